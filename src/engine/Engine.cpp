@@ -1,0 +1,270 @@
+#include "engine/Engine.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "engine/EngineError.h"
+
+using Api = ChineseChessAIAPI;
+using Engine = ChineseChessAIAPI::Engine;
+
+struct ChineseChessAIAPI::Engine::LoadedPosition {
+    std::array<int, BOARD_SIZE> board{};
+    std::array<int, BOARD_SIZE> tempBoard{};
+    std::array<int, 2> kingSquare{};
+    int side = RED;
+    int sixty = 0;
+};
+
+namespace {
+
+// The piece that starts on a square of the standard layout, for face-down pieces of the Hide
+// game; -1 where no piece starts (and on the kings' squares, which keep the face-down code).
+int startingPieceOf(int cell) {
+    switch (cell) {
+        case Api::A9:
+        case Api::I9:
+            return Api::BLACK_ROOK;
+        case Api::B9:
+        case Api::H9:
+            return Api::BLACK_KNIGHT;
+        case Api::C9:
+        case Api::G9:
+            return Api::BLACK_BISHOP;
+        case Api::D9:
+        case Api::F9:
+            return Api::BLACK_ADVISOR;
+        case Api::B7:
+        case Api::H7:
+            return Api::BLACK_CANNON;
+        case Api::A6:
+        case Api::C6:
+        case Api::E6:
+        case Api::G6:
+        case Api::I6:
+            return Api::BLACK_PAWN;
+        case Api::A3:
+        case Api::C3:
+        case Api::E3:
+        case Api::G3:
+        case Api::I3:
+            return Api::RED_PAWN;
+        case Api::B2:
+        case Api::H2:
+            return Api::RED_CANNON;
+        case Api::A0:
+        case Api::I0:
+            return Api::RED_ROOK;
+        case Api::B0:
+        case Api::H0:
+            return Api::RED_KNIGHT;
+        case Api::C0:
+        case Api::G0:
+            return Api::RED_BISHOP;
+        case Api::D0:
+        case Api::F0:
+            return Api::RED_ADVISOR;
+        default:
+            return -1;
+    }
+}
+
+std::string quoted(char c) {
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
+        return "byte " + std::to_string(static_cast<unsigned char>(c));
+    return std::string("'") + c + "'";
+}
+
+// Places one rank of the placement field (`text` is the rank without slashes).
+void readRank(std::string_view text, int rank, int mode, Engine::LoadedPosition& out) {
+    const std::string rankName = "rank " + std::to_string(rank);
+    int file = 0;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            file += c - '0';
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            const int piece = Api::CHAR_TO_PIECE(c);
+            if (piece < 0) throw FenError("unknown piece letter " + quoted(c) + " in " + rankName);
+            if (file > 8)
+                throw FenError(rankName + " holds more than 9 squares: the piece " + quoted(c) +
+                               " would land outside the playing area");
+            const int cell = (11 - rank) * 11 + file + 1;
+            if (c == 'K') out.kingSquare[Api::RED] = cell;
+            if (c == 'k') out.kingSquare[Api::BLACK] = cell;
+            if (mode == 0) {
+                out.board[cell] = piece;
+            } else {
+                out.tempBoard[cell] = piece;
+                const int start = (c == 'X' || c == 'x') ? startingPieceOf(cell) : -1;
+                out.board[cell] = start >= 0 ? start : piece;
+            }
+            ++file;
+        } else {
+            throw FenError("unexpected character " + quoted(c) + " in " + rankName);
+        }
+    }
+    if (file > 9)
+        throw FenError(rankName + " holds " + std::to_string(file) +
+                       " squares: it would reach outside the playing area");
+    if (file < 9)
+        throw FenError(rankName + " holds only " + std::to_string(file) +
+                       " squares: the placement ends early");
+}
+
+// The half-move counter: the second-to-last space-separated field, 0 when it is no integer.
+int readSixty(std::string_view fen) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t space = fen.find(' ', start);
+        fields.push_back(
+            fen.substr(start, space == std::string_view::npos ? fen.npos : space - start));
+        if (space == std::string_view::npos) break;
+        start = space + 1;
+    }
+    if (fields.size() < 2) return 0;
+    std::string_view field = fields[fields.size() - 2];
+    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size() || field.empty()) return 0;
+    return value;
+}
+
+}  // namespace
+
+Engine::Engine()
+    : moveStack(REPETITION_SIZE + 2 * MAX_PLY + 16),
+      moveBuffer(static_cast<size_t>(MAX_PLY + 1) * MAX_MOVES) {
+    // An empty board with its border, so that nothing walks off the array before a load.
+    for (int cell = 0; cell < BOARD_SIZE; ++cell)
+        board[cell] = isPlayingCell(cell) ? EMPTY : OFFBOARD;
+}
+
+int Engine::random() {
+    uint32_t x = static_cast<uint32_t>(randomState);
+    x ^= x << 13;
+    x = static_cast<uint32_t>(static_cast<int32_t>(x) ^ (static_cast<int32_t>(x) >> 17));
+    x ^= x << 5;
+    randomState = static_cast<int32_t>(x);
+    return randomState;
+}
+
+void Engine::initRandomKeys() {
+    for (int i = 0; i < KEY_COUNT; ++i)
+        pieceKeys[i] = random();
+    sideKey = random();
+}
+
+void Engine::resetBoard() {
+    initRandomKeys();
+    initHashTable();
+    for (int cell = 0; cell < BOARD_SIZE; ++cell) {
+        board[cell] = COORDINATES[cell] != "xx" ? EMPTY : OFFBOARD;
+        tempBoard[cell] = EMPTY;
+    }
+    side = RED;
+    sixty = 0;
+    hashKey = 0;
+    kingSquare = {0, 0};
+    moveCount = 0;
+    searchPly = 0;
+    gamePly = 0;
+    repetitionTable.fill(0);
+    std::memset(occupied, 0, sizeof occupied);
+    materialSum = 0;
+}
+
+int32_t Engine::generateHashKey() const {
+    int32_t key = 0;
+    for (int cell = 0; cell < BOARD_SIZE; ++cell) {
+        const int piece = board[cell];
+        if (piece != EMPTY && piece != OFFBOARD) key ^= this->key(piece, cell);
+    }
+    if (side == RED) key ^= sideKey;
+    return key;
+}
+
+Engine::LoadedPosition Engine::readFen(std::string_view fen, int mode) {
+    if (mode != 0 && mode != 1)
+        throw EngineError("game mode " + std::to_string(mode) +
+                          " is neither 0 (Classic) nor 1 (Hide)");
+    LoadedPosition position;
+    for (int cell = 0; cell < BOARD_SIZE; ++cell)
+        position.board[cell] = isPlayingCell(cell) ? EMPTY : OFFBOARD;
+
+    const size_t placementEnd = fen.find(' ');
+    const std::string_view placement = fen.substr(0, placementEnd);
+    int rank = 9;
+    size_t start = 0;
+    while (true) {
+        const size_t slash = placement.find('/', start);
+        if (rank < 0)
+            throw FenError("more than 10 ranks: a piece would land outside the playing area");
+        readRank(placement.substr(start, slash == placement.npos ? placement.npos : slash - start),
+                 rank, mode, position);
+        --rank;
+        if (slash == placement.npos) break;
+        start = slash + 1;
+    }
+    if (rank >= 0)
+        throw FenError("the placement has only " + std::to_string(9 - rank) +
+                       " ranks: the text ends early");
+    if (placementEnd == fen.npos || placementEnd + 1 >= fen.size())
+        throw FenError("no side field after the placement");
+    if (position.kingSquare[RED] == 0) throw FenError("no Red king (K) on the board");
+    if (position.kingSquare[BLACK] == 0) throw FenError("no Black king (k) on the board");
+    position.side = fen[placementEnd + 1] == 'b' ? BLACK : RED;
+    position.sixty = readSixty(fen);
+    return position;
+}
+
+void Engine::setBoard(std::string_view fen, int mode) {
+    const LoadedPosition position = readFen(fen, mode);
+    resetBoard();
+    applyPosition(position, mode);
+}
+
+void Engine::applyPosition(const LoadedPosition& position, int mode) {
+    MODE = mode;
+    board = position.board;
+    tempBoard = position.tempBoard;
+    kingSquare = position.kingSquare;
+    side = position.side;
+    sixty = position.sixty;
+    hashKey = generateHashKey();
+    buildPieceValues();
+    for (int cell = 0; cell < BOARD_SIZE; ++cell) {
+        const int piece = board[cell];
+        if (piece == EMPTY || piece == OFFBOARD) continue;
+        setOccupied(PIECE_COLOR[piece], cell);
+        materialSum += pieceValue[piece][cell];
+    }
+    loaded = true;
+}
+
+int Engine::moveFromString(std::string_view moveString) {
+    if (moveString.size() < 4)
+        throw EngineError("move string \"" + std::string(moveString) +
+                          "\" is shorter than four characters");
+    const auto code = [&](int i) {
+        return static_cast<int>(static_cast<unsigned char>(moveString[i]));
+    };
+    const int source = (59 - code(1)) * 11 + code(0) - 96;
+    const int target = (59 - code(3)) * 11 + code(2) - 96;
+    for (const MoveStackItem& item : generateMoves(ALL_MOVES)) {
+        if (getSourceSquare(item.move) == source && getTargetSquare(item.move) == target)
+            return item.move;
+    }
+    return 0;
+}
+
+std::string Engine::moveToString(int move) {
+    if (move == 0) return "xxxx";
+    return squareToString(getSourceSquare(move)) + squareToString(getTargetSquare(move));
+}
+
+std::string Engine::squareToString(int square) {
+    if (square < 0 || square >= BOARD_SIZE) return "xx";
+    return std::string(COORDINATES[square]);
+}

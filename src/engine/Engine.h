@@ -1,0 +1,205 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ChineseChessAIAPI.h"
+#include "engine/HashTableItem.h"
+#include "engine/MoveStackItem.h"
+#include "engine/TimeControlItem.h"
+
+// The search engine: one position on the padded board, move generation, evaluation and an
+// iterative-deepening alpha-beta search. Everything the search touches per node lives in
+// fixed arrays sized at construction, so a search allocates nothing.
+class ChineseChessAIAPI::Engine {
+  public:
+    using LogSink = std::function<void(const std::string&)>;
+
+    // A generated move and its ordering score.
+    struct ScoredMove {
+        int move;
+        int score;
+    };
+
+    // No position can have more pseudo-legal moves: every piece has at most 17 targets.
+    static constexpr int MAX_MOVES = 1536;
+    static constexpr int REPETITION_SIZE = 1000;
+    // Moves loadMoves accepts, leaving room in the repetition table for a full-depth search.
+    static constexpr int MAX_LOADED_MOVES = REPETITION_SIZE - 2 * MAX_PLY - 8;
+    static constexpr int KEY_COUNT = 2310;  // 15 piece codes x 154 squares
+    static constexpr int DEFAULT_HASH_ENTRIES = 838860;
+
+    // A position read from FEN text, applied to the engine only once it is valid.
+    struct LoadedPosition;
+
+    Engine();
+
+    // --- Position, keys and move strings --------------------------------------------------
+    int random();
+    void initRandomKeys();
+    void resetBoard();
+    int32_t generateHashKey() const;
+    // Loads a position; mode 0 is the Classic game, 1 the Hide game. A rejected text throws
+    // FenError and leaves the previous position as it was.
+    void setBoard(std::string_view fen, int mode);
+    // The pseudo-legal move named by a four-character move string, or 0. Throws EngineError for
+    // a text shorter than four characters.
+    int moveFromString(std::string_view moveString);
+    static std::string moveToString(int move);
+    static std::string squareToString(int square);
+
+    // --- Move encoding ----------------------------------------------------------------------
+    // The captured-piece field is five bits wide so that a Black face-down marker fits.
+    static constexpr int encodeMove(int sourceSquare, int targetSquare, int sourcePiece,
+                                    int targetPiece, int captureFlag) {
+        return sourceSquare | (targetSquare << 8) | (sourcePiece << 16) | (targetPiece << 20) |
+               (captureFlag << 25);
+    }
+    static constexpr int getSourceSquare(int move) { return move & 255; }
+    static constexpr int getTargetSquare(int move) { return (move >> 8) & 255; }
+    static constexpr int getSourcePiece(int move) { return (move >> 16) & 15; }
+    static constexpr int getTargetPiece(int move) { return (move >> 20) & 31; }
+    static constexpr int getCaptureFlag(int move) { return (move >> 25) & 1; }
+
+    // --- Generation, attacks, make and take back -------------------------------------------
+    std::vector<MoveStackItem> generateMoves(int onlyCaptures);
+    // Writes the moves into `out` (room for MAX_MOVES) and returns their count.
+    int generateMoves(int onlyCaptures, ScoredMove* out) const;
+    int isSquareAttacked(int square, int color) const;
+    int makeMove(int move);
+    void takeBack();
+    void makeNullMove();
+    void takeNullMove();
+    std::vector<MoveStackItem> generateLegalMoves();
+    std::vector<std::string> getMoves() const;
+    // Plays a space-separated list of move strings; throws EngineError when there are more
+    // than MAX_LOADED_MOVES of them.
+    void loadMoves(std::string_view moves);
+    // Counts the legal move paths of the given length.
+    uint64_t perft(int depth);
+
+    // --- Evaluation -------------------------------------------------------------------------
+    int evaluate() const;
+
+    // --- Search -----------------------------------------------------------------------------
+    int searchPosition(int depth, std::string_view banMove);
+    void setHashSize(int megabytes);
+    void initHashTable();
+    int readHashEntry(int alpha, int beta, MoveStackItem& bestMove, int depth) const;
+    void writeHashEntry(int score, int bestMove, int depth, int hashFlag);
+    void setTimeControl(const TimeControlItem& timeControl) { timing = timeControl; }
+    TimeControlItem getTimeControl() const { return timing; }
+    void resetTimeControl() { timing = TimeControlItem{}; }
+    void clearSearch();
+    void checkTime();
+    int isRepetition() const;
+    static void sortMoves(int currentCount, ScoredMove* moves, int count);
+    void sortPvMove(ScoredMove* moves, int count, const MoveStackItem& bestMove);
+    void storePvMove(int move);
+    int quiescence(int alpha, int beta);
+    int negamax(int alpha, int beta, int depth, int nullMove);
+
+    // The debug log that receives the "info" and "bestmove" lines (discarded when unset).
+    void setLogSink(LogSink sink) { logSink = std::move(sink); }
+    // A flag another thread may raise to end the running search at its next clock poll.
+    void setStopSignal(const std::atomic<bool>* signal) { stopSignal = signal; }
+
+    // --- Read access for callers and tests ---------------------------------------------------
+    const std::array<int, BOARD_SIZE>& getBoard() const { return board; }
+    const std::array<int, BOARD_SIZE>& getTempBoard() const { return tempBoard; }
+    int getSide() const { return side; }
+    int getSixty() const { return sixty; }
+    int32_t getHashKey() const { return hashKey; }
+    int getMode() const { return MODE; }
+    int getKingSquare(int color) const { return kingSquare[color]; }
+    int getSearchPly() const { return searchPly; }
+    int getGamePly() const { return gamePly; }
+    int getMoveStackSize() const { return moveCount; }
+    int64_t getNodes() const { return nodes; }
+    int getHashEntries() const { return hashEntries; }
+    int getBanMoveId() const { return banMoveId; }
+    int32_t getPieceKey(int piece, int square) const {
+        return pieceKeys[piece * BOARD_SIZE + square];
+    }
+    int32_t getSideKey() const { return sideKey; }
+    int32_t getRandomState() const { return randomState; }
+    int getPvMove(int ply, int index) const { return pvTable[ply * MAX_PLY + index]; }
+    int getPvLength(int ply) const { return pvLength[ply]; }
+    bool hasPosition() const { return loaded; }
+    int32_t getRepetitionKey(int ply) const { return repetitionTable[ply]; }
+
+  private:
+    struct UndoRecord {
+        int move;
+        int sixty;
+        int32_t hashKey;
+        int side;
+    };
+
+    static LoadedPosition readFen(std::string_view fen, int mode);
+    void applyPosition(const LoadedPosition& position, int mode);
+    void buildPieceValues();
+    void setOccupied(int color, int cell) {
+        occupied[color][cell >> 6] |= uint64_t{1} << (cell & 63);
+    }
+    void clearOccupied(int color, int cell) {
+        occupied[color][cell >> 6] &= ~(uint64_t{1} << (cell & 63));
+    }
+    bool isFaceDown(int cell) const { return PIECE_TYPE[tempBoard[cell]] == HIDE; }
+    int32_t key(int piece, int square) const { return pieceKeys[piece * BOARD_SIZE + square]; }
+    void log(const std::string& line) const {
+        if (logSink) logSink(line);
+    }
+    std::string infoLine(int score, int depth, int64_t elapsedMs) const;
+    [[noreturn]] static void failEmptyUndo();
+
+    // Position.
+    std::array<int, BOARD_SIZE> board{};
+    std::array<int, BOARD_SIZE> tempBoard{};
+    int side = RED;
+    int sixty = 0;
+    int32_t hashKey = 0;
+    int MODE = 0;
+    std::array<int, 2> kingSquare{};
+    bool loaded = false;
+
+    // Undo stack: one record per move made and not yet taken back.
+    std::vector<UndoRecord> moveStack;
+    int moveCount = 0;
+    int searchPly = 0;
+    int gamePly = 0;
+
+    // Keys: padded to 17 piece codes so codes 15 and 16 read a zero key without a branch.
+    int32_t randomState = 1804289383;
+    std::array<int32_t, 17 * BOARD_SIZE> pieceKeys{};
+    int32_t sideKey = 0;
+
+    // Transposition table.
+    int hashEntries = DEFAULT_HASH_ENTRIES;
+    std::vector<HashTableItem> hashTable;
+
+    // Search state.
+    int64_t nodes = 0;
+    int followPv = 0;
+    std::array<int, MAX_PLY * MAX_PLY> pvTable{};
+    std::array<int, MAX_PLY + 1> pvLength{};  // one spare: a capture at ply 63 reads ply 64
+    std::array<int, 2 * MAX_PLY> killerMoves{};
+    std::array<int, 17 * BOARD_SIZE> historyMoves{};  // codes 15 and 16 stay zero
+    std::array<int32_t, REPETITION_SIZE> repetitionTable{};
+    TimeControlItem timing;
+    int banMoveId = 0;
+
+    // Derived state kept in step with `board` for speed.
+    uint64_t occupied[2][3] = {};                              // cells of each colour
+    std::array<std::array<int, BOARD_SIZE>, 17> pieceValue{};  // evaluation term, Red's view
+    int materialSum = 0;                                       // sum of pieceValue over the board
+    std::vector<ScoredMove> moveBuffer;                        // MAX_MOVES per ply
+
+    LogSink logSink;
+    const std::atomic<bool>* stopSignal = nullptr;
+};

@@ -1,0 +1,342 @@
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/EngineError.h"
+
+using Engine = ChineseChessAIAPI::Engine;
+
+namespace {
+
+// Appends the moves of one side to a list, scoring them for move ordering as it goes.
+template <bool onlyCaptures>
+class MoveWriter {
+  public:
+    MoveWriter(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board, int opponent,
+               int killer1, int killer2, const int* history, int banMove, Engine::ScoredMove* out)
+        : board_(board),
+          opponent_(opponent),
+          killer1_(killer1),
+          killer2_(killer2),
+          history_(history),
+          banMove_(banMove),
+          out_(out) {}
+
+    // One destination: a capture of an opponent piece or, in full generation, a quiet move.
+    void push(int source, int target, int sourcePiece) {
+        using Api = ChineseChessAIAPI;
+        const int targetPiece = board_[target];
+        int move, score;
+        if (targetPiece != Api::EMPTY) {
+            if (Api::PIECE_COLOR[targetPiece] != opponent_) return;
+            move = Engine::encodeMove(source, target, sourcePiece, targetPiece, 1);
+            const int index = sourcePiece * 15 + targetPiece;
+            score = 10000 + (index < 225 ? Api::MVV_LVA[index] : 0);
+        } else {
+            if constexpr (onlyCaptures) return;
+            pushQuiet(source, target, sourcePiece);
+            return;
+        }
+        if (move == banMove_) return;
+        out_[count_++] = {move, score};
+    }
+
+    // A destination known to be empty.
+    void pushQuiet(int source, int target, int sourcePiece) {
+        if constexpr (onlyCaptures) return;
+        const int move = Engine::encodeMove(source, target, sourcePiece, 0, 0);
+        int score;
+        if (move == killer1_) {
+            score = 9000;
+        } else if (move == killer2_) {
+            score = 8000;
+        } else {
+            score = history_[sourcePiece * ChineseChessAIAPI::BOARD_SIZE + target];
+        }
+        if (move == banMove_) return;
+        out_[count_++] = {move, score};
+    }
+
+    int count() const { return count_; }
+
+  private:
+    const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board_;
+    const int opponent_;
+    const int killer1_, killer2_;
+    const int* history_;
+    const int banMove_;
+    Engine::ScoredMove* out_;
+    int count_ = 0;
+};
+
+template <bool onlyCaptures>
+int generateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
+                const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& tempBoard,
+                const uint64_t* own, int side, int mode, MoveWriter<onlyCaptures>& writer) {
+    using Api = ChineseChessAIAPI;
+    const auto& zones = Api::BOARD_ZONES[side];
+    for (int word = 0; word < 3; ++word) {
+        for (uint64_t bits = own[word]; bits != 0; bits &= bits - 1) {
+            const int cell = word * 64 + __builtin_ctzll(bits);
+            const int piece = board[cell];
+            // Guards and elephants keep their zones in the Classic game and while face-down.
+            const bool zoned = mode == 0 || Api::PIECE_TYPE[tempBoard[cell]] == Api::HIDE;
+            switch (Api::PIECE_TYPE[piece]) {
+                case Api::PAWN: {
+                    const int steps = zones[cell] != 0 ? 1 : 3;
+                    for (int k = 0; k < steps; ++k) {
+                        const int target = cell + Api::PAWN_MOVE_OFFSETS[side][k];
+                        if (board[target] != Api::OFFBOARD) writer.push(cell, target, piece);
+                    }
+                    break;
+                }
+                case Api::KING:
+                    for (int offset : Api::ORTHOGONALS)
+                        if (zones[cell + offset] == 2) writer.push(cell, cell + offset, piece);
+                    break;
+                case Api::ADVISOR:
+                    for (int offset : Api::DIAGONALS) {
+                        const int target = cell + offset;
+                        if (zoned ? zones[target] == 2 : board[target] != Api::OFFBOARD)
+                            writer.push(cell, target, piece);
+                    }
+                    break;
+                case Api::BISHOP:
+                    for (int j = 0; j < 4; ++j) {
+                        if (board[cell + Api::DIAGONALS[j]] != Api::EMPTY) continue;
+                        const int target = cell + Api::BISHOP_MOVE_OFFSETS[j];
+                        if (zoned ? zones[target] != 0 : board[target] != Api::OFFBOARD)
+                            writer.push(cell, target, piece);
+                    }
+                    break;
+                case Api::KNIGHT:
+                    for (int j = 0; j < 4; ++j) {
+                        if (board[cell + Api::ORTHOGONALS[j]] != Api::EMPTY) continue;
+                        for (int k = 0; k < 2; ++k) {
+                            const int target = cell + Api::KNIGHT_MOVE_OFFSETS[j][k];
+                            if (board[target] != Api::OFFBOARD) writer.push(cell, target, piece);
+                        }
+                    }
+                    break;
+                case Api::ROOK:
+                    for (int offset : Api::ORTHOGONALS) {
+                        int target = cell + offset;
+                        while (board[target] == Api::EMPTY) {
+                            writer.pushQuiet(cell, target, piece);
+                            target += offset;
+                        }
+                        if (board[target] != Api::OFFBOARD) writer.push(cell, target, piece);
+                    }
+                    break;
+                case Api::CANNON:
+                    for (int offset : Api::ORTHOGONALS) {
+                        int target = cell + offset;
+                        while (board[target] == Api::EMPTY) {
+                            writer.pushQuiet(cell, target, piece);
+                            target += offset;
+                        }
+                        if (board[target] == Api::OFFBOARD) continue;
+                        target += offset;  // jump the screen
+                        while (board[target] == Api::EMPTY)
+                            target += offset;
+                        if (board[target] != Api::OFFBOARD) writer.push(cell, target, piece);
+                    }
+                    break;
+                default:  // a face-down marker of unknown kind never moves
+                    break;
+            }
+        }
+    }
+    return writer.count();
+}
+
+}  // namespace
+
+int Engine::generateMoves(int onlyCaptures, ScoredMove* out) const {
+    const int killer1 = killerMoves[searchPly], killer2 = killerMoves[MAX_PLY + searchPly];
+    if (onlyCaptures) {
+        MoveWriter<true> writer(board, side ^ 1, killer1, killer2, historyMoves.data(), banMoveId,
+                                out);
+        return generateAll(board, tempBoard, occupied[side], side, MODE, writer);
+    }
+    MoveWriter<false> writer(board, side ^ 1, killer1, killer2, historyMoves.data(), banMoveId,
+                             out);
+    return generateAll(board, tempBoard, occupied[side], side, MODE, writer);
+}
+
+std::vector<MoveStackItem> Engine::generateMoves(int onlyCaptures) {
+    std::vector<ScoredMove> buffer(MAX_MOVES);
+    const int count = generateMoves(onlyCaptures, buffer.data());
+    std::vector<MoveStackItem> list(count);
+    for (int i = 0; i < count; ++i) {
+        list[i].move = buffer[i].move;
+        list[i].score = buffer[i].score;
+    }
+    return list;
+}
+
+int Engine::isSquareAttacked(int square, int color) const {
+    const int base = color == RED ? 0 : 8;
+    const int knight = RED_KNIGHT + base, rook = RED_ROOK + base, king = RED_KING + base,
+              cannon = RED_CANNON + base, pawn = RED_PAWN + base;
+    for (int j = 0; j < 4; ++j) {
+        if (board[square + DIAGONALS[j]] != EMPTY) continue;
+        if (board[square + KNIGHT_ATTACK_OFFSETS[j][0]] == knight ||
+            board[square + KNIGHT_ATTACK_OFFSETS[j][1]] == knight)
+            return 1;
+    }
+    for (int offset : ORTHOGONALS) {
+        int target = square + offset;
+        while (board[target] == EMPTY)
+            target += offset;
+        const int first = board[target];
+        if (first == OFFBOARD) continue;
+        if (first == rook || first == king) return 1;
+        target += offset;
+        while (board[target] == EMPTY)
+            target += offset;
+        if (board[target] == cannon) return 1;
+    }
+    for (int offset : PAWN_ATTACK_OFFSETS[color])
+        if (board[square + offset] == pawn) return 1;
+    if (MODE == 0) return 0;
+    const int advisor = RED_ADVISOR + base, bishop = RED_BISHOP + base;
+    for (int j = 0; j < 4; ++j) {
+        if (board[square + DIAGONALS[j]] == advisor) return 1;
+        if (board[square + DIAGONALS[j]] == EMPTY &&
+            board[square + BISHOP_MOVE_OFFSETS[j]] == bishop)
+            return 1;
+    }
+    return 0;
+}
+
+int Engine::makeMove(int move) {
+    ++searchPly;
+    ++gamePly;
+    repetitionTable[gamePly] = hashKey;
+    moveStack[moveCount++] = {move, sixty, hashKey, side};
+
+    const int source = getSourceSquare(move), target = getTargetSquare(move);
+    const int piece = getSourcePiece(move);
+    board[target] = piece;
+    board[source] = EMPTY;
+    hashKey ^= key(piece, source) ^ key(piece, target);
+    clearOccupied(side, source);
+    setOccupied(side, target);
+    materialSum += pieceValue[piece][target] - pieceValue[piece][source];
+    if (getCaptureFlag(move)) {
+        const int captured = getTargetPiece(move);
+        sixty = 0;
+        hashKey ^= key(captured, target);
+        clearOccupied(side ^ 1, target);
+        materialSum -= pieceValue[captured][target];
+    } else {
+        ++sixty;
+    }
+    if (piece == RED_KING || piece == BLACK_KING) kingSquare[side] = target;
+    side ^= 1;
+    hashKey ^= sideKey;
+    if (isSquareAttacked(kingSquare[side ^ 1], side)) {
+        takeBack();
+        return 0;
+    }
+    return 1;
+}
+
+void Engine::takeBack() {
+    if (moveCount == 0 || moveStack[moveCount - 1].move == 0) failEmptyUndo();
+    --searchPly;
+    --gamePly;
+    const UndoRecord& record = moveStack[--moveCount];
+    const int move = record.move;
+    const int source = getSourceSquare(move), target = getTargetSquare(move);
+    const int piece = getSourcePiece(move);
+    const int mover = side ^ 1;
+    board[source] = piece;
+    setOccupied(mover, source);
+    clearOccupied(mover, target);
+    materialSum += pieceValue[piece][source] - pieceValue[piece][target];
+    if (getCaptureFlag(move)) {
+        const int captured = getTargetPiece(move);
+        board[target] = captured;
+        setOccupied(side, target);
+        materialSum += pieceValue[captured][target];
+    } else {
+        board[target] = EMPTY;
+    }
+    if (piece == RED_KING || piece == BLACK_KING) kingSquare[mover] = source;
+    side = mover;
+    sixty = record.sixty;
+    hashKey = record.hashKey;
+}
+
+void Engine::makeNullMove() {
+    moveStack[moveCount++] = {0, sixty, hashKey, side};
+    side ^= 1;
+    sixty = 0;
+    hashKey ^= sideKey;
+}
+
+void Engine::takeNullMove() {
+    if (moveCount == 0 || moveStack[moveCount - 1].move != 0)
+        throw EngineError("takeNullMove: the last undo record is not a null move");
+    const UndoRecord& record = moveStack[--moveCount];
+    side = record.side;
+    sixty = record.sixty;
+    hashKey = record.hashKey;
+}
+
+void Engine::failEmptyUndo() {
+    throw EngineError("takeBack: there is no move to take back");
+}
+
+std::vector<MoveStackItem> Engine::generateLegalMoves() {
+    std::vector<MoveStackItem> legal;
+    for (const MoveStackItem& item : generateMoves(ALL_MOVES)) {
+        if (makeMove(item.move)) {
+            takeBack();
+            legal.push_back(item);
+        }
+    }
+    return legal;
+}
+
+std::vector<std::string> Engine::getMoves() const {
+    std::vector<std::string> moves;
+    moves.reserve(moveCount);
+    for (int i = 0; i < moveCount; ++i)
+        moves.push_back(moveToString(moveStack[i].move));
+    return moves;
+}
+
+void Engine::loadMoves(std::string_view moves) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start <= moves.size()) {
+        size_t space = moves.find(' ', start);
+        if (space == moves.npos) space = moves.size();
+        if (space > start) parts.push_back(moves.substr(start, space - start));
+        start = space + 1;
+    }
+    if (static_cast<int>(parts.size()) + moveCount > MAX_LOADED_MOVES)
+        throw EngineError("too many moves to load: at most " + std::to_string(MAX_LOADED_MOVES));
+    for (std::string_view part : parts) {
+        const int move = moveFromString(part);
+        if (move != 0) makeMove(move);
+    }
+    searchPly = 0;
+}
+
+uint64_t Engine::perft(int depth) {
+    if (depth <= 0) return 1;
+    if (searchPly + depth > MAX_PLY)
+        throw EngineError("perft depth is beyond " + std::to_string(MAX_PLY));
+    ScoredMove* list = &moveBuffer[static_cast<size_t>(searchPly) * MAX_MOVES];
+    const int count = generateMoves(ALL_MOVES, list);
+    uint64_t total = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!makeMove(list[i].move)) continue;
+        total += depth == 1 ? 1 : perft(depth - 1);
+        takeBack();
+    }
+    return total;
+}

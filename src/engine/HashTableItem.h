@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// One transposition-table entry; an empty entry is all zeros.
+struct HashTableItem {
+    int32_t hashKey = 0;
+    int32_t depth = 0;
+    int32_t flag = 0;
+    int32_t score = 0;
+    int32_t bestMove = 0;
+};
