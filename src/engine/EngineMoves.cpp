@@ -152,7 +152,10 @@ int generateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
 }  // namespace
 
 int Engine::generateMoves(int onlyCaptures, ScoredMove* out) const {
-    const int killer1 = killerMoves[searchPly], killer2 = killerMoves[MAX_PLY + searchPly];
+    // Killers exist only for the plies of a search; moves made outside one can go deeper.
+    const bool inTables = searchPly >= 0 && searchPly < MAX_PLY;
+    const int killer1 = inTables ? killerMoves[searchPly] : 0;
+    const int killer2 = inTables ? killerMoves[MAX_PLY + searchPly] : 0;
     if (onlyCaptures) {
         MoveWriter<true> writer(board, side ^ 1, killer1, killer2, historyMoves.data(), banMoveId,
                                 out);
@@ -210,6 +213,8 @@ int Engine::isSquareAttacked(int square, int color) const {
 }
 
 int Engine::makeMove(int move) {
+    // A game longer than the repetition table cannot go on; the move is refused.
+    if (gamePly >= REPETITION_SIZE - 1) return 0;
     ++searchPly;
     ++gamePly;
     repetitionTable[gamePly] = hashKey;
@@ -270,6 +275,8 @@ void Engine::takeBack() {
 }
 
 void Engine::makeNullMove() {
+    if (moveCount >= static_cast<int>(moveStack.size()))
+        throw EngineError("makeNullMove: the undo stack is full");
     moveStack[moveCount++] = {0, sixty, hashKey, side};
     side ^= 1;
     sixty = 0;

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a build needs: apt-get when root, otherwise prints the command.
+# Usage: source scripts/deps.sh; xq_require_packages pkg...
+xq_require_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -q || return 1
+        apt-get install -y -q --no-install-recommends "${missing[@]}" || return 1
+    else
+        echo "These packages are missing; install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        return 1
+    fi
+}
+
+# Packages every build needs.
+XQ_BUILD_PACKAGES=(cmake ninja-build g++ make nlohmann-json3-dev)
+# Packages the test run adds: test and benchmark libraries, clang with the fuzzer runtime.
+XQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev)
+
+xq_jobs() {
+    nproc 2>/dev/null || echo 2
+}

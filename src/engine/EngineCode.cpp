@@ -1,0 +1,110 @@
+#include "engine/EngineCode.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "config/CustomDateTime.h"
+#include "config/CustomRandom.h"
+#include "engine/EngineError.h"
+
+using Engine = ChineseChessAIAPI::Engine;
+
+const std::array<std::string, EngineCode::LEVEL_COUNT> EngineCode::botNames = {
+    "Ambra", "Oriel", "Prask", "Sylvo", "Quorin", "Temmo", "Ulrin", "Vessik"};
+std::unique_ptr<nlohmann::json> EngineCode::gsBots;
+std::unique_ptr<Engine> EngineCode::engine;
+
+namespace {
+
+// A member of a level's settings: 0 when missing, otherwise a non-negative integer.
+int readSetting(const nlohmann::json& level, const std::string& levelName, const char* member) {
+    const auto it = level.find(member);
+    if (it == level.end()) return 0;
+    if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > 1000000)
+        throw EngineError("bot level \"" + levelName + "\": \"" + member +
+                          "\" must be a non-negative integer");
+    return it->get<int>();
+}
+
+}  // namespace
+
+void EngineCode::SetBotTable(const nlohmann::json& table) {
+    if (!table.is_object()) throw EngineError("the bot table must be a JSON object");
+    for (const std::string& name : botNames) {
+        const auto it = table.find(name);
+        if (it == table.end()) continue;
+        if (!it->is_object()) throw EngineError("bot level \"" + name + "\" must be an object");
+        readSetting(*it, name, "time");
+        readSetting(*it, name, "depth");
+    }
+    gsBots = std::make_unique<nlohmann::json>(table);
+}
+
+void EngineCode::LoadBotTableFile(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw EngineError("cannot open the bot table " + path);
+    const nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
+    if (table.is_discarded()) throw EngineError("the bot table " + path + " is not valid JSON");
+    SetBotTable(table);
+}
+
+EngineCode::BotSettings EngineCode::SettingsFor(int lv) {
+    if (!gsBots) throw EngineError("the bot table is not set");
+    lv = std::clamp(lv, 0, LEVEL_COUNT - 1);
+    const std::string& name = botNames[lv];
+    const auto it = gsBots->find(name);
+    if (it == gsBots->end()) throw EngineError("bot level \"" + name + "\" is missing from the bot table");
+    return {readSetting(*it, name, "time"), readSetting(*it, name, "depth")};
+}
+
+Engine& EngineCode::sharedEngine() {
+    if (!engine) engine = std::make_unique<Engine>();
+    return *engine;
+}
+
+std::string EngineCode::GetBestMove(std::string_view fen, int mode, int lv, std::string_view banMove) {
+    Engine& shared = sharedEngine();
+    // The position is read before the level so that a bad FEN is reported as such.
+    shared.setBoard(fen, mode);
+    return BestMoveWith(shared, {}, mode, SettingsFor(lv), banMove);
+}
+
+std::string EngineCode::BestMoveWith(Engine& target, std::string_view fen, int mode,
+                                     BotSettings settings, std::string_view banMove) {
+    if (!fen.empty()) target.setBoard(fen, mode);
+    target.resetTimeControl();
+    const int64_t now = Helper::CustomDateTime::CurrentMillitime();
+    if (settings.time != 0) {
+        TimeControlItem timing;
+        timing.timeSet = 1;
+        timing.time = settings.time * 1000;
+        timing.stopTime = now + int64_t{settings.time} * 1000;
+        target.setTimeControl(timing);
+    }
+    return Engine::moveToString(target.searchPosition(settings.depth, banMove));
+}
+
+int EngineCode::getBookMove(const std::vector<std::string>& book) {
+    Engine& shared = sharedEngine();
+    const std::vector<std::string> played = shared.getMoves();
+    if (played.empty()) {
+        if (book.empty()) throw EngineError("the opening book is empty");
+        const std::string& line = book[Helper::CustomRandom::Range(0, static_cast<int>(book.size()))];
+        return shared.moveFromString(line.substr(0, line.find(' ')));
+    }
+    std::string prefix;
+    for (const std::string& move : played) prefix += (prefix.empty() ? "" : " ") + move;
+    std::vector<const std::string*> candidates;
+    for (const std::string& line : book)
+        if (line.starts_with(prefix)) candidates.push_back(&line);
+    if (candidates.empty()) return 0;
+    const std::string& line = *candidates[Helper::CustomRandom::Range(0, static_cast<int>(candidates.size()))];
+    // The text after the prefix (up to a further occurrence) begins with a space and the next move.
+    std::string rest = line.substr(prefix.size());
+    const size_t again = rest.find(prefix);
+    if (again != std::string::npos) rest.resize(again);
+    if (rest.size() < 2 || rest[0] != ' ') return 0;
+    const std::string next = rest.substr(1, rest.find(' ', 1) - 1);
+    if (next.size() < 4) return 0;
+    return shared.moveFromString(next);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+
+// The front end between the game and the search engine: turns a bot level into search
+// settings from the bot table and answers the best move for a FEN position.
+class EngineCode {
+public:
+    static constexpr int LEVEL_COUNT = 8;
+    static const std::array<std::string, LEVEL_COUNT> botNames;
+
+    // One level's settings: a time limit in seconds (0 for none) and a depth in plies.
+    struct BotSettings {
+        int time = 0;
+        int depth = 0;
+    };
+
+    // Installs the bot table (a JSON object with one member per level name). Throws
+    // EngineError when a member that is present is not an object of non-negative integers.
+    static void SetBotTable(const nlohmann::json& table);
+    // Reads the bot table from a JSON file; throws EngineError naming the file on failure.
+    static void LoadBotTableFile(const std::string& path);
+    static bool HasBotTable() { return gsBots != nullptr; }
+
+    // The settings of a level, clamped into 0..7; throws EngineError when the table is not set
+    // or lacks the level.
+    static BotSettings SettingsFor(int lv);
+
+    // The best move for the side to move, as a move string; "xxxx" when there is none.
+    static std::string GetBestMove(std::string_view fen, int mode, int lv, std::string_view banMove);
+    // The same search on a caller's own engine (the match tool runs several at once).
+    static std::string BestMoveWith(ChineseChessAIAPI::Engine& engine, std::string_view fen,
+                                    int mode, BotSettings settings, std::string_view banMove);
+
+    // A book move for the engine's current move history, or 0.
+    static int getBookMove(const std::vector<std::string>& book);
+
+private:
+    static ChineseChessAIAPI::Engine& sharedEngine();
+
+    static std::unique_ptr<nlohmann::json> gsBots;
+    static std::unique_ptr<ChineseChessAIAPI::Engine> engine;
+};
