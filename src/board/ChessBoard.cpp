@@ -1,0 +1,7 @@
+#include "board/ChessBoard.h"
+
+ChessBoard::ChessBoard(const ChessGrid& board) : board(board) {}
+
+ChessGrid ChessBoard::CloneNewBoard() const {
+    return board;
+}

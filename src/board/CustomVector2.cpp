@@ -1,0 +1,11 @@
+#include "board/CustomVector2.h"
+
+#include <ostream>
+
+std::string CustomVector2::ToString() const {
+    return "{X: " + std::to_string(X) + ", Y: " + std::to_string(Y) + "}";
+}
+
+std::ostream& operator<<(std::ostream& out, const CustomVector2& square) {
+    return out << square.ToString();
+}

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "board/Chess.h"
+
+namespace {
+
+const CustomVector2 kSquare{4, 9};
+
+struct IdentityCase {
+    int id;
+    Team team;
+    ChineseChessType kind;
+};
+
+class ChessIdentityTable : public testing::TestWithParam<IdentityCase> {};
+
+TEST_P(ChessIdentityTable, ConstructorTakesSideFromSignAndKindFromTable) {
+    const auto [id, team, kind] = GetParam();
+    const Chess piece(id, kSquare, true);
+    EXPECT_EQ(piece.Id, id);
+    EXPECT_EQ(piece.IdChess, id);
+    EXPECT_EQ(piece.team, team);
+    EXPECT_EQ(piece.chineseChessType, kind);
+    EXPECT_EQ(piece.currentPosition, kSquare);
+    EXPECT_TRUE(piece.IsShow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Identities, ChessIdentityTable,
+                         testing::Values(IdentityCase{-17, Team::Red, ChineseChessType::King},
+                                         IdentityCase{17, Team::Black, ChineseChessType::King},
+                                         IdentityCase{16, Team::Black, ChineseChessType::Empty},
+                                         IdentityCase{-16, Team::Red, ChineseChessType::Empty},
+                                         IdentityCase{0, Team::Black, ChineseChessType::Empty},
+                                         IdentityCase{18, Team::Black, ChineseChessType::Empty},
+                                         IdentityCase{INT_MIN, Team::Red, ChineseChessType::Empty},
+                                         IdentityCase{-1, Team::Red, ChineseChessType::Rook},
+                                         IdentityCase{2, Team::Black, ChineseChessType::Rook},
+                                         IdentityCase{-3, Team::Red, ChineseChessType::Cannon},
+                                         IdentityCase{4, Team::Black, ChineseChessType::Cannon},
+                                         IdentityCase{5, Team::Black, ChineseChessType::Knight},
+                                         IdentityCase{-6, Team::Red, ChineseChessType::Knight},
+                                         IdentityCase{7, Team::Black, ChineseChessType::Elephant},
+                                         IdentityCase{-8, Team::Red, ChineseChessType::Elephant},
+                                         IdentityCase{9, Team::Black, ChineseChessType::BiShop},
+                                         IdentityCase{-10, Team::Red, ChineseChessType::BiShop},
+                                         IdentityCase{11, Team::Black, ChineseChessType::Pawn},
+                                         IdentityCase{-15, Team::Red, ChineseChessType::Pawn}));
+
+TEST(ChessHiddenIdentity, FaceDownMovesAsSlotAndFaceUpAsDealtKind) {
+    Chess piece(-1, {0, 9}, false);
+    piece.SetIdChess(-13);
+    EXPECT_EQ(piece.Id, -1);
+    EXPECT_EQ(piece.IdChess, -13);
+    EXPECT_EQ(piece.chineseChessType, ChineseChessType::Pawn);
+    EXPECT_EQ(piece.GetCurrentChineseChessType(), ChineseChessType::Rook);
+    EXPECT_EQ(piece.GetFenId(), u'X');
+    EXPECT_EQ(piece.GetScore(), 90);
+
+    piece.SetIsShow(true);
+    EXPECT_EQ(piece.GetCurrentChineseChessType(), ChineseChessType::Pawn);
+    EXPECT_EQ(piece.GetFenId(), u'P');
+    EXPECT_EQ(piece.GetScore(), 10);
+}
+
+TEST(ChessHiddenIdentity, IdentityWithoutKindKeepsTheKind) {
+    Chess piece(5, {1, 0}, true);
+    piece.SetIdChess(16);
+    EXPECT_EQ(piece.IdChess, 16);
+    EXPECT_EQ(piece.chineseChessType, ChineseChessType::Knight);
+    piece.SetIdChess(0);
+    EXPECT_EQ(piece.chineseChessType, ChineseChessType::Knight);
+}
+
+TEST(ChessHiddenIdentity, FaceDownSlotWithoutKindMovesAsDealtKind) {
+    Chess piece(16, {0, 0}, false);
+    piece.SetIdChess(3);
+    EXPECT_EQ(piece.GetCurrentChineseChessType(), ChineseChessType::Cannon);
+    EXPECT_EQ(piece.GetFenId(), u'x');
+}
+
+TEST(ChessSetters, SetPositionAndFieldsAreWritable) {
+    Chess piece(1, {0, 0}, true);
+    piece.SetCurrentPosition({3, 4});
+    EXPECT_EQ(piece.currentPosition, (CustomVector2{3, 4}));
+    piece.SetIsShow(false);
+    EXPECT_FALSE(piece.IsShow);
+    piece.team = Team::Red;
+    EXPECT_EQ(piece.team, Team::Red);
+}
+
+struct KindCase {
+    int id;  // Black identity of the kind; the Red piece uses -id
+    char16_t blackLetter;
+    char16_t redLetter;
+    int scoreId;
+    int score;
+};
+
+class ChessKindTable : public testing::TestWithParam<KindCase> {};
+
+TEST_P(ChessKindTable, FenLetterScoreIdAndScore) {
+    const KindCase& c = GetParam();
+    const Chess black(c.id, kSquare, true);
+    const Chess red(-c.id, kSquare, true);
+    EXPECT_EQ(black.GetFenId(), c.blackLetter);
+    EXPECT_EQ(red.GetFenId(), c.redLetter);
+    EXPECT_EQ(black.GetScoreId(), c.scoreId);
+    EXPECT_EQ(red.GetScore(), c.score);
+    EXPECT_EQ(Chess::piecevalue[c.scoreId], c.score);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ChessKindTable,
+    testing::Values(KindCase{11, u'p', u'P', 0, 10}, KindCase{9, u'a', u'A', 1, 20},
+                    KindCase{7, u'b', u'B', 2, 20}, KindCase{5, u'n', u'N', 3, 40},
+                    KindCase{3, u'c', u'C', 4, 45}, KindCase{1, u'r', u'R', 5, 90},
+                    KindCase{17, u'k', u'K', 6, 1000}, KindCase{16, u' ', u' ', 7, 0}));
+
+TEST(ChessFenLetter, FaceDownLetterFollowsSignOfId) {
+    Chess red(-9, {3, 9}, false);
+    red.SetIdChess(-2);
+    Chess black(9, {3, 0}, false);
+    black.SetIdChess(2);
+    EXPECT_EQ(red.GetFenId(), u'X');
+    EXPECT_EQ(black.GetFenId(), u'x');
+    // The letter follows the sign of Id even if the side was changed by hand.
+    red.team = Team::Black;
+    EXPECT_EQ(red.GetFenId(), u'X');
+}
+
+TEST(ChessKing, GetKingChessPicksTheOwnSide) {
+    Chess redKing(-17, {4, 9}, true);
+    Chess blackKing(17, {4, 0}, true);
+    const Chess redPawn(-11, {0, 6}, true);
+    const Chess blackPawn(11, {0, 3}, true);
+    EXPECT_EQ(redPawn.GetKingChess(&redKing, &blackKing), &redKing);
+    EXPECT_EQ(blackPawn.GetKingChess(&redKing, &blackKing), &blackKing);
+    EXPECT_EQ(blackPawn.GetKingChess(&redKing, nullptr), nullptr);
+}
+
+}  // namespace
