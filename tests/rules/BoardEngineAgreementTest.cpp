@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, BoardEngineAgreement,
                              // The start, and a developed middlegame.
                              "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w",
                              "r1bakab1r/9/1cn3nc1/p1p1p1p1p/9/2P6/P3P1P1P/1CN1C1N2/9/R1BAKAB1R b",
-                             // Facing kings: the lone rook between them is pinned to the file.
-                             "4k4/9/9/9/4R4/9/9/9/9/4K4 w", "3k5/9/9/9/9/9/9/9/4r4/3K5 w",
+                             // Facing kings: the lone horse between them is pinned to the file.
+                             "4k4/9/9/9/4N4/9/9/9/9/4K4 w", "5k3/9/9/9/9/9/9/9/4r4/3K5 w",
                              // Cannon screens and a cannon check with the screen able to step away.
                              "4k4/4a4/9/9/9/4C4/9/9/9/3K5 b",
                              "3akab2/9/4b4/9/2c1C1c2/9/9/4B4/4A4/3AK4 b",
@@ -134,4 +134,4 @@ INSTANTIATE_TEST_SUITE_P(Positions, BoardEngineAgreement,
                              // Crossed pawns and pawns at the far rank.
                              "3k5/2P1P4/9/3P5/9/9/p8/9/4p4/5K3 w", "4k4/9/9/9/9/9/9/9/3pPp3/4K4 w",
                              // A double check and a smothered position.
-                             "3k5/9/9/9/9/9/9/9/r3n4/4K4 w", "3ak4/3a5/9/9/9/9/9/5R3/9/4K4 w"));
+                             "3k5/9/9/9/9/9/9/9/r3n4/4K4 w", "3ak4/4a4/9/9/9/9/9/5R3/9/4K4 w"));
