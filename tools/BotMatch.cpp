@@ -1,7 +1,9 @@
 // Plays matches between neighbouring bot levels to tune the bot table.
 // Usage: bot-match [games-per-pair] [threads] [first-level] [last-level]
-// Each pair plays from varied openings with both colours; a game that repeats a position three
-// times or passes 300 plies is a draw. Prints one line per game and a table per pair.
+// Each pair plays from varied openings with both colours. As in the game room, a side may not
+// start the third cycle of a forth-and-back shuffle (the move that would is banned). A position
+// that stands on the board for the fourth time, or a game that passes 300 plies, is a draw.
+// Prints one line per game and a table per pair.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -23,9 +25,8 @@ namespace {
 const char* const START = "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w";
 
 const std::vector<std::vector<std::string>> OPENINGS = {
-    {"h2e2", "h9g7"}, {"b2e2", "b9c7"}, {"c3c4", "g6g5"},
-    {"h0g2", "h9g7"}, {"c0e2", "h7e7"}, {"g3g4", "c6c5", "b0c2"},
-    {"h2e2", "b7e7"}, {"b2d2", "h9g7", "b0c2"},
+    {"h2e2", "h9g7"}, {"b2e2", "b9c7"},         {"c3c4", "g6g5"}, {"h0g2", "h9g7"},
+    {"c0e2", "h7e7"}, {"g3g4", "c6c5", "b0c2"}, {"h2e2", "b7e7"}, {"b2d2", "h9g7", "b0c2"},
 };
 
 std::string toFen(const Engine& engine) {
@@ -50,6 +51,21 @@ std::string toFen(const Engine& engine) {
     return fen;
 }
 
+// The move reversed: "h2e2" becomes "e2h2".
+std::string reversed(const std::string& move) {
+    return move.substr(2, 2) + move.substr(0, 2);
+}
+
+// The game's repetition ban: after m0..m7 with m0=m4, m1=m5, m2=m6, m3=m7, m2 the reverse of m0
+// and m3 the reverse of m1, the side to move (when not in check) may not play m0.
+std::string repetitionBan(const std::vector<std::string>& last, bool inCheck) {
+    if (last.size() != 8 || inCheck) return "";
+    for (int i = 0; i < 4; ++i)
+        if (last[i] != last[i + 4]) return "";
+    if (last[2] != reversed(last[0]) || last[3] != reversed(last[1])) return "";
+    return last[0];
+}
+
 struct GameResult {
     int redLevel, blackLevel, opening;
     double redScore;  // 1 win, 0.5 draw, 0 loss
@@ -66,11 +82,13 @@ GameResult playGame(int redLevel, int blackLevel, int opening) {
         referee.makeMove(referee.moveFromString(text));
     }
     std::map<std::string, int> seen;
+    std::vector<std::string> last(OPENINGS[opening]);
+    if (last.size() > 8) last.erase(last.begin(), last.end() - 8);
     const EngineCode::BotSettings settings[2] = {EngineCode::SettingsFor(redLevel),
                                                  EngineCode::SettingsFor(blackLevel)};
     for (int ply = static_cast<int>(OPENINGS[opening].size()); ply < 300; ++ply) {
         const std::string fen = toFen(referee);
-        if (++seen[fen] >= 3) {
+        if (++seen[fen] >= 4) {
             result.reason = "repetition";
             result.plies = ply;
             return result;
@@ -82,9 +100,11 @@ GameResult playGame(int redLevel, int blackLevel, int opening) {
             result.plies = ply;
             return result;
         }
+        const bool inCheck = referee.isSquareAttacked(referee.getKingSquare(mover), mover ^ 1) != 0;
+        const std::string ban = repetitionBan(last, inCheck);
         const auto begin = std::chrono::steady_clock::now();
         const std::string answer =
-            EngineCode::BestMoveWith(mover == Api::RED ? red : black, fen, 0, settings[mover], "");
+            EngineCode::BestMoveWith(mover == Api::RED ? red : black, fen, 0, settings[mover], ban);
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         result.slowestMove[mover] = std::max(result.slowestMove[mover], seconds);
@@ -96,6 +116,8 @@ GameResult playGame(int redLevel, int blackLevel, int opening) {
             return result;
         }
         referee.loadMoves("");  // keeps the ply counters of the referee at the root
+        last.push_back(answer);
+        if (last.size() > 8) last.erase(last.begin());
     }
     result.plies = 300;
     return result;
@@ -115,7 +137,8 @@ int main(int argc, char** argv) {
     };
     std::vector<Job> jobs;
     for (int weak = first; weak < last; ++weak)
-        for (int game = 0; game < gamesPerPair; ++game) jobs.push_back({weak, game});
+        for (int game = 0; game < gamesPerPair; ++game)
+            jobs.push_back({weak, game});
 
     std::mutex lock;
     std::atomic<size_t> next{0};
@@ -131,18 +154,25 @@ int main(int argc, char** argv) {
                 const int blackLevel = strongIsRed ? job.weak : job.weak + 1;
                 GameResult r = playGame(redLevel, blackLevel, opening);
                 std::lock_guard<std::mutex> guard(lock);
-                std::printf("red L%d vs black L%d opening %d: %s after %d plies (%s); slowest %.2fs/%.2fs\n",
-                            r.redLevel, r.blackLevel, r.opening,
-                            r.redScore == 1 ? "1-0" : r.redScore == 0 ? "0-1" : "1/2",
-                            r.plies, r.reason.c_str(), r.slowestMove[0], r.slowestMove[1]);
+                std::printf(
+                    "red L%d vs black L%d opening %d: %s after %d plies (%s); slowest "
+                    "%.2fs/%.2fs\n",
+                    r.redLevel, r.blackLevel, r.opening,
+                    r.redScore == 1   ? "1-0"
+                    : r.redScore == 0 ? "0-1"
+                                      : "1/2",
+                    r.plies, r.reason.c_str(), r.slowestMove[0], r.slowestMove[1]);
                 std::fflush(stdout);
                 results.push_back(r);
             }
         });
     }
-    for (auto& thread : pool) thread.join();
+    for (auto& thread : pool)
+        thread.join();
 
-    std::printf("\n| pair | games | stronger wins | draws | stronger losses | stronger score | slowest move of stronger (s) |\n|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "\n| pair | games | stronger wins | draws | stronger losses | stronger score | slowest "
+        "move of stronger (s) |\n|---|---|---|---|---|---|---|\n");
     for (int weak = first; weak < last; ++weak) {
         int wins = 0, draws = 0, losses = 0, games = 0;
         double slowest = 0;
@@ -152,14 +182,17 @@ int main(int argc, char** argv) {
             if (!strongIsRed && !strongIsBlack) continue;
             ++games;
             const double score = strongIsRed ? r.redScore : 1 - r.redScore;
-            if (score == 1) ++wins;
-            else if (score == 0) ++losses;
-            else ++draws;
+            if (score == 1)
+                ++wins;
+            else if (score == 0)
+                ++losses;
+            else
+                ++draws;
             slowest = std::max(slowest, r.slowestMove[strongIsRed ? 0 : 1]);
         }
         std::printf("| %s (L%d) vs %s (L%d) | %d | %d | %d | %d | %.1f%% | %.2f |\n",
-                    EngineCode::botNames[weak + 1].c_str(), weak + 1, EngineCode::botNames[weak].c_str(),
-                    weak, games, wins, draws, losses, games ? 100.0 * (wins + 0.5 * draws) / games : 0,
-                    slowest);
+                    EngineCode::botNames[weak + 1].c_str(), weak + 1,
+                    EngineCode::botNames[weak].c_str(), weak, games, wins, draws, losses,
+                    games ? 100.0 * (wins + 0.5 * draws) / games : 0, slowest);
     }
 }
