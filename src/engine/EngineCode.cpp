@@ -53,7 +53,8 @@ EngineCode::BotSettings EngineCode::SettingsFor(int lv) {
     lv = std::clamp(lv, 0, LEVEL_COUNT - 1);
     const std::string& name = botNames[lv];
     const auto it = gsBots->find(name);
-    if (it == gsBots->end()) throw EngineError("bot level \"" + name + "\" is missing from the bot table");
+    if (it == gsBots->end())
+        throw EngineError("bot level \"" + name + "\" is missing from the bot table");
     return {readSetting(*it, name, "time"), readSetting(*it, name, "depth")};
 }
 
@@ -62,7 +63,8 @@ Engine& EngineCode::sharedEngine() {
     return *engine;
 }
 
-std::string EngineCode::GetBestMove(std::string_view fen, int mode, int lv, std::string_view banMove) {
+std::string EngineCode::GetBestMove(std::string_view fen, int mode, int lv,
+                                    std::string_view banMove) {
     Engine& shared = sharedEngine();
     // The position is read before the level so that a bad FEN is reported as such.
     shared.setBoard(fen, mode);
@@ -85,20 +87,26 @@ std::string EngineCode::BestMoveWith(Engine& target, std::string_view fen, int m
 }
 
 int EngineCode::getBookMove(const std::vector<std::string>& book) {
-    Engine& shared = sharedEngine();
+    return getBookMove(sharedEngine(), book);
+}
+
+int EngineCode::getBookMove(Engine& shared, const std::vector<std::string>& book) {
     const std::vector<std::string> played = shared.getMoves();
     if (played.empty()) {
         if (book.empty()) throw EngineError("the opening book is empty");
-        const std::string& line = book[Helper::CustomRandom::Range(0, static_cast<int>(book.size()))];
+        const std::string& line =
+            book[Helper::CustomRandom::Range(0, static_cast<int>(book.size()))];
         return shared.moveFromString(line.substr(0, line.find(' ')));
     }
     std::string prefix;
-    for (const std::string& move : played) prefix += (prefix.empty() ? "" : " ") + move;
+    for (const std::string& move : played)
+        prefix += (prefix.empty() ? "" : " ") + move;
     std::vector<const std::string*> candidates;
     for (const std::string& line : book)
         if (line.starts_with(prefix)) candidates.push_back(&line);
     if (candidates.empty()) return 0;
-    const std::string& line = *candidates[Helper::CustomRandom::Range(0, static_cast<int>(candidates.size()))];
+    const std::string& line =
+        *candidates[Helper::CustomRandom::Range(0, static_cast<int>(candidates.size()))];
     // The text after the prefix (up to a further occurrence) begins with a space and the next move.
     std::string rest = line.substr(prefix.size());
     const size_t again = rest.find(prefix);

@@ -12,7 +12,7 @@
 // The front end between the game and the search engine: turns a bot level into search
 // settings from the bot table and answers the best move for a FEN position.
 class EngineCode {
-public:
+  public:
     static constexpr int LEVEL_COUNT = 8;
     static const std::array<std::string, LEVEL_COUNT> botNames;
 
@@ -34,15 +34,18 @@ public:
     static BotSettings SettingsFor(int lv);
 
     // The best move for the side to move, as a move string; "xxxx" when there is none.
-    static std::string GetBestMove(std::string_view fen, int mode, int lv, std::string_view banMove);
+    static std::string GetBestMove(std::string_view fen, int mode, int lv,
+                                   std::string_view banMove);
     // The same search on a caller's own engine (the match tool runs several at once).
     static std::string BestMoveWith(ChineseChessAIAPI::Engine& engine, std::string_view fen,
                                     int mode, BotSettings settings, std::string_view banMove);
 
-    // A book move for the engine's current move history, or 0.
+    // A book move for the shared engine's current move history, or 0.
     static int getBookMove(const std::vector<std::string>& book);
+    // The same choice for a caller's own engine.
+    static int getBookMove(ChineseChessAIAPI::Engine& engine, const std::vector<std::string>& book);
 
-private:
+  private:
     static ChineseChessAIAPI::Engine& sharedEngine();
 
     static std::unique_ptr<nlohmann::json> gsBots;
