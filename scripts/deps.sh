@@ -23,9 +23,10 @@ xq_require_packages() {
 }
 
 # Packages every build needs.
-XQ_BUILD_PACKAGES=(cmake ninja-build g++ make nlohmann-json3-dev)
+XQ_BUILD_PACKAGES=(cmake ninja-build g++ make nlohmann-json3-dev pkg-config
+                   libsqlite3-dev libsodium-dev libcurl4-openssl-dev)
 # Packages the test run adds: test and benchmark libraries, clang with the fuzzer runtime.
-XQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev)
+XQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev openssl)
 
 xq_jobs() {
     nproc 2>/dev/null || echo 2
