@@ -1,13 +1,24 @@
-#include <cstdio>
+#include <exception>
 #include <iostream>
-#include "engine/Engine.h"
+#include <string>
+#include <vector>
+
+#include "app/engine/CommandLine.h"
+#include "app/engine/ProtocolSession.h"
+
+// Without arguments the program speaks UCI / UCCI on stdin and stdout; with arguments it
+// runs one command and exits.
 int main(int argc, char** argv) {
-    ChineseChessAIAPI::Engine e;
-    e.setBoard(argc > 1 ? argv[1] : "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w - - 0 1", 0);
-    if (argc > 2 && std::string(argv[2]) == "perft") {
-        for (int d = 1; d <= std::atoi(argv[3]); ++d) std::cout << d << " " << e.perft(d) << std::endl;
-        return 0;
+    try {
+        if (argc <= 1) {
+            engine_cli::ProtocolSession session(std::cin, std::cout);
+            session.run();
+            return engine_cli::CommandLine::EXIT_OK;
+        }
+        const std::vector<std::string> words(argv + 1, argv + argc);
+        return engine_cli::CommandLine::run(words, std::cout, std::cerr);
+    } catch (const std::exception& error) {
+        std::cerr << "xiangqi-engine: " << error.what() << '\n';
+        return engine_cli::CommandLine::EXIT_BAD_INPUT;
     }
-    e.setLogSink([](const std::string& l) { std::cout << l << std::endl; });
-    e.searchPosition(argc > 2 ? std::atoi(argv[2]) : 6, "");
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace engine_cli {
+
+// Finds the shipped bot table: assets/bots.json beside the running program, else the copy in
+// the source tree the program was built from.
+class BotTableLocator {
+  public:
+    static std::string path();
+    // Installs the bot table into EngineCode unless one is installed; throws EngineError
+    // naming the file when it cannot be read.
+    static void ensureLoaded();
+};
+
+}  // namespace engine_cli

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine_cli {
+
+// The names of the engine's game modes as commands and options write them.
+class GameModeName {
+  public:
+    static constexpr int CLASSIC = 0;
+    static constexpr int HIDE = 1;
+
+    // The mode named "classic" or "hide" (any letter case); throws UsageError otherwise.
+    static int parse(std::string_view name);
+    // "classic" or "hide".
+    static std::string_view of(int mode);
+};
+
+}  // namespace engine_cli

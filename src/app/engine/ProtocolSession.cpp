@@ -1,0 +1,294 @@
+#include "app/engine/ProtocolSession.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "app/engine/BotTableLocator.h"
+#include "app/engine/GameModeName.h"
+#include "app/engine/GoCommand.h"
+#include "app/engine/MoveText.h"
+#include "app/engine/QuotedText.h"
+#include "app/engine/UsageError.h"
+#include "app/engine/Words.h"
+#include "engine/EngineCode.h"
+
+namespace engine_cli {
+
+using Engine = ChineseChessAIAPI::Engine;
+
+namespace {
+
+constexpr std::string_view ENGINE_NAME = "Xiangqi Engine";
+constexpr std::string_view ENGINE_AUTHOR = "the Xiangqi game developers";
+
+// The index of the first word equal to `keyword` (any case) at or after `from`, else size.
+size_t find(const std::vector<std::string>& words, std::string_view keyword, size_t from) {
+    for (size_t i = from; i < words.size(); ++i)
+        if (Words::lower(words[i]) == keyword) return i;
+    return words.size();
+}
+
+}  // namespace
+
+ProtocolSession::ProtocolSession(std::istream& in, std::ostream& out, Limits limits)
+    : in_(in),
+      out_(out),
+      limits_(limits),
+      scratch_(std::make_unique<Engine>()),
+      worker_([this](const std::string& line) { out_.line(line); }) {
+    // The scratch engine never searches: the smallest table will do.
+    scratch_->setHashSize(EngineOptions::MIN_HASH_MB);
+    position_.applyTo(*scratch_);
+}
+
+ProtocolSession::~ProtocolSession() = default;
+
+void ProtocolSession::run() {
+    std::string line;
+    while (std::getline(in_, line))
+        if (!handleLine(line)) return;
+    finishInput();
+}
+
+void ProtocolSession::finishInput() {
+    worker_.finish();
+}
+
+ProtocolSession::Handler ProtocolSession::handlerFor(std::string_view command) {
+    static constexpr std::pair<std::string_view, Handler> HANDLERS[] = {
+        {"uci", &ProtocolSession::onUci},
+        {"ucci", &ProtocolSession::onUcci},
+        {"isready", &ProtocolSession::onIsReady},
+        {"setoption", &ProtocolSession::onSetOption},
+        {"ucinewgame", &ProtocolSession::onNewGame},
+        {"position", &ProtocolSession::onPosition},
+        {"banmoves", &ProtocolSession::onBanMoves},
+        {"go", &ProtocolSession::onGo},
+        {"stop", &ProtocolSession::onStop},
+        {"ponderhit", &ProtocolSession::onPonderHit},
+    };
+    for (const auto& [name, handler] : HANDLERS)
+        if (name == command) return handler;
+    return nullptr;
+}
+
+bool ProtocolSession::handleLine(std::string_view line) {
+    const WordList words = Words::split(line);
+    if (words.empty()) return true;
+    const std::string command = Words::lower(words[0]);
+    if (command == "quit") {
+        quit();
+        return false;
+    }
+    try {
+        const Handler handler = handlerFor(command);
+        if (handler == nullptr) throw UsageError("unknown command " + QuotedText::of(words[0]));
+        (this->*handler)(words);
+    } catch (const std::exception& failure) {
+        error(failure.what());
+    }
+    return true;
+}
+
+void ProtocolSession::onUci(const WordList&) {
+    protocol_ = Protocol::Uci;
+    out_.line("id name " + std::string(ENGINE_NAME) + " " +
+              std::string(ChineseChessAIAPI::VERSION));
+    out_.line("id author " + std::string(ENGINE_AUTHOR));
+    for (const std::string& line : EngineOptions::describe(EngineOptions::Syntax::Uci))
+        out_.line(line);
+    out_.line("uciok");
+}
+
+void ProtocolSession::onUcci(const WordList&) {
+    protocol_ = Protocol::Ucci;
+    out_.line("id name " + std::string(ENGINE_NAME) + " " +
+              std::string(ChineseChessAIAPI::VERSION));
+    out_.line("id author " + std::string(ENGINE_AUTHOR));
+    for (const std::string& line : EngineOptions::describe(EngineOptions::Syntax::Ucci))
+        out_.line(line);
+    out_.line("ucciok");
+}
+
+void ProtocolSession::onIsReady(const WordList&) {
+    out_.line("readyok");
+}
+
+// UCI: setoption name <N> [value <V>]; UCCI: setoption <N> [<V>].
+void ProtocolSession::onSetOption(const WordList& words) {
+    if (words.size() < 2) throw UsageError("setoption needs an option name");
+    if (Words::lower(words[1]) != "name") {
+        setOption(words[1], Words::join(words, 2, words.size()));
+        return;
+    }
+    const size_t value = find(words, "value", 2);
+    const std::string name = Words::join(words, 2, value);
+    if (name.empty()) throw UsageError("setoption name needs an option name");
+    setOption(name, Words::join(words, value + 1, words.size()));
+}
+
+void ProtocolSession::setOption(std::string_view name, std::string_view value) {
+    EngineOptions next = options_;
+    next.set(name, value);
+    if (next.level() && next.level() != options_.level()) {
+        BotTableLocator::ensureLoaded();
+        EngineCode::SettingsFor(*next.level());
+    }
+    const bool modeChanged = next.mode() != options_.mode();
+    options_ = next;
+    if (modeChanged) changeMode(next.mode());
+}
+
+// The current position is read again in the new mode; when it does not load there, the
+// session falls back to that mode's start position and says so.
+void ProtocolSession::changeMode(int mode) {
+    try {
+        usePosition(position_.inMode(mode));
+    } catch (const std::exception& failure) {
+        usePosition(PositionSetup::startOf(mode));
+        info("the position does not load in " + std::string(GameModeName::of(mode)) + " mode (" +
+             failure.what() + "); using its start position");
+    }
+}
+
+void ProtocolSession::onNewGame(const WordList&) {
+    usePosition(PositionSetup::startOf(options_.mode()));
+}
+
+// position startpos [moves ...] | position fen <FEN> [moves ...]
+void ProtocolSession::onPosition(const WordList& words) {
+    if (words.size() < 2) throw UsageError("position needs startpos or fen");
+    const std::string kind = Words::lower(words[1]);
+    const size_t moves = find(words, "moves", 2);
+    std::string fen;
+    if (kind == "startpos") {
+        if (moves != 2)
+            throw UsageError("position startpos: unexpected word " + QuotedText::of(words[2]));
+        fen = PositionSetup::startOf(options_.mode()).fen();
+    } else if (kind == "fen") {
+        fen = Words::join(words, 2, moves);
+        if (fen.empty()) throw UsageError("position fen needs a FEN");
+    } else {
+        throw UsageError("position needs startpos or fen, not " + QuotedText::of(words[1]));
+    }
+    const size_t firstMove = std::min(moves + 1, words.size());
+    usePosition(
+        PositionSetup(fen, options_.mode(), WordList(words.begin() + firstMove, words.end())));
+}
+
+// Checks the position on the scratch engine and makes it current; a position that fails
+// leaves the previous one in place. A new position drops the ban moves.
+void ProtocolSession::usePosition(const PositionSetup& next) {
+    try {
+        next.applyTo(*scratch_);
+    } catch (...) {
+        position_.applyTo(*scratch_);
+        throw;
+    }
+    position_ = next;
+    bans_.clear();
+}
+
+// banmoves m1 m2 ...: moves the next search must not play; each must be legal here.
+void ProtocolSession::onBanMoves(const WordList& words) {
+    WordList bans(words.begin() + 1, words.end());
+    for (const std::string& move : bans)
+        MoveText::legalMove(*scratch_, move);
+    bans_ = std::move(bans);
+}
+
+void ProtocolSession::onGo(const WordList& words) {
+    // A search that was stopped ends at its next clock poll; the new one waits for it.
+    if (worker_.busy() && !worker_.stopping())
+        throw UsageError("a search is already running: send stop first");
+    SearchWorker::Job job = jobFor(words);
+    if (bans_.size() > 1)
+        info("the engine bans one move per search: only " + bans_[0] + " is banned");
+    job.ban = bans_.empty() ? "" : bans_[0];
+    worker_.start(std::move(job));
+    bans_.clear();
+}
+
+SearchWorker::Job ProtocolSession::jobFor(const WordList& words) {
+    const GoCommand go = GoCommand::parse(std::span(words).subspan(1), options_.useMillisec());
+    SearchWorker::Job job;
+    job.position = position_;
+    job.hashMb = std::min(options_.hashMb(), limits_.maxHashMb);
+    applyGoLimits(go, job);
+    applySessionLimits(job);
+    const Protocol protocol = protocol_;
+    job.onBestMove = [this, protocol](const std::string& move) { reportBestMove(protocol, move); };
+    return job;
+}
+
+// Depth, deadline and hold from the go command. A go without limits plays the bot level of
+// the Level option, or searches like go infinite when no level is set.
+void ProtocolSession::applyGoLimits(const GoCommand& go, SearchWorker::Job& job) const {
+    job.depth = go.depth().value_or(GoCommand::MAX_DEPTH);
+    if (go.moveTimeMs()) {
+        job.budgetMs = *go.moveTimeMs();
+    } else {
+        job.budgetMs = go.clockBudgetMs(scratch_->getSide()).value_or(0);
+    }
+    if (go.infinite()) job.hold = SearchWorker::Hold::UntilStop;
+    if (go.unlimited()) {
+        if (options_.level()) {
+            applyLevel(job);
+        } else {
+            job.hold = SearchWorker::Hold::UntilStop;
+        }
+    }
+    if (go.ponder()) job.hold = SearchWorker::Hold::UntilPonderHit;
+}
+
+void ProtocolSession::applySessionLimits(SearchWorker::Job& job) const {
+    job.depth = std::min(job.depth, limits_.maxDepth);
+    if (limits_.maxSearchMs <= 0) return;
+    job.budgetMs =
+        job.budgetMs > 0 ? std::min(job.budgetMs, limits_.maxSearchMs) : limits_.maxSearchMs;
+}
+
+// The depth and time of the bot level set by the Level option.
+void ProtocolSession::applyLevel(SearchWorker::Job& job) const {
+    const EngineCode::BotSettings settings = EngineCode::SettingsFor(*options_.level());
+    job.depth = std::clamp(settings.depth, 1, GoCommand::MAX_DEPTH);
+    job.budgetMs = int64_t{settings.time} * 1000;
+}
+
+void ProtocolSession::onStop(const WordList&) {
+    worker_.stop();
+}
+
+void ProtocolSession::onPonderHit(const WordList&) {
+    if (!worker_.pondering()) throw UsageError("ponderhit: no pondering search is running");
+    worker_.ponderHit();
+}
+
+void ProtocolSession::quit() {
+    worker_.stop();
+    worker_.finish();
+    if (protocol_ == Protocol::Ucci) out_.line("bye");
+}
+
+void ProtocolSession::reportBestMove(Protocol protocol, const std::string& move) {
+    if (move != "xxxx") {
+        out_.line("bestmove " + move);
+    } else {
+        out_.line(protocol == Protocol::Ucci ? "nobestmove" : "bestmove 0000");
+    }
+}
+
+void ProtocolSession::error(std::string_view message) {
+    std::string text(message);
+    // One protocol line: control characters from outside text must not break it.
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, '?');
+    out_.line("info string error: " + text);
+}
+
+void ProtocolSession::info(std::string_view message) {
+    out_.line("info string " + std::string(message));
+}
+
+}  // namespace engine_cli

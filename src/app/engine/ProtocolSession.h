@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/engine/EngineOptions.h"
+#include "app/engine/GoCommand.h"
+#include "app/engine/PositionSetup.h"
+#include "app/engine/SearchWorker.h"
+#include "app/engine/SyncedOutput.h"
+#include "engine/Engine.h"
+
+namespace engine_cli {
+
+// Bounds a protocol session applies to every search on top of what the commands ask; tests
+// and fuzzing use them to keep searches short.
+struct SessionLimits {
+    int maxDepth = ChineseChessAIAPI::MAX_PLY;
+    int64_t maxSearchMs = 0;  // 0 for no bound
+    int maxHashMb = EngineOptions::MAX_HASH_MB;
+};
+
+// The protocol mode: reads UCI or UCCI commands line by line and answers them. Searches run
+// on a SearchWorker while the reader goes on reading, so isready, stop and ponderhit are
+// answered during a search. A bad command is answered with "info string error: ..." and
+// changes nothing.
+//
+// Commands: uci, ucci, isready, setoption (UCI "name <N> value <V>" or UCCI "<N> <V>"; see
+// EngineOptions), ucinewgame, position startpos|fen <FEN> [moves ...] (startpos is the start
+// of the current Mode), banmoves (the engine bans one move per search, so only the first is
+// used), go (see GoCommand), stop, ponderhit, quit (UCCI answers bye).
+//
+// Answers when the side to move has no move: "bestmove 0000" (UCI), "nobestmove" (UCCI).
+// A search cut off before its first iteration ends still answers a legal move.
+class ProtocolSession {
+  public:
+    enum class Protocol { Uci, Ucci };
+
+    using Limits = SessionLimits;
+
+    ProtocolSession(std::istream& in, std::ostream& out, Limits limits = {});
+    ~ProtocolSession();
+    ProtocolSession(const ProtocolSession&) = delete;
+    ProtocolSession& operator=(const ProtocolSession&) = delete;
+
+    // Reads commands until quit or the end of the input; then see finishInput.
+    void run();
+    // Handles one command line; returns false once it was quit.
+    bool handleLine(std::string_view line);
+    // The end of the input: a search with limits runs to its end and answers, an endless
+    // (infinite or pondering) one is stopped and answers.
+    void finishInput();
+
+  private:
+    using WordList = std::vector<std::string>;
+    using Handler = void (ProtocolSession::*)(const WordList&);
+
+    static Handler handlerFor(std::string_view command);
+
+    void onUci(const WordList& words);
+    void onUcci(const WordList& words);
+    void onIsReady(const WordList& words);
+    void onSetOption(const WordList& words);
+    void onNewGame(const WordList& words);
+    void onPosition(const WordList& words);
+    void onBanMoves(const WordList& words);
+    void onGo(const WordList& words);
+    void onStop(const WordList& words);
+    void onPonderHit(const WordList& words);
+    void quit();
+
+    void setOption(std::string_view name, std::string_view value);
+    void changeMode(int mode);
+    void usePosition(const PositionSetup& next);
+    SearchWorker::Job jobFor(const WordList& words);
+    void applyGoLimits(const GoCommand& go, SearchWorker::Job& job) const;
+    void applySessionLimits(SearchWorker::Job& job) const;
+    void applyLevel(SearchWorker::Job& job) const;
+    void reportBestMove(Protocol protocol, const std::string& move);
+    void error(std::string_view message);
+    void info(std::string_view message);
+
+    std::istream& in_;
+    SyncedOutput out_;
+    Limits limits_;
+    Protocol protocol_ = Protocol::Uci;
+    EngineOptions options_;
+    PositionSetup position_;
+    std::vector<std::string> bans_;
+    // The current position on the reader's side, for checking moves and the side to move
+    // while the search engine is busy.
+    std::unique_ptr<ChineseChessAIAPI::Engine> scratch_;
+    SearchWorker worker_;  // last: it stops and joins before the members it reports to go
+};
+
+}  // namespace engine_cli

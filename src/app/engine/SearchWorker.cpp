@@ -1,0 +1,161 @@
+#include "app/engine/SearchWorker.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+
+#include "app/engine/MoveText.h"
+
+namespace engine_cli {
+
+using Engine = ChineseChessAIAPI::Engine;
+
+SearchWorker::SearchWorker(LineSink infoSink)
+    : engine_(std::make_unique<Engine>()), infoSink_(std::move(infoSink)) {
+    // The engine also logs its own bestmove line and hash messages; only info lines go out.
+    engine_->setLogSink([this](const std::string& line) {
+        if (line.starts_with("info ")) infoSink_(line);
+    });
+    engine_->setStopSignal(&stopSignal_);
+}
+
+SearchWorker::~SearchWorker() {
+    stop();
+    join();
+}
+
+bool SearchWorker::pondering() const {
+    const std::lock_guard lock(mutex_);
+    return running_ && held_ && job_.hold == Hold::UntilPonderHit;
+}
+
+bool SearchWorker::stopping() const {
+    const std::lock_guard lock(mutex_);
+    return running_ && stopSignal_ && !held_;
+}
+
+void SearchWorker::start(Job job) {
+    // Joining a search that runs on, or holds its answer, would wait without end.
+    if (busy() && !stopping()) throw std::logic_error("a search is already running");
+    join();
+    if (job.hashMb != appliedHashMb_) {
+        engine_->setHashSize(job.hashMb);
+        appliedHashMb_ = job.hashMb;
+    }
+    job.position.applyTo(*engine_);
+    if (!job.ban.empty()) MoveText::legalMove(*engine_, job.ban);
+    job_ = std::move(job);
+    stopSignal_ = false;
+    {
+        const std::lock_guard lock(mutex_);
+        held_ = job_.hold != Hold::None;
+        searchDone_ = false;
+        deadline_.reset();
+        if (job_.hold != Hold::UntilPonderHit && job_.budgetMs > 0)
+            deadline_ = Clock::now() + std::chrono::milliseconds(job_.budgetMs);
+    }
+    running_ = true;
+    try {
+        clockThread_ = std::thread(&SearchWorker::watchClock, this);
+        searchThread_ = std::thread(&SearchWorker::runSearch, this);
+    } catch (...) {
+        abandonStart();
+        throw;
+    }
+}
+
+// Undoes a start whose threads could not all be created.
+void SearchWorker::abandonStart() {
+    {
+        const std::lock_guard lock(mutex_);
+        searchDone_ = true;
+        held_ = false;
+    }
+    wake_.notify_all();
+    join();
+    running_ = false;
+}
+
+void SearchWorker::stop() {
+    {
+        const std::lock_guard lock(mutex_);
+        held_ = false;
+    }
+    stopSignal_ = true;
+    wake_.notify_all();
+}
+
+void SearchWorker::ponderHit() {
+    {
+        const std::lock_guard lock(mutex_);
+        if (job_.hold != Hold::UntilPonderHit || !held_) return;
+        held_ = false;
+        if (!searchDone_ && job_.budgetMs > 0)
+            deadline_ = Clock::now() + std::chrono::milliseconds(job_.budgetMs);
+    }
+    wake_.notify_all();
+}
+
+void SearchWorker::finish() {
+    bool wasHeld = false;
+    {
+        const std::lock_guard lock(mutex_);
+        wasHeld = held_;
+    }
+    if (wasHeld) stop();
+    join();
+}
+
+void SearchWorker::runSearch() {
+    std::string answer = "xxxx";
+    try {
+        engine_->resetTimeControl();
+        answer = answerFor(engine_->searchPosition(job_.depth, job_.ban));
+    } catch (const std::exception& error) {
+        infoSink_(std::string("info string error: the search failed: ") + error.what());
+    }
+    {
+        std::unique_lock lock(mutex_);
+        searchDone_ = true;
+        wake_.notify_all();
+        wake_.wait(lock, [this] { return !held_; });
+    }
+    // Not busy before the answer is out: a go that follows the answer at once is accepted
+    // and waits in start() until this thread has finished.
+    running_ = false;
+    job_.onBestMove(answer);
+}
+
+// A search stopped inside its first iteration has no move yet; it still answers the legal
+// move that move ordering ranks first, so "no move" always means there is none.
+std::string SearchWorker::answerFor(int move) {
+    if (move != 0 || engine_->getTimeControl().stopped != 1) return Engine::moveToString(move);
+    const auto legal = engine_->generateLegalMoves();
+    const auto best = std::max_element(
+        legal.begin(), legal.end(), [](const auto& a, const auto& b) { return a.score < b.score; });
+    return Engine::moveToString(best == legal.end() ? 0 : best->move);
+}
+
+void SearchWorker::watchClock() {
+    std::unique_lock lock(mutex_);
+    while (!searchDone_) {
+        if (!deadline_) {
+            wake_.wait(lock);
+            continue;
+        }
+        const Clock::time_point due = *deadline_;
+        wake_.wait_until(lock, due, [&] { return searchDone_ || deadline_ != due; });
+        if (!searchDone_ && deadline_ == due && Clock::now() >= due) {
+            stopSignal_ = true;
+            deadline_.reset();
+        }
+    }
+}
+
+void SearchWorker::join() {
+    if (searchThread_.joinable()) searchThread_.join();
+    if (clockThread_.joinable()) clockThread_.join();
+}
+
+}  // namespace engine_cli

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/engine/PositionSetup.h"
+#include "engine/Engine.h"
+
+namespace engine_cli {
+
+// Runs one search at a time on its own thread, with a second thread that raises the engine's
+// stop signal when the search's deadline passes. The engine is touched only by the search
+// thread while a search runs.
+class SearchWorker {
+  public:
+    // When the answer of a search may be given.
+    enum class Hold {
+        None,            // as soon as the search ends
+        UntilStop,       // only after stop (go infinite)
+        UntilPonderHit,  // only after ponderhit or stop; the deadline starts at ponderhit
+    };
+
+    struct Job {
+        PositionSetup position;
+        int depth = 1;
+        int64_t budgetMs = 0;  // time allowed, 0 for no deadline
+        Hold hold = Hold::None;
+        std::string ban;  // one move the search must not play, "" for none
+        int hashMb = 16;
+        // Receives the answer on the search thread: a move string, "xxxx" for none.
+        std::function<void(const std::string&)> onBestMove;
+    };
+
+    using LineSink = std::function<void(const std::string&)>;
+
+    // `infoSink` receives the engine's "info ..." lines on the search thread.
+    explicit SearchWorker(LineSink infoSink);
+    ~SearchWorker();
+    SearchWorker(const SearchWorker&) = delete;
+    SearchWorker& operator=(const SearchWorker&) = delete;
+
+    // True from start() until the answer is handed to onBestMove.
+    bool busy() const { return running_.load(); }
+    bool pondering() const;
+    // True while a search that was told to stop (or ran out of time) is still ending and
+    // its answer is not held back.
+    bool stopping() const;
+
+    // Loads the job's position and starts the search; throws, starting nothing, when the
+    // position or the ban move does not load. Call when not busy() or stopping(): a search
+    // that is ending is waited for first.
+    void start(Job job);
+    // Ends the running search at its next clock poll and releases a held answer.
+    void stop();
+    // Releases the answer of a pondering search and starts its deadline.
+    void ponderHit();
+    // Lets a search with limits run to its end, stops a held one, and joins the threads.
+    void finish();
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    void abandonStart();
+    void runSearch();
+    void watchClock();
+    std::string answerFor(int move);
+    void join();
+
+    std::unique_ptr<ChineseChessAIAPI::Engine> engine_;
+    LineSink infoSink_;
+    int appliedHashMb_ = 16;
+    Job job_;
+
+    std::atomic<bool> stopSignal_{false};
+    std::atomic<bool> running_{false};
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    bool held_ = false;
+    bool searchDone_ = true;
+    std::optional<Clock::time_point> deadline_;
+
+    std::thread clockThread_;
+    std::thread searchThread_;
+};
+
+}  // namespace engine_cli
