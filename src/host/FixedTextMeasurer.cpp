@@ -1,0 +1,16 @@
+#include "host/FixedTextMeasurer.h"
+
+#include "host/CharacterClass.h"
+#include "host/Utf8.h"
+
+namespace host {
+
+float FixedTextMeasurer::Advance(std::string_view utf8, float size, bool bold) const {
+    float units = 0.0f;
+    for (std::size_t offset = 0; offset < utf8.size();) {
+        units += CharacterClass::IsWide(Utf8::Next(utf8, offset)) ? kWideAdvance : kNarrowAdvance;
+    }
+    return units * size * (bold ? kBoldFactor : 1.0f);
+}
+
+}  // namespace host
