@@ -26,7 +26,7 @@ xq_require_packages() {
 XQ_BUILD_PACKAGES=(cmake ninja-build g++ make nlohmann-json3-dev pkg-config
                    libsqlite3-dev libsodium-dev libcurl4-openssl-dev libtweeny-dev
                    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
-                   fonts-dejavu-core fonts-arphic-ukai fonts-wqy-microhei)
+                   fonts-dejavu-core fonts-arphic-ukai fonts-wqy-microhei libpugixml-dev)
 # Packages the test run adds: test and benchmark libraries, clang with the fuzzer runtime.
 XQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev openssl)
 

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace localization {
+
+// The text keys the game looks up; each value equals its constant name. All lists them in
+// table order. The message box also asks for "general_accept_btn", which is not listed here.
+struct LocalizationConstanceId {
+    static constexpr std::string_view setting_btn = "setting_btn";
+    static constexpr std::string_view share_btn = "share_btn";
+    static constexpr std::string_view other_game_btn = "other_game_btn";
+    static constexpr std::string_view chinese_chess_mode_classic_title =
+        "chinese_chess_mode_classic_title";
+    static constexpr std::string_view chinese_chess_mode_hide_title =
+        "chinese_chess_mode_hide_title";
+    static constexpr std::string_view chinese_chess_mode_hard_title =
+        "chinese_chess_mode_hard_title";
+    static constexpr std::string_view chinese_chess_mode_help_hard_title =
+        "chinese_chess_mode_help_hard_title";
+    static constexpr std::string_view setting_popup_title = "setting_popup_title";
+    static constexpr std::string_view notification_title = "notification_title";
+    static constexpr std::string_view vibrate_title = "vibrate_title";
+    static constexpr std::string_view sound_title = "sound_title";
+    static constexpr std::string_view music_title = "music_title";
+    static constexpr std::string_view language_btn = "language_btn";
+    static constexpr std::string_view color_chess_btn = "color_chess_btn";
+    static constexpr std::string_view chess_board_btn = "chess_board_btn";
+    static constexpr std::string_view leave_room_btn = "leave_room_btn";
+    static constexpr std::string_view help_btn = "help_btn";
+    static constexpr std::string_view help_done_btn = "help_done_btn";
+    static constexpr std::string_view reload_btn = "reload_btn";
+    static constexpr std::string_view level_title = "level_title";
+    static constexpr std::string_view level_detail_txt = "level_detail_txt";
+    static constexpr std::string_view level_title_txt = "level_title_txt";
+    static constexpr std::string_view who_first_title = "who_first_title";
+    static constexpr std::string_view who_first_is_you_title = "who_first_is_you_title";
+    static constexpr std::string_view who_first_is_bot_title = "who_first_is_bot_title";
+    static constexpr std::string_view color_chess_title = "color_chess_title";
+    static constexpr std::string_view agree_btn = "agree_btn";
+    static constexpr std::string_view cancel_btn = "cancel_btn";
+    static constexpr std::string_view level_hard_detail_txt = "level_hard_detail_txt";
+    static constexpr std::string_view confirm_btn = "confirm_btn";
+    static constexpr std::string_view confirm_leave_room_title = "confirm_leave_room_title";
+    static constexpr std::string_view confirm_reload_room_title = "confirm_reload_room_title";
+    static constexpr std::string_view confirm_reload_title = "confirm_reload_title";
+    static constexpr std::string_view confirm_help_title = "confirm_help_title";
+    static constexpr std::string_view message_box_notification_popup_title =
+        "message_box_notification_popup_title";
+    static constexpr std::string_view choose_btn = "choose_btn";
+    static constexpr std::string_view choose_language_popup_title = "choose_language_popup_title";
+    static constexpr std::string_view chieu_tuong_title = "chieu_tuong_title";
+    static constexpr std::string_view chieu_het_title = "chieu_het_title";
+    static constexpr std::string_view choose_chess_color_title = "choose_chess_color_title";
+    static constexpr std::string_view stronger_chess_color_title = "stronger_chess_color_title";
+    static constexpr std::string_view weaker_chess_color_title = "weaker_chess_color_title";
+    static constexpr std::string_view message_box_error_popup_title =
+        "message_box_error_popup_title";
+    static constexpr std::string_view switch_on_title = "switch_on_title";
+    static constexpr std::string_view switch_off_title = "switch_off_title";
+    static constexpr std::string_view play_harder_level_title = "play_harder_level_title";
+    static constexpr std::string_view your_turn_title = "your_turn_title";
+    static constexpr std::string_view not_available_title = "not_available_title";
+    static constexpr std::string_view loading_title = "loading_title";
+    static constexpr std::string_view empty_list_title = "empty_list_title";
+    static constexpr std::string_view play_btn_title = "play_btn_title";
+    static constexpr std::string_view error_title = "error_title";
+    static constexpr std::string_view im_sure_title = "im_sure_title";
+    static constexpr std::string_view cant_not_fight_3_times = "cant_not_fight_3_times";
+    static constexpr std::string_view play_help_title = "play_help_title";
+
+    static constexpr std::array<std::string_view, 55> All = {setting_btn,
+                                                             share_btn,
+                                                             other_game_btn,
+                                                             chinese_chess_mode_classic_title,
+                                                             chinese_chess_mode_hide_title,
+                                                             chinese_chess_mode_hard_title,
+                                                             chinese_chess_mode_help_hard_title,
+                                                             setting_popup_title,
+                                                             notification_title,
+                                                             vibrate_title,
+                                                             sound_title,
+                                                             music_title,
+                                                             language_btn,
+                                                             color_chess_btn,
+                                                             chess_board_btn,
+                                                             leave_room_btn,
+                                                             help_btn,
+                                                             help_done_btn,
+                                                             reload_btn,
+                                                             level_title,
+                                                             level_detail_txt,
+                                                             level_title_txt,
+                                                             who_first_title,
+                                                             who_first_is_you_title,
+                                                             who_first_is_bot_title,
+                                                             color_chess_title,
+                                                             agree_btn,
+                                                             cancel_btn,
+                                                             level_hard_detail_txt,
+                                                             confirm_btn,
+                                                             confirm_leave_room_title,
+                                                             confirm_reload_room_title,
+                                                             confirm_reload_title,
+                                                             confirm_help_title,
+                                                             message_box_notification_popup_title,
+                                                             choose_btn,
+                                                             choose_language_popup_title,
+                                                             chieu_tuong_title,
+                                                             chieu_het_title,
+                                                             choose_chess_color_title,
+                                                             stronger_chess_color_title,
+                                                             weaker_chess_color_title,
+                                                             message_box_error_popup_title,
+                                                             switch_on_title,
+                                                             switch_off_title,
+                                                             play_harder_level_title,
+                                                             your_turn_title,
+                                                             not_available_title,
+                                                             loading_title,
+                                                             empty_list_title,
+                                                             play_btn_title,
+                                                             error_title,
+                                                             im_sure_title,
+                                                             cant_not_fight_3_times,
+                                                             play_help_title};
+};
+
+}  // namespace localization
