@@ -30,25 +30,7 @@ const std::vector<std::vector<std::string>> OPENINGS = {
 };
 
 std::string toFen(const Engine& engine) {
-    std::string fen;
-    const auto& board = engine.getBoard();
-    for (int row = 2; row <= 11; ++row) {
-        int empty = 0;
-        for (int column = 1; column <= 9; ++column) {
-            const int piece = board[row * 11 + column];
-            if (piece == Api::EMPTY) {
-                ++empty;
-                continue;
-            }
-            if (empty) fen += std::to_string(empty);
-            empty = 0;
-            fen += Api::PIECE_TO_CHAR[piece];
-        }
-        if (empty) fen += std::to_string(empty);
-        if (row != 11) fen += '/';
-    }
-    fen += engine.getSide() == Api::RED ? " w" : " b";
-    return fen;
+    return engine.placementText() + (engine.getSide() == Api::RED ? " w" : " b");
 }
 
 // The move reversed: "h2e2" becomes "e2h2".

@@ -268,3 +268,23 @@ std::string Engine::squareToString(int square) {
     if (square < 0 || square >= BOARD_SIZE) return "xx";
     return std::string(COORDINATES[square]);
 }
+
+std::string Engine::placementText() const {
+    std::string text;
+    for (int row = 2; row <= 11; ++row) {
+        int empty = 0;
+        for (int column = 1; column <= 9; ++column) {
+            const int piece = board[row * 11 + column];
+            if (piece == EMPTY) {
+                ++empty;
+                continue;
+            }
+            if (empty) text += std::to_string(empty);
+            empty = 0;
+            text += PIECE_TO_CHAR[piece];
+        }
+        if (empty) text += std::to_string(empty);
+        if (row != 11) text += '/';
+    }
+    return text;
+}

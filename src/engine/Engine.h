@@ -52,6 +52,8 @@ class ChineseChessAIAPI::Engine {
     int moveFromString(std::string_view moveString);
     static std::string moveToString(int move);
     static std::string squareToString(int square);
+    // The placement field of the current board in FEN letters, rank 9 first.
+    std::string placementText() const;
 
     // --- Move encoding ----------------------------------------------------------------------
     // The captured-piece field is five bits wide so that a Black face-down marker fits.

@@ -397,3 +397,19 @@ TEST(EngineMoveStrings, EveryGeneratedMoveSurvivesARoundTrip) {
 }
 
 }  // namespace
+
+TEST(EnginePlacement, WritesTheBoardBackAsAPlacementField) {
+    // Digits merge runs of empty squares; face-down pieces keep their loaded identity in Hide.
+    const struct {
+        const char* fen;
+        int mode;
+        const char* placement;
+    } cases[] = {
+        {"rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w", kClassic,
+         "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR"},
+        {"1111k1111/9/9/9/9/9/9/9/9/3K5 b", kClassic, "4k4/9/9/9/9/9/9/9/9/3K5"},
+        {"x3k4/9/9/9/9/9/9/9/9/4K3X w", kHide, "r3k4/9/9/9/9/9/9/9/9/4K3R"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(loaded(c.fen, c.mode)->placementText(), c.placement) << c.fen;
+}

@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "BoardText.h"
 #include "MateProver.h"
 #include "PositionCheck.h"
 #include "engine/Engine.h"
@@ -21,7 +20,7 @@ int chooseMove(Engine& game, Engine& searcher, const FinderOptions& options, std
     if (legal.empty()) return 0;
     if (std::uniform_real_distribution<double>(0, 1)(random) < options.noise)
         return legal[std::uniform_int_distribution<size_t>(0, legal.size() - 1)(random)].move;
-    searcher.setBoard(boardField(game) + (game.getSide() == 0 ? " w" : " b"), 0);
+    searcher.setBoard(game.placementText() + (game.getSide() == 0 ? " w" : " b"), 0);
     const int best = searcher.searchPosition(options.searchDepth, "");
     return game.moveFromString(Engine::moveToString(best));
 }
@@ -38,7 +37,7 @@ bool examine(Engine& game, const FinderOptions& options, FoundPuzzle& puzzle) {
         return false;
     puzzle.winners = static_cast<int>(prover.winningMoves(puzzle.mateLength).size());
     if (puzzle.winners > options.maxWinners) return false;
-    puzzle.fen = boardField(game);
+    puzzle.fen = game.placementText();
     puzzle.line = prover.mainLine(puzzle.mateLength);
     return true;
 }
