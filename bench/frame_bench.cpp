@@ -1,0 +1,84 @@
+// Drawing speed of the game window on SDL's software renderer at 720 x 1280 (offscreen video
+// driver): one frame of the full board (32 pieces, ten markers, a banner), and the start-up
+// from nothing to the first frame shown, art generation included.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <sstream>
+
+#include "app/game/PreviewBoard.h"
+#include "app/game/PreviewWidgets.h"
+#include "host/sdl/SdlApp.h"
+#include "host/sdl/art/ArtNames.h"
+
+namespace {
+
+using host::art::ArtNames;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+std::unique_ptr<host::sdl::SdlApp> OpenHeadless(std::ostream& diagnostics) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    host::sdl::AppOptions options;
+    options.window.width = 720;
+    options.window.height = 1280;
+    options.window.hidden = true;
+    options.window.softwareOnly = true;
+    options.window.vsync = false;
+    options.window.plainFramebuffer = true;
+    options.audioDevice = false;
+    return host::sdl::SdlApp::Create(options, diagnostics);
+}
+
+// The board in the Classic start with ten move markers and the turn banner.
+void BuildScene(host::sdl::SdlApp& app) {
+    host::Node& root = app.GetScene().Root();
+    game::PreviewBoard board(root);
+    board.Board().SetLocalPosition({0.0f, -40.0f});
+    const std::string_view markers[] = {ArtNames::kLastMove, ArtNames::kDestination};
+    for (int i = 0; i < 10; ++i) {
+        board.AddMarker(i == 0 ? ArtNames::kSelection : markers[i % 2], {i % 9, 4 + i % 2});
+    }
+    host::Node& banner =
+        game::PreviewWidgets::AddBanner(root, "Banner", ArtNames::kBannerRed, {640.0f, 96.0f},
+                                        "<b>Đến lượt bạn!</b>  <color=#FFE08A>轮到你了！</color>");
+    banner.SetLocalPosition({0.0f, 520.0f});
+}
+
+void boardFrame(benchmark::State& state) {
+    std::ostringstream diagnostics;
+    auto app = OpenHeadless(diagnostics);
+    if (!app) {
+        state.SkipWithError(diagnostics.str().c_str());
+        return;
+    }
+    BuildScene(*app);
+    // The first frame draws the art and renders the texts; later frames reuse them.
+    app->Step(kFrame);
+    for (auto _ : state)
+        app->Step(kFrame);
+    state.counters["draw_calls"] = app->Renderer().LastDrawCalls();
+}
+BENCHMARK(boardFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void startupToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        std::ostringstream diagnostics;
+        auto app = OpenHeadless(diagnostics);
+        if (!app) {
+            state.SkipWithError(diagnostics.str().c_str());
+            return;
+        }
+        BuildScene(*app);
+        app->Step(kFrame);
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(startupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,120 @@
+#include "host/sdl/FontSet.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "host/Utf8.h"
+#include "host/sdl/FallbackFont.h"
+#include "host/sdl/art/FontLocator.h"
+
+namespace host::sdl {
+namespace {
+
+// The size coverage checks open faces at; coverage does not depend on the size.
+constexpr int kProbeSize = 16;
+
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\u00A0' || c == U'\u3000';
+}
+
+}  // namespace
+
+void FontSet::FontCloser::operator()(TTF_Font* font) const {
+    if (font != nullptr) TTF_CloseFont(font);
+}
+
+FontSet::FontSet(const TextFontFamilies& families, std::ostream& diagnostics) {
+    if (!session_.Ok()) {
+        diagnostics << "SDL_ttf did not start (" << session_.Error() << "); texts are not drawn\n";
+        return;
+    }
+    Locate(families, diagnostics);
+}
+
+FontSet::~FontSet() = default;
+
+void FontSet::Locate(const TextFontFamilies& families, std::ostream& diagnostics) {
+    const art::FontLocator locator;
+    std::vector<std::string> missing;
+    for (const std::string& family : families.families) {
+        if (auto file = locator.Find(family)) {
+            faces_.push_back(std::move(*file));
+        } else {
+            missing.push_back(family);
+        }
+    }
+    if (!missing.empty()) {
+        diagnostics << "Text fonts not installed:";
+        for (const std::string& family : missing)
+            diagnostics << " \"" << family << '"';
+        diagnostics << " (install fonts-dejavu-core, fonts-wqy-microhei); ";
+    }
+    if (faces_.empty()) {
+        if (auto fallback = FindFallbackFont()) faces_.push_back(std::move(*fallback));
+        diagnostics << (faces_.empty() ? "no font at all: texts are not drawn\n"
+                                       : "texts use the plain font \"" + faces_[0].family + "\"\n");
+    } else if (!missing.empty()) {
+        diagnostics << "texts use the other fonts\n";
+    }
+}
+
+TTF_Font* FontSet::Font(std::size_t face, int pixelSize, bool bold) {
+    if (face >= faces_.size()) return nullptr;
+    const FontKey key{face, std::max(pixelSize, 1), bold};
+    if (auto* open = fonts_.Find(key)) return open->get();
+    const art::FontFile& file = faces_[face];
+    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), std::get<1>(key), file.index);
+    if (font != nullptr && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    // A face that fails to open stays null in the cache, so it is not retried at every call.
+    return fonts_.Put(key, std::unique_ptr<TTF_Font, FontCloser>(font)).get();
+}
+
+std::size_t FontSet::FaceFor(char32_t codePoint) {
+    if (const auto found = faceOf_.find(codePoint); found != faceOf_.end()) return found->second;
+    std::size_t chosen = 0;
+    for (std::size_t face = 0; face < faces_.size(); ++face) {
+        TTF_Font* font = Font(face, kProbeSize, false);
+        if (font != nullptr && TTF_GlyphIsProvided32(font, codePoint) != 0) {
+            chosen = face;
+            break;
+        }
+    }
+    faceOf_.emplace(codePoint, chosen);
+    return chosen;
+}
+
+std::vector<FontSegment> FontSet::Segments(std::string_view utf8) {
+    std::vector<FontSegment> segments;
+    std::size_t offset = 0;
+    while (offset < utf8.size()) {
+        const std::size_t start = offset;
+        const char32_t c = Utf8::Next(utf8, offset);
+        const std::string_view bytes = utf8.substr(start, offset - start);
+        if (!segments.empty() && (IsSpace(c) || FaceFor(c) == segments.back().face)) {
+            segments.back().text.append(bytes);
+        } else {
+            segments.push_back({IsSpace(c) ? 0 : FaceFor(c), std::string(bytes)});
+        }
+    }
+    return segments;
+}
+
+int FontSet::LineSkip(int pixelSize) {
+    TTF_Font* font = Font(0, pixelSize, false);
+    return font != nullptr ? TTF_FontLineSkip(font) : 0;
+}
+
+int FontSet::Ascent(int pixelSize) {
+    TTF_Font* font = Font(0, pixelSize, false);
+    return font != nullptr ? TTF_FontAscent(font) : 0;
+}
+
+int FontSet::Advance(const FontSegment& segment, int pixelSize, bool bold) {
+    TTF_Font* font = Font(segment.face, pixelSize, bold);
+    int width = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, segment.text.c_str(), &width, nullptr) != 0) return 0;
+    return width;
+}
+
+}  // namespace host::sdl

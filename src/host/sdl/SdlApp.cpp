@@ -1,0 +1,101 @@
+#include "host/sdl/SdlApp.h"
+
+#include <utility>
+
+#include "host/SilentAudio.h"
+#include "host/TextLayoutService.h"
+#include "host/sdl/FramePacer.h"
+#include "host/sdl/OpenAudio.h"
+#include "host/sdl/SdlTextMeasurer.h"
+
+namespace host::sdl {
+
+std::unique_ptr<SdlApp> SdlApp::Create(const AppOptions& options, std::ostream& diagnostics) {
+    // Touches stay touches (the translator reads them), mouse clicks do not become touches.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    auto video = std::make_unique<SdlSession>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!video->Ok()) {
+        diagnostics << "SDL video did not start: " << video->Error() << '\n';
+        return nullptr;
+    }
+    auto window = SdlWindow::Open(options.window, diagnostics);
+    if (!window) return nullptr;
+    return std::unique_ptr<SdlApp>(
+        new SdlApp(options, diagnostics, std::move(video), std::move(window)));
+}
+
+SdlApp::SdlApp(const AppOptions& options, std::ostream& diagnostics,
+               std::unique_ptr<SdlSession> video, std::unique_ptr<SdlWindow> window)
+    : options_(options), video_(std::move(video)), window_(std::move(window)) {
+    SDL_DisableScreenSaver();
+    art_ = std::make_unique<art::ArtLibrary>(art::FontFamilies{}, diagnostics);
+    fonts_ = std::make_shared<FontSet>(options.fonts, diagnostics);
+    renderer_ = std::make_unique<SdlRenderer>(window_->Renderer(), *art_, fonts_, diagnostics);
+    scene_ = std::make_unique<Scene>();
+    if (options.audioDevice) {
+        audio_ = OpenAudio(options.soundFolder, diagnostics);
+    } else {
+        Scene* scene = scene_.get();
+        audio_ = std::make_unique<SilentAudio>(
+            MixerRouting{}, [scene] { return scene->GetClock().UnscaledTime(); });
+    }
+    scene_->AddSystem<TextLayoutService>();
+    FollowWindowSize();
+    FollowPixelScale();
+}
+
+SdlApp::~SdlApp() {
+    // The scene's components may still use the audio, the art and the renderer as they end.
+    scene_.reset();
+    SDL_EnableScreenSaver();
+}
+
+void SdlApp::Run() {
+    FramePacer pacer(options_.framesPerSecond);
+    while (!quit_)
+        Step(pacer.NextDelta());
+}
+
+void SdlApp::Step(float delta) {
+    Update(delta);
+    Draw();
+}
+
+void SdlApp::Update(float delta) {
+    PumpEvents();
+    FollowWindowSize();
+    FollowPixelScale();
+    scene_->Frame(delta);
+}
+
+void SdlApp::Draw() {
+    renderer_->Draw(*scene_);
+    SDL_RenderPresent(window_->Renderer());
+}
+
+void SdlApp::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        const auto outcome = events_.Translate(event, scene_->GetScreen(), scene_->GetInput());
+        if (outcome == EventTranslator::Outcome::Quit) quit_ = true;
+        if (outcome == EventTranslator::Outcome::Resized) FollowWindowSize();
+    }
+}
+
+void SdlApp::FollowWindowSize() {
+    const SdlWindow::PixelSize size = window_->OutputSize();
+    scene_->GetScreen().SetWindowSize(size.width, size.height);
+    events_.SetPixelsPerPoint(window_->PixelsPerPoint());
+}
+
+void SdlApp::FollowPixelScale() {
+    const float scale = scene_->GetScreen().Scale();
+    if (scale == measuredScale_) return;
+    // Texts lay themselves out again with metrics at the new pixel size.
+    measuredScale_ = scale;
+    if (auto* layout = scene_->GetSystem<TextLayoutService>()) {
+        layout->SetMeasurer(std::make_shared<SdlTextMeasurer>(fonts_, scale));
+    }
+}
+
+}  // namespace host::sdl

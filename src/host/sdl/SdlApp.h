@@ -1,0 +1,79 @@
+#pragma once
+
+#include <iostream>
+#include <memory>
+#include <ostream>
+
+#include "host/Audio.h"
+#include "host/Scene.h"
+#include "host/sdl/AppOptions.h"
+#include "host/sdl/EventTranslator.h"
+#include "host/sdl/FontSet.h"
+#include "host/sdl/SdlRenderer.h"
+#include "host/sdl/SdlSession.h"
+#include "host/sdl/SdlWindow.h"
+#include "host/sdl/art/ArtLibrary.h"
+
+namespace host::sdl {
+
+// The game's SDL host: SDL started for its lifetime, a resizable high-DPI window with its
+// renderer, the art library, the text fonts (the scene's texts measure with them), the sound
+// output and one scene, shown letterboxed at the window's real pixel size. Each frame turns
+// the window's events into the scene's input, runs the scene for the real time that passed
+// and draws it. The screen saver stays off while it runs.
+//   auto app = SdlApp::Create({});
+//   BuildScene(app->GetScene());
+//   app->Run();
+class SdlApp {
+  public:
+    // Null, with the reason on `diagnostics`, when SDL or the window cannot start. Later
+    // problems (missing fonts, pictures, clips) go to `diagnostics` too: it must outlive the app.
+    static std::unique_ptr<SdlApp> Create(const AppOptions& options,
+                                          std::ostream& diagnostics = std::cerr);
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    Scene& GetScene() { return *scene_; }
+    Audio& GetAudio() { return *audio_; }
+    art::ArtLibrary& Art() { return *art_; }
+    SdlRenderer& Renderer() { return *renderer_; }
+    SdlWindow& Window() { return *window_; }
+    const std::shared_ptr<FontSet>& Fonts() const { return fonts_; }
+
+    // Frames at the target rate with real deltas until a quit is asked.
+    void Run();
+    // One whole frame that lasted `delta` seconds: Update, then Draw and present.
+    void Step(float delta);
+    // Events into input, the screen's size and the text metrics brought up to date, then the
+    // scene's frame.
+    void Update(float delta);
+    // Draws the scene into the renderer's output and presents it.
+    void Draw();
+
+    // Ends Run after the current frame (also asked by closing the window).
+    void RequestQuit() { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+
+  private:
+    SdlApp(const AppOptions& options, std::ostream& diagnostics, std::unique_ptr<SdlSession> video,
+           std::unique_ptr<SdlWindow> window);
+
+    void PumpEvents();
+    void FollowWindowSize();
+    void FollowPixelScale();
+
+    AppOptions options_;
+    std::unique_ptr<SdlSession> video_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<art::ArtLibrary> art_;
+    std::shared_ptr<FontSet> fonts_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Scene> scene_;
+    EventTranslator events_;
+    float measuredScale_ = 0.0f;
+    bool quit_ = false;
+};
+
+}  // namespace host::sdl

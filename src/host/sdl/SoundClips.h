@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace host::sdl {
+
+// The sound clips of a folder, `<folder>/<name>.wav`, loaded with SDL2_mixer on first use:
+// as effect chunks or as streamed music. A clip that is missing or unreadable plays nothing;
+// its name is reported once on `diagnostics`. Needs an open mixer device.
+class SoundClips {
+  public:
+    SoundClips(std::filesystem::path folder, std::ostream& diagnostics);
+    ~SoundClips();
+    SoundClips(const SoundClips&) = delete;
+    SoundClips& operator=(const SoundClips&) = delete;
+
+    // Null for a missing clip.
+    Mix_Chunk* Effect(std::string_view name);
+    Mix_Music* Music(std::string_view name);
+
+    // Whether the clip's file exists.
+    bool Has(std::string_view name) const;
+    std::filesystem::path PathOf(std::string_view name) const;
+
+    // Frees every loaded clip; the caller halts the players first.
+    void Clear();
+
+  private:
+    struct ChunkFree {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    struct MusicFree {
+        void operator()(Mix_Music* music) const;
+    };
+
+    void ReportMissing(std::string_view name, const char* why);
+
+    std::filesystem::path folder_;
+    std::ostream& diagnostics_;
+    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> effects_;
+    std::map<std::string, std::unique_ptr<Mix_Music, MusicFree>, std::less<>> music_;
+    std::set<std::string, std::less<>> reported_;
+};
+
+}  // namespace host::sdl

@@ -1,0 +1,105 @@
+#include "tests/driver/HeadlessDriver.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "host/sdl/Screenshot.h"
+
+namespace xqtest {
+namespace {
+
+constexpr std::string_view kRootPrefix = "Root/";
+
+host::sdl::AppOptions HeadlessOptions(const DriverOptions& options) {
+    host::sdl::AppOptions app;
+    app.window.title = "headless";
+    app.window.width = options.width;
+    app.window.height = options.height;
+    app.window.hidden = true;
+    app.window.softwareOnly = true;
+    app.window.vsync = false;
+    app.window.plainFramebuffer = true;
+    app.audioDevice = false;
+    return app;
+}
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(DriverOptions options) {
+    // Before SDL starts: no display, no sound card.
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (options.video) app_ = host::sdl::SdlApp::Create(HeadlessOptions(options), messages_);
+    if (app_) {
+        audio_ = dynamic_cast<host::SilentAudio*>(&app_->GetAudio());
+        return;
+    }
+    ownScene_ = std::make_unique<host::Scene>();
+    host::Scene* scene = ownScene_.get();
+    ownAudio_ = std::make_unique<host::SilentAudio>(
+        host::MixerRouting{}, [scene] { return scene->GetClock().UnscaledTime(); });
+    audio_ = ownAudio_.get();
+}
+
+HeadlessDriver::~HeadlessDriver() {
+    // The scene goes before the audio it may use.
+    ownScene_.reset();
+}
+
+void HeadlessDriver::AdvanceFrames(int frames, float delta) {
+    for (int i = 0; i < frames; ++i) {
+        if (app_) {
+            app_->Update(delta);
+        } else {
+            ownScene_->Frame(delta);
+        }
+    }
+}
+
+void HeadlessDriver::AdvanceSeconds(float seconds, float delta) {
+    if (!(delta > 0.0f) || !(seconds > 0.0f)) return;
+    // Counted in whole frames, so float sums leave no sliver of a frame at the end.
+    const int whole = static_cast<int>(std::floor(seconds / delta + 1e-3f));
+    AdvanceFrames(whole, delta);
+    const float rest = seconds - static_cast<float>(whole) * delta;
+    if (rest > 1e-4f) AdvanceFrames(1, rest);
+}
+
+host::Node* HeadlessDriver::Find(std::string_view path) {
+    if (path == "Root") return &Scene().Root();
+    if (path.starts_with(kRootPrefix)) path.remove_prefix(kRootPrefix.size());
+    return Scene().Find(path);
+}
+
+bool HeadlessDriver::TapPath(std::string_view path) {
+    host::Node* node = Find(path);
+    if (node == nullptr || !node->ActiveInHierarchy()) return false;
+    Scene().GetInput().PushTap(node->WorldRect().Center());
+    AdvanceFrames(1);
+    return true;
+}
+
+host::PixelImage HeadlessDriver::Capture() {
+    if (!app_) return {};
+    app_->Renderer().Draw(app_->GetScene());
+    host::PixelImage image = host::sdl::Screenshot::Read(app_->Window().Renderer());
+    SDL_RenderPresent(app_->Window().Renderer());
+    return image;
+}
+
+std::filesystem::path HeadlessDriver::ScreenshotFolder() {
+    return XQ_SCREENSHOT_DIR;
+}
+
+std::filesystem::path HeadlessDriver::SaveScreenshot(std::string_view name) {
+    const host::PixelImage image = Capture();
+    const std::filesystem::path path = ScreenshotFolder() / (std::string(name) + ".png");
+    if (const auto error = host::sdl::Screenshot::SavePng(image, path)) {
+        messages_ << *error << '\n';
+        return {};
+    }
+    return path;
+}
+
+}  // namespace xqtest
