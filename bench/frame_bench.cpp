@@ -20,15 +20,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 std::unique_ptr<host::sdl::SdlApp> OpenHeadless(std::ostream& diagnostics) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    host::sdl::AppOptions options;
-    options.window.width = 720;
-    options.window.height = 1280;
-    options.window.hidden = true;
-    options.window.softwareOnly = true;
-    options.window.vsync = false;
-    options.window.plainFramebuffer = true;
-    options.audioDevice = false;
-    return host::sdl::SdlApp::Create(options, diagnostics);
+    return host::sdl::SdlApp::Create(host::sdl::AppOptions::Headless(720, 1280), diagnostics);
 }
 
 // The board in the Classic start with ten move markers and the turn banner.

@@ -12,15 +12,8 @@ namespace {
 constexpr std::string_view kRootPrefix = "Root/";
 
 host::sdl::AppOptions HeadlessOptions(const DriverOptions& options) {
-    host::sdl::AppOptions app;
+    host::sdl::AppOptions app = host::sdl::AppOptions::Headless(options.width, options.height);
     app.window.title = "headless";
-    app.window.width = options.width;
-    app.window.height = options.height;
-    app.window.hidden = true;
-    app.window.softwareOnly = true;
-    app.window.vsync = false;
-    app.window.plainFramebuffer = true;
-    app.audioDevice = false;
     return app;
 }
 
