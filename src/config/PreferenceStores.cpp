@@ -1,0 +1,29 @@
+#include "config/PreferenceStores.h"
+
+struct PreferenceStores::Slots {
+    host::PreferenceStore plainFallback = host::PreferenceStore::InMemory();
+    host::PreferenceStore protectedFallback = host::PreferenceStore::InMemory();
+    host::PreferenceStore* plain = nullptr;
+    host::PreferenceStore* protectedStore = nullptr;
+};
+
+PreferenceStores::Slots& PreferenceStores::Current() {
+    static Slots slots;
+    return slots;
+}
+
+host::PreferenceStore& PreferenceStores::Plain() {
+    Slots& slots = Current();
+    return slots.plain != nullptr ? *slots.plain : slots.plainFallback;
+}
+
+host::PreferenceStore& PreferenceStores::Protected() {
+    Slots& slots = Current();
+    return slots.protectedStore != nullptr ? *slots.protectedStore : slots.protectedFallback;
+}
+
+void PreferenceStores::Install(host::PreferenceStore* plain, host::PreferenceStore* protectedStore) {
+    Slots& slots = Current();
+    slots.plain = plain;
+    slots.protectedStore = protectedStore;
+}

@@ -1,0 +1,44 @@
+#include "ui/effects/BaseEffect.h"
+
+#include "config/CustomRandom.h"
+#include "host/Node.h"
+
+void BaseEffect::ShowEffect() {
+    if (!_isInitalizeEffect) {
+        _isInitalizeEffect = true;
+        OnInitEffect();
+    }
+    isShow_ = true;
+    if (!GetNode().ActiveSelf()) GetNode().SetActive(true);
+    float delay = _delay;
+    if (_randomDelay) delay += Helper::CustomRandom::Range(0.1f, 0.5f);
+    OnShowEffect().SetDelay(delay).SetEase(_showEase);
+}
+
+void BaseEffect::HideEffect(bool instantly) {
+    isShow_ = false;
+    if (instantly) {
+        GetNode().SetActive(false);
+        return;
+    }
+    host::Tween tween = OnHideEffect();
+    if (!tween.IsActive()) {
+        GetNode().SetActive(false);
+        return;
+    }
+    host::Weak<host::Node> node(&GetNode());
+    tween.SetEase(_hideEase).OnComplete([node] {
+        if (host::Node* target = node.Get()) target->SetActive(false);
+    });
+}
+
+host::Tween BaseEffect::CustomHideEffect() {
+    host::Tween tween = OnHideEffect();
+    tween.SetEase(_hideEase);
+    return tween;
+}
+
+void BaseEffect::OnDisable() {
+    isShow_ = false;
+    BaseView::OnDisable();
+}
