@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace Quorin::MiniLocalization {
+
+// The device's system language as a language code.
+class DeviceLanguage {
+  public:
+    // The code of a device language name: "en" English, "vi" Vietnamese, "zh-Hans" Chinese
+    // simplified, "zh-Hant" Chinese traditional; Unknown (42) for anything else.
+    static int FromName(std::string_view deviceLanguage);
+    // The code of this device's language.
+    static int Current();
+};
+
+}  // namespace Quorin::MiniLocalization
