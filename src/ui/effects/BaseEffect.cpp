@@ -1,5 +1,7 @@
 #include "ui/effects/BaseEffect.h"
 
+#include <utility>
+
 #include "config/CustomRandom.h"
 #include "host/Node.h"
 
@@ -12,16 +14,17 @@ void BaseEffect::ShowEffect() {
     if (!GetNode().ActiveSelf()) GetNode().SetActive(true);
     float delay = _delay;
     if (_randomDelay) delay += Helper::CustomRandom::Range(0.1f, 0.5f);
-    OnShowEffect().SetDelay(delay).SetEase(_showEase);
+    Replace(OnShowEffect()).SetDelay(delay).SetEase(_showEase);
 }
 
 void BaseEffect::HideEffect(bool instantly) {
     isShow_ = false;
     if (instantly) {
+        current_.Kill();
         GetNode().SetActive(false);
         return;
     }
-    host::Tween tween = OnHideEffect();
+    host::Tween& tween = Replace(OnHideEffect());
     if (!tween.IsActive()) {
         GetNode().SetActive(false);
         return;
@@ -33,12 +36,16 @@ void BaseEffect::HideEffect(bool instantly) {
 }
 
 host::Tween BaseEffect::CustomHideEffect() {
-    host::Tween tween = OnHideEffect();
-    tween.SetEase(_hideEase);
-    return tween;
+    return Replace(OnHideEffect()).SetEase(_hideEase);
 }
 
 void BaseEffect::OnDisable() {
     isShow_ = false;
     BaseView::OnDisable();
+}
+
+host::Tween& BaseEffect::Replace(host::Tween tween) {
+    current_.Kill();
+    current_ = std::move(tween);
+    return current_;
 }

@@ -7,7 +7,9 @@
 // Base of the show/hide effects: whenever its element becomes active the show animation plays
 // (after the delay, with the show curve); HideEffect plays the hide animation (half the time,
 // with the hide curve) and then deactivates the element. Each effect builds one animation in
-// OnShowEffect / OnHideEffect; this class applies delay and easing.
+// OnShowEffect / OnHideEffect; this class applies delay and easing. Each show or hide stops the
+// animation of the one before (without its completion), so a hide still running cannot
+// deactivate an element shown again meanwhile, and two animations never fight over one value.
 class BaseEffect : public BaseView {
   public:
     float Delay() const { return _delay; }
@@ -39,6 +41,9 @@ class BaseEffect : public BaseView {
     virtual host::Tween OnHideEffect() { return {}; }
 
   private:
+    // Stops the running show/hide animation and keeps `tween` as the running one.
+    host::Tween& Replace(host::Tween tween);
+
     host::Ease _showEase = host::Ease::OutBack;
     host::Ease _hideEase = host::Ease::InBack;
     float _delay = 0.0f;
@@ -46,4 +51,5 @@ class BaseEffect : public BaseView {
     float _time = 0.5f;
     bool isShow_ = false;
     bool _isInitalizeEffect = false;
+    host::Tween current_;
 };

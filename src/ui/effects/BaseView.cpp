@@ -19,9 +19,13 @@ void BaseView::OnEnable() {
     AddEvents();
 }
 
-void BaseView::OnDisable() { RemoveEvents(); }
+void BaseView::OnDisable() {
+    RemoveEvents();
+}
 
-void BaseView::OnDestroy() { RemoveEvents(); }
+void BaseView::OnDestroy() {
+    RemoveEvents();
+}
 
 void BaseView::AddEvents() {
     if (_addEvent) return;
