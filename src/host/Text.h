@@ -33,7 +33,8 @@ class Text : public Graphic {
     static constexpr float kMaxLineSpacing = 10.0f;
 
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text);
+    // Virtual so that widgets mirroring their text elsewhere see every change.
+    virtual void SetText(std::string text);
 
     float FontSize() const { return fontSize_; }
     // Clamped as TextStyle::ClampSize does.

@@ -1,0 +1,26 @@
+#include "ui/UIMessageFloatController.h"
+
+#include <string>
+
+#include "host/Clock.h"
+#include "host/Node.h"
+#include "host/NodeTweens.h"
+#include "host/TweenSystem.h"
+
+void UIMessageFloatController::Show(std::string_view msg) {
+    host::Node& node = GetNode();
+    node.SetActive(true);
+    if (host::RichText* text = msgTxt_.Get()) text->SetText(std::string(msg));
+    host::CompleteTweens(node);
+    node.SetLocalPosition(kStartPosition);
+    host::LocalMoveYTo(node, kRestY, kSlideSeconds);
+    timeOut_ = Time().Time() + kStaySeconds;
+}
+
+void UIMessageFloatController::Hide() {
+    GetNode().SetActive(false);
+}
+
+void UIMessageFloatController::Update() {
+    if (Time().Time() > timeOut_) Hide();
+}

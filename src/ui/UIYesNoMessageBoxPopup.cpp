@@ -1,0 +1,57 @@
+#include "ui/UIYesNoMessageBoxPopup.h"
+
+#include "host/Node.h"
+#include "ui/UIManager.h"
+#include "ui/core/xDebug.h"
+
+using Quorin::MiniPopup::UIManager;
+namespace Core = Quorin::MiniPopup::Core;
+
+void UIYesNoMessageBoxPopup::SetTexts(host::RichText* title, host::RichText* content) {
+    titleTxt_ = host::Weak<host::RichText>(title);
+    contentTxt_ = host::Weak<host::RichText>(content);
+}
+
+void UIYesNoMessageBoxPopup::SetButtons(host::Button* okButton, host::Button* closeButton) {
+    okBtn_ = host::Weak<host::Button>(okButton);
+    closeBtn_ = host::Weak<host::Button>(closeButton);
+}
+
+void UIYesNoMessageBoxPopup::OnCustomAwake() {
+    if (host::Button* ok = okBtn_.Get()) {
+        ok->Clicked().Clear();
+        ok->Clicked().Add([this] { PressOk(); });
+    }
+    if (host::Button* close = closeBtn_.Get()) {
+        close->Clicked().Clear();
+        close->Clicked().Add([this] { PressClose(); });
+    }
+}
+
+void UIYesNoMessageBoxPopup::OnCustomShow(const Core::InstantiateData& instantiateData) {
+    if (instantiateData.size() <= 2) return;
+    const auto* title = Core::ArgumentAt<std::string>(instantiateData, 0);
+    const auto* content = Core::ArgumentAt<std::string>(instantiateData, 1);
+    const auto* action = Core::ArgumentAt<Core::ViewAction>(instantiateData, 2);
+    const bool noAction = Core::ArgumentAt<std::monostate>(instantiateData, 2) != nullptr;
+    if (!title || !content || (!action && !noAction)) {
+        Quorin::xDebug::Log(GetNode().Name() +
+                            " expects a title, a content and an action or null; the box keeps "
+                            "what it showed last.");
+        return;
+    }
+    if (host::RichText* text = titleTxt_.Get()) text->SetText(*title);
+    if (host::RichText* text = contentTxt_.Get()) text->SetText(*content);
+    _okAction = action ? *action : Core::ViewAction{};
+}
+
+void UIYesNoMessageBoxPopup::PressOk() {
+    // A copy: the action may show this popup again with another action.
+    const Core::ViewAction action = _okAction;
+    if (action) action();
+    UIManager::HidePopup(this);
+}
+
+void UIYesNoMessageBoxPopup::PressClose() {
+    UIManager::HidePopup(this);
+}
