@@ -1,0 +1,98 @@
+#include "config/ConfigGame.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "config/HardPuzzleText.h"
+#include "engine/EngineCode.h"
+#include "services/AnalyticsManager.h"
+#include "ui/core/xDebug.h"
+
+namespace Config {
+
+namespace {
+
+// Ids are 10 x pack + position; packs beyond this would overflow them.
+constexpr int kMaxPack = (std::numeric_limits<int32_t>::max() - 9) / 10;
+constexpr int kMinPack = std::numeric_limits<int32_t>::min() / 10;
+
+nlohmann::json ParsePack(const std::string& text) {
+    if (text.empty()) return nlohmann::json();
+    nlohmann::json pack = nlohmann::json::parse(text, nullptr, false);
+    return pack.is_object() ? pack : nlohmann::json();
+}
+
+void LogRebuildError(const std::string& message) {
+    Quorin::xDebug::LogError("Hard puzzles: " + message + "; the rebuild stopped");
+}
+
+}  // namespace
+
+::Config::ServerMode ConfigGame::ServerMode() const {
+    if (!TempServerMode) TempServerMode = data_.serverMode;
+    return *TempServerMode;
+}
+
+void ConfigGame::SetServerMode(::Config::ServerMode mode) {
+    TempServerMode = mode;
+}
+
+const ::Config::GameConnectionParameter& ConfigGame::GameConnectionParameter() const {
+    const int index = static_cast<int>(ServerMode());
+    if (index < 0 || index >= static_cast<int>(data_.gameConnectionParameters.size()))
+        throw std::out_of_range("no connection parameters for server mode " +
+                                std::to_string(index));
+    return data_.gameConnectionParameters[static_cast<std::size_t>(index)];
+}
+
+bool ConfigGame::OnLoadingDone() {
+    bool installed = false;
+    try {
+        nlohmann::json table = nlohmann::json::parse(data_.botsText);
+        EngineCode::SetBotTable(table);
+        gsBots_ = std::move(table);
+        installed = true;
+    } catch (const std::exception& error) {
+        Quorin::xDebug::LogError(std::string("The bot table cannot be used: ") + error.what());
+    }
+    OnUpdateChessHardFromRemoteConfig();
+    return installed;
+}
+
+bool ConfigGame::OnUpdateChessHardFromRemoteConfig() {
+    const std::optional<std::vector<std::string>> keys =
+        AnalyticsManager::GetKeysByPrefix(kHardPackPrefix);
+    if (!keys) return false;
+    chessHardItemLst_.clear();
+    for (const std::string& key : *keys) {
+        if (!AppendPack(key)) return false;
+    }
+    if (!OnUpdateChessHardItemLst.Empty()) OnUpdateChessHardItemLst.Invoke();
+    return true;
+}
+
+bool ConfigGame::AppendPack(const std::string& key) {
+    const std::optional<int> pack = HardPuzzleText::PackNumber(key);
+    if (!pack || *pack > kMaxPack || *pack < kMinPack) {
+        LogRebuildError("the key \"" + key + "\" does not end in a usable pack number");
+        return false;
+    }
+    const nlohmann::json puzzles = ParsePack(AnalyticsManager::GetValue(key));
+    if (!puzzles.is_object()) return true;  // an empty or unreadable pack adds nothing
+    for (int i = 0; i < kPuzzlesPerPack; ++i) {
+        const std::string member = "Fen" + std::to_string(i);
+        const auto it = puzzles.find(member);
+        if (it == puzzles.end() || !it->is_string()) {
+            LogRebuildError("pack \"" + key + "\" has no text member \"" + member + "\"");
+            return false;
+        }
+        const std::vector<std::string> tokens = HardPuzzleText::Tokens(it->get<std::string>());
+        ChessHardItem item;
+        item.SetData(
+            {{"Id", 10 * *pack + i}, {"FEN", tokens[0]}, {"Help", HardPuzzleText::Help(tokens)}});
+        chessHardItemLst_.push_back(std::move(item));
+    }
+    return true;
+}
+
+}  // namespace Config

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/ChessHardItem.h"
+#include "config/ConfigGameData.h"
+#include "config/GameConnectionParameter.h"
+#include "config/ServerMode.h"
+#include "host/HandlerList.h"
+
+namespace Config {
+
+// The game's configuration: the authored values of the build, the parsed bot table and the
+// hard puzzles, which are rebuilt from the remote values.
+class ConfigGame {
+  public:
+    static constexpr std::string_view LocalizationConfigStr = "LocalizationConfig";
+    static constexpr std::string_view OtherConfigStr = "OtherConfig";
+    static constexpr std::string_view kHardPackPrefix = "Hard_FEN_Pack_";
+    static constexpr int kPuzzlesPerPack = 10;
+
+    explicit ConfigGame(ConfigGameData data) : data_(std::move(data)) {}
+
+    // The process-wide server selection: set from the asset by the first read, or by a write,
+    // and kept from then on.
+    ::Config::ServerMode ServerMode() const;
+    void SetServerMode(::Config::ServerMode mode);
+    // Forgets the process-wide selection (a fresh process, for tests).
+    static void ResetTempServerMode() { TempServerMode.reset(); }
+    // The asset's own selection (what an edit of the asset changes).
+    void SetAssetServerMode(::Config::ServerMode mode) { data_.serverMode = mode; }
+
+    // The connection entry of the current server mode; throws std::out_of_range when the mode
+    // has no entry.
+    const ::Config::GameConnectionParameter& GameConnectionParameter() const;
+
+    int32_t Version() const { return data_.version; }
+    const std::string& AppVersion() const { return data_.appVersion; }
+    const std::string& BotsTextAsset() const { return data_.botsText; }
+    const nlohmann::json& GsBots() const { return gsBots_; }
+    const std::string& HideChessSpr() const { return data_.hideChessSpr; }
+    const std::array<std::string, ConfigGameData::kChessSprCount>& ChessSprs() const {
+        return data_.chessSprs;
+    }
+    const std::vector<ChessHardItem>& ChessHardItemLst() const { return chessHardItemLst_; }
+
+    // Raised after every completed rebuild of the hard puzzles.
+    host::HandlerList<> OnUpdateChessHardItemLst;
+
+    void OnInit() {}
+    // Parses the bot table, hands it to the engine, then rebuilds the hard puzzles. A table
+    // that cannot be used is reported to the debug log and leaves the bot table empty; the
+    // answer is whether it was installed.
+    bool OnLoadingDone();
+    // Rebuilds the hard puzzles from the remote values under "Hard_FEN_Pack_". Answers true
+    // when the list was rebuilt and the event raised. False when there is no remote service
+    // (nothing changes), or when a pack key or pack is malformed: the rebuild stops there with
+    // an error in the debug log, keeps the puzzles built so far and raises nothing.
+    bool OnUpdateChessHardFromRemoteConfig();
+
+  private:
+    static inline std::optional<::Config::ServerMode> TempServerMode;
+
+    // Appends the ten puzzles of one pack; false (after logging) when the rebuild must stop.
+    bool AppendPack(const std::string& key);
+
+    ConfigGameData data_;
+    nlohmann::json gsBots_ = nlohmann::json::object();
+    std::vector<ChessHardItem> chessHardItemLst_;
+};
+
+}  // namespace Config

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/GameConnectionParameter.h"
+#include "config/ServerMode.h"
+
+namespace Config {
+
+// The authored values of the game configuration, as shipped with the build.
+struct ConfigGameData {
+    static constexpr int kChessSprCount = 21;
+
+    ::Config::ServerMode serverMode = ::Config::ServerMode::PreviewMode;
+    // One entry per server mode, indexed by the mode's value.
+    std::vector<GameConnectionParameter> gameConnectionParameters;
+    int32_t version = 0;
+    std::string appVersion = "Beta 1.0";
+    // JSON text of the bot table.
+    std::string botsText;
+    // Picture names: the face-down piece, and the 21 piece faces (kind t: t - 1 Red,
+    // 6 + t Black set 0, 13 + t Black set 1).
+    std::string hideChessSpr;
+    std::array<std::string, kChessSprCount> chessSprs;
+};
+
+}  // namespace Config

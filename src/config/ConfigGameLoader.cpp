@@ -1,0 +1,156 @@
+#include "config/ConfigGameLoader.h"
+
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "config/ConfigError.h"
+#include "engine/EngineCode.h"
+
+namespace Config {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kServerModeCount = 3;
+
+// Reads members of one JSON object and names the object in every error.
+class Reader {
+  public:
+    Reader(const json& object, std::string where) : object_(object), where_(std::move(where)) {}
+
+    const json& Member(const char* name) const {
+        const auto it = object_.find(name);
+        if (it == object_.end()) Fail(name, "is missing");
+        return *it;
+    }
+    bool Has(const char* name) const { return object_.contains(name); }
+
+    int64_t Int(const char* name, int64_t low, int64_t high) const {
+        const json& value = Member(name);
+        if (!value.is_number_integer() || value.get<int64_t>() < low || value.get<int64_t>() > high)
+            Fail(name,
+                 "must be an integer from " + std::to_string(low) + " to " + std::to_string(high));
+        return value.get<int64_t>();
+    }
+    float Number(const char* name) const {
+        const json& value = Member(name);
+        if (!value.is_number()) Fail(name, "must be a number");
+        return value.get<float>();
+    }
+    std::string Text(const char* name) const {
+        const json& value = Member(name);
+        if (!value.is_string() || value.get<std::string>().empty())
+            Fail(name, "must be a non-empty text");
+        return value.get<std::string>();
+    }
+    const json& Array(const char* name, std::size_t size) const {
+        const json& value = Member(name);
+        if (!value.is_array() || value.size() != size)
+            Fail(name, "must be an array of " + std::to_string(size) + " entries");
+        return value;
+    }
+
+    [[noreturn]] void Fail(const std::string& name, const std::string& problem) const {
+        throw ConfigError(where_ + ": \"" + name + "\" " + problem);
+    }
+
+  private:
+    const json& object_;
+    std::string where_;
+};
+
+json ParseObject(std::string_view text, const std::string& what) {
+    json document = json::parse(text, nullptr, false);
+    if (document.is_discarded()) throw ConfigError(what + ": not valid JSON");
+    if (!document.is_object()) throw ConfigError(what + ": must be a JSON object");
+    return document;
+}
+
+std::string ReadFile(const std::filesystem::path& file, const std::string& what) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ConfigError(what + " " + file.string() + ": cannot be opened");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+GameConnectionParameter ReadConnection(const json& entry, const std::string& where, int index) {
+    if (!entry.is_object()) throw ConfigError(where + ": must be an object");
+    const Reader reader(entry, where);
+    GameConnectionParameter parameter;
+    if (reader.Int("serverMode", 0, kServerModeCount - 1) != index)
+        reader.Fail("serverMode", "must be " + std::to_string(index) + ", the entry's index");
+    parameter.serverMode = static_cast<ServerMode>(index);
+    parameter.serverAddress = reader.Text("serverAddress");
+    parameter.serverPort = static_cast<int>(reader.Int("serverPort", -1, 65535));
+    parameter.reconnectDelay =
+        static_cast<int>(reader.Int("reconnectDelay", 0, std::numeric_limits<int32_t>::max()));
+    parameter.pingInterval = reader.Number("pingInterval");
+    parameter.pingTimeout = reader.Number("pingTimeout");
+    return parameter;
+}
+
+// Every level of the engine must be present with non-negative integer settings.
+void CheckBotTable(std::string_view botsText, const std::string& origin) {
+    const std::string what = origin + ": the bot table";
+    const json table = ParseObject(botsText, what);
+    for (const std::string& name : EngineCode::botNames) {
+        const auto it = table.find(name);
+        if (it == table.end()) throw ConfigError(what + ": level \"" + name + "\" is missing");
+        if (!it->is_object())
+            throw ConfigError(what + ": level \"" + name + "\" must be an object");
+        const Reader level(*it, what + ": level \"" + name + "\"");
+        for (const char* setting : {"time", "depth"}) {
+            if (level.Has(setting)) level.Int(setting, 0, 1000000);
+        }
+    }
+}
+
+}  // namespace
+
+std::string ConfigGameLoader::BotsFileName(std::string_view configText, std::string_view origin) {
+    const std::string where(origin);
+    const json document = ParseObject(configText, where);
+    return Reader(document, where).Text("botsTextAsset");
+}
+
+ConfigGameData ConfigGameLoader::Parse(std::string_view configText, std::string_view botsText,
+                                       std::string_view origin) {
+    const std::string where(origin);
+    const json document = ParseObject(configText, where);
+    const Reader reader(document, where);
+    ConfigGameData data;
+    data.serverMode = static_cast<ServerMode>(reader.Int("serverMode", 0, kServerModeCount - 1));
+    const json& connections = reader.Array("gameConnectionParameters", kServerModeCount);
+    for (int i = 0; i < kServerModeCount; ++i) {
+        data.gameConnectionParameters.push_back(ReadConnection(
+            connections[i], where + ": gameConnectionParameters[" + std::to_string(i) + "]", i));
+    }
+    data.version =
+        static_cast<int32_t>(reader.Int("version", 0, std::numeric_limits<int32_t>::max()));
+    if (reader.Has("appVersion")) data.appVersion = reader.Text("appVersion");
+    reader.Text("botsTextAsset");
+    CheckBotTable(botsText, where);
+    data.botsText = std::string(botsText);
+    data.hideChessSpr = reader.Text("hideChessSpr");
+    const json& sprites = reader.Array("chessSprs", ConfigGameData::kChessSprCount);
+    for (int i = 0; i < ConfigGameData::kChessSprCount; ++i) {
+        if (!sprites[i].is_string() || sprites[i].get<std::string>().empty())
+            reader.Fail("chessSprs", "entry " + std::to_string(i) + " must be a non-empty text");
+        data.chessSprs[i] = sprites[i].get<std::string>();
+    }
+    return data;
+}
+
+ConfigGameData ConfigGameLoader::LoadFile(const std::filesystem::path& file) {
+    const std::string configText = ReadFile(file, "game configuration");
+    const std::string origin = "game configuration " + file.string();
+    const std::filesystem::path botsFile = file.parent_path() / BotsFileName(configText, origin);
+    const std::string botsText = ReadFile(botsFile, origin + ": bot table");
+    return Parse(configText, botsText, origin);
+}
+
+}  // namespace Config

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/RemoteValueSource.h"
+#include "ui/core/Singleton.h"
+
+// The gateway to the hosted services. For now it serves the remote-configuration values (the
+// defaults, overridden by its source) and keeps the user identifier; events come later.
+class AnalyticsManager : public Quorin::MiniSingleton::Singleton<AnalyticsManager> {
+  public:
+    // A null source serves the defaults alone.
+    explicit AnalyticsManager(std::unique_ptr<RemoteValueSource> source = nullptr)
+        : source_(std::move(source)) {}
+
+    // Hands the user identifier to the services; ignored (with a debug message) when no
+    // AnalyticsManager exists.
+    static void SetUserIdentifier(std::string_view userId);
+    // Every current key starting with the prefix (the source's keys in its order, then the
+    // remaining defaults); none when no AnalyticsManager exists.
+    static std::optional<std::vector<std::string>> GetKeysByPrefix(std::string_view prefix);
+    // The current value of a key as text; empty when the key is unknown or no manager exists.
+    static std::string GetValue(std::string_view key);
+
+    const std::string& UserIdentifier() const { return userIdentifier_; }
+
+  private:
+    std::vector<std::string> CurrentKeys() const;
+    std::optional<std::string> CurrentValue(std::string_view key) const;
+
+    std::unique_ptr<RemoteValueSource> source_;
+    std::string userIdentifier_;
+};

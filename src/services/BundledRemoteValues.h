@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "services/RemoteValueSource.h"
+
+// The remote values shipped with the game (assets/remote-config.json): one JSON object whose
+// members are integers or texts. The file's member order is kept.
+class BundledRemoteValues final : public RemoteValueSource {
+  public:
+    // Throw RemoteValuesError naming the file or the member that is wrong.
+    static BundledRemoteValues FromFile(const std::filesystem::path& file);
+    static BundledRemoteValues FromText(std::string_view text, std::string_view origin = "text");
+
+    std::vector<std::string> Keys() const override;
+    std::optional<std::string> Value(std::string_view key) const override;
+
+  private:
+    using Entry = std::pair<std::string, std::string>;
+    explicit BundledRemoteValues(std::vector<Entry> entries) : entries_(std::move(entries)) {}
+
+    std::vector<Entry> entries_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "config/PreferenceStores.h"
+#include "host/PreferenceStore.h"
+
+// Installs fresh in-memory stores for one test and puts the defaults back at its end.
+class InstalledStores {
+  public:
+    InstalledStores() { PreferenceStores::Install(&plain_, &protected_); }
+    ~InstalledStores() { PreferenceStores::Install(nullptr, nullptr); }
+    InstalledStores(const InstalledStores&) = delete;
+    InstalledStores& operator=(const InstalledStores&) = delete;
+
+    host::PreferenceStore& Plain() { return plain_; }
+
+  private:
+    host::PreferenceStore plain_ = host::PreferenceStore::InMemory();
+    host::PreferenceStore protected_ = host::PreferenceStore::InMemory();
+};

@@ -1,0 +1,135 @@
+// The owners' stored values: their keys and what a fresh installation reads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "InstalledStores.h"
+#include "screens/UIInroomView.h"
+#include "screens/UIMainScreenView.h"
+#include "screens/UISettingPopup.h"
+#include "services/MiniAds.h"
+
+using Quorin::MiniAds::MiniAds;
+
+namespace {
+
+struct IntSetting {
+    const char* key;
+    int defaultValue;
+    int (*get)();
+    void (*set)(int);
+};
+
+struct BoolSetting {
+    const char* key;
+    bool defaultValue;
+    bool (*get)();
+    void (*set)(bool);
+};
+
+const IntSetting kIntSettings[] = {
+    {"UIMainScreenView_LanguageId", 42, UIMainScreenView::LANGUAGE_ID,
+     UIMainScreenView::SetLANGUAGE_ID},
+    {"UIInroomView_LEVEL", 4, UIInroomView::LEVEL, UIInroomView::SetLEVEL},
+    {"UIInroomView_LEVEL_HARD", 0, UIInroomView::LEVEL_HARD, UIInroomView::SetLEVEL_HARD},
+    {"UIInroomView_COLOR", 0, UIInroomView::COLOR, UIInroomView::SetCOLOR},
+    {"UIInroomView_FIRST_CLASSIC", 0, UIInroomView::FIRST_CLASSIC, UIInroomView::SetFIRST_CLASSIC},
+    {"UIInroomView_FIRST_HIDE", 0, UIInroomView::FIRST_HIDE, UIInroomView::SetFIRST_HIDE},
+    {"UIInroomView_TOTAL_PLAY_COUNT", 0, UIInroomView::TOTAL_PLAY_COUNT,
+     UIInroomView::SetTOTAL_PLAY_COUNT},
+    {"UIInroomView_TOTAL_PLAY_WIN", 0, UIInroomView::TOTAL_PLAY_WIN,
+     UIInroomView::SetTOTAL_PLAY_WIN},
+    {"UIInroomView_TOTAL_PLAY_LOSE", 0, UIInroomView::TOTAL_PLAY_LOSE,
+     UIInroomView::SetTOTAL_PLAY_LOSE},
+    {"UISettingPopup_Sound_Value", 4, UISettingPopup::SOUND_VALUE, UISettingPopup::SetSOUND_VALUE},
+    {"UISettingPopup_Music_Value", 4, UISettingPopup::MUSIC_VALUE, UISettingPopup::SetMUSIC_VALUE},
+    {"UISettingPopup_Weak_Color", 0, UISettingPopup::WEAK_COLOR, UISettingPopup::SetWEAK_COLOR},
+};
+
+const BoolSetting kBoolSettings[] = {
+    {"UIInroomView_IS_REVIEW", false, UIInroomView::IS_REVIEW, UIInroomView::SetIS_REVIEW},
+    {"UISettingPopup_Notification_IsOn", true, UISettingPopup::NOTIFICATION_ISON,
+     UISettingPopup::SetNOTIFICATION_ISON},
+    {"UISettingPopup_Vibrate_IsOn", true, UISettingPopup::VIBRATE_ISON,
+     UISettingPopup::SetVIBRATE_ISON},
+};
+
+TEST(StoredSettingsTest, FreshStoreReadsEveryDefaultWithoutWriting) {
+    InstalledStores stores;
+    for (const IntSetting& setting : kIntSettings) {
+        EXPECT_EQ(setting.get(), setting.defaultValue) << setting.key;
+        EXPECT_FALSE(stores.Plain().HasKey(setting.key)) << "reading wrote " << setting.key;
+    }
+    for (const BoolSetting& setting : kBoolSettings) {
+        EXPECT_EQ(setting.get(), setting.defaultValue) << setting.key;
+        EXPECT_FALSE(stores.Plain().HasKey(setting.key)) << "reading wrote " << setting.key;
+    }
+    EXPECT_EQ(MiniAds::tsLastUpdate(), 0);
+    EXPECT_EQ(MiniAds::lastGameJson(), "{ \"Items\": [] }");
+    EXPECT_FALSE(MiniAds::isDownloadIcon("https://icons.xiangqi.invalid/a.png"));
+    EXPECT_FALSE(stores.Plain().HasKey("MiniAds_TsLastUpdate"));
+}
+
+TEST(StoredSettingsTest, EachIntAccessorWritesItsOwnKey) {
+    InstalledStores stores;
+    int value = 100;
+    for (const IntSetting& setting : kIntSettings) {
+        setting.set(++value);
+        EXPECT_EQ(stores.Plain().GetInt(setting.key, -1), value) << setting.key;
+        EXPECT_EQ(setting.get(), value) << setting.key;
+    }
+    // No two accessors share a key: every value written is still there.
+    value = 100;
+    for (const IntSetting& setting : kIntSettings)
+        EXPECT_EQ(setting.get(), ++value) << setting.key;
+}
+
+TEST(StoredSettingsTest, EachBoolAccessorWritesOneOrZero) {
+    InstalledStores stores;
+    for (const BoolSetting& setting : kBoolSettings) {
+        setting.set(!setting.defaultValue);
+        EXPECT_EQ(stores.Plain().GetInt(setting.key, -1), setting.defaultValue ? 0 : 1)
+            << setting.key;
+        EXPECT_EQ(setting.get(), !setting.defaultValue) << setting.key;
+        setting.set(setting.defaultValue);
+        EXPECT_EQ(stores.Plain().GetInt(setting.key, -1), setting.defaultValue ? 1 : 0)
+            << setting.key;
+    }
+}
+
+TEST(StoredSettingsTest, HardPuzzleMarkerKeysAreNotPadded) {
+    EXPECT_EQ(UIInroomView::HardModeKey(0), "UIInroomView_HardMode0");
+    EXPECT_EQ(UIInroomView::HardModeKey(7), "UIInroomView_HardMode7");
+    EXPECT_EQ(UIInroomView::HardModeKey(123), "UIInroomView_HardMode123");
+}
+
+TEST(StoredSettingsTest, MiniAdsValuesUseTheirKeys) {
+    InstalledStores stores;
+    MiniAds::setTsLastUpdate(1700000000123);
+    EXPECT_EQ(stores.Plain().GetString("MiniAds_TsLastUpdate"), "1700000000123");
+    EXPECT_EQ(MiniAds::tsLastUpdate(), 1700000000123);
+    MiniAds::setLastGameJson("{\"Items\":[{}]}");
+    EXPECT_EQ(stores.Plain().GetString("MiniAds_LastGameJson"), "{\"Items\":[{}]}");
+    const std::string icon = "https://icons.xiangqi.invalid/b.png";
+    MiniAds::setDownloadIcon(icon, true);
+    EXPECT_EQ(stores.Plain().GetInt("MiniAds_" + icon, -1), 1);
+    EXPECT_TRUE(MiniAds::isDownloadIcon(icon));
+    EXPECT_FALSE(MiniAds::isDownloadIcon("https://icons.xiangqi.invalid/other.png"));
+}
+
+TEST(StoredSettingsTest, TsLastUpdateRejectsTextThatIsNotADecimalInt64) {
+    InstalledStores stores;
+    for (const char* bad : {"", "abc", "12x", "1.5", " 12", "99999999999999999999"}) {
+        stores.Plain().SetString("MiniAds_TsLastUpdate", bad);
+        try {
+            MiniAds::tsLastUpdate();
+            ADD_FAILURE() << "accepted \"" << bad << "\"";
+        } catch (const StoredFormatError& error) {
+            EXPECT_NE(std::string(error.what()).find("MiniAds_TsLastUpdate"), std::string::npos);
+        }
+    }
+    stores.Plain().SetString("MiniAds_TsLastUpdate", "-5");
+    EXPECT_EQ(MiniAds::tsLastUpdate(), -5);
+}
+
+}  // namespace
