@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,24 +9,13 @@
 #include "host/Scene.h"
 #include "host/Template.h"
 #include "host/Text.h"
-#include "host/TweenSystem.h"
+#include "tests/support/SteppedScene.h"
 
 namespace currencytest {
 
-// A scene driven by its manual clock in small steps.
-class CurrencyStage {
+// A stepped scene with the texts and points the currency effects work on.
+class CurrencyStage : public xqtest::SteppedScene {
   public:
-    static constexpr float kStep = 0.01f;
-
-    // Runs frames for about `seconds`; `each` sees the time since this call after every frame.
-    void Advance(float seconds, const std::function<void(float)>& each = {}) {
-        const int frames = static_cast<int>(seconds / kStep + 0.5f);
-        for (int i = 1; i <= frames; ++i) {
-            scene.Frame(kStep);
-            if (each) each(static_cast<float>(i) * kStep);
-        }
-    }
-
     host::Text& AddText(const std::string& name) {
         return scene.Root().CreateChild(name).AddComponent<host::Text>();
     }
@@ -39,11 +27,8 @@ class CurrencyStage {
     }
 
     bool IsRolling(const host::Text& text) const {
-        const host::TweenSystem* system = host::TweenSystem::Of(text.GetNode());
-        return system && system->IsTweening(static_cast<const host::Component&>(text));
+        return IsTweening(static_cast<const host::Component&>(text));
     }
-
-    host::Scene scene;
 };
 
 // A flying icon template: one node with the icon controller.

@@ -24,20 +24,22 @@ HeadlessDriver::HeadlessDriver(DriverOptions options) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (options.video) app_ = host::sdl::SdlApp::Create(HeadlessOptions(options), messages_);
-    if (app_) {
+    if (app_ && !options.audioRouting) {
         audio_ = dynamic_cast<host::SilentAudio*>(&app_->GetAudio());
         return;
     }
-    ownScene_ = std::make_unique<host::Scene>();
-    host::Scene* scene = ownScene_.get();
+    if (!app_) ownScene_ = std::make_unique<host::Scene>();
+    host::Scene* scene = &Scene();
     ownAudio_ = std::make_unique<host::SilentAudio>(
-        host::MixerRouting{}, [scene] { return scene->GetClock().UnscaledTime(); });
+        options.audioRouting.value_or(host::MixerRouting{}),
+        [scene] { return scene->GetClock().UnscaledTime(); });
     audio_ = ownAudio_.get();
 }
 
 HeadlessDriver::~HeadlessDriver() {
     // The scene goes before the audio it may use.
     ownScene_.reset();
+    app_.reset();
 }
 
 void HeadlessDriver::AdvanceFrames(int frames, float delta) {

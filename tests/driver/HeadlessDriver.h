@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "host/MixerRouting.h"
 #include "host/Node.h"
 #include "host/PixelImage.h"
 #include "host/Scene.h"
@@ -20,6 +22,9 @@ struct DriverOptions {
     bool video = true;
     int width = 720;
     int height = 1280;
+    // When set, Audio() is a SilentAudio of the driver's own with these mixer parameter names
+    // (for example a sound manager's), on the scene's clock, also with video.
+    std::optional<host::MixerRouting> audioRouting;
 };
 
 // Runs a scene without a screen, for tests: SDL's offscreen video driver and software renderer

@@ -8,9 +8,9 @@
 #include "config/ChessHardItem.h"
 #include "config/Config.h"
 #include "config/ConfigString.h"
+#include "tests/support/InstalledStores.h"
 
 using gameconfigtest::DebugMessages;
-using gameconfigtest::InstalledStores;
 using nlohmann::json;
 
 namespace {
@@ -29,7 +29,7 @@ const json kGood = json::parse(
 
 class ConfigDocumentTest : public testing::Test {
   protected:
-    InstalledStores stores_;
+    xqtest::InstalledStores stores_;
 };
 
 TEST_F(ConfigDocumentTest, NewDocumentReadsTheDefaultAndStoresNothing) {

@@ -57,21 +57,6 @@ class RemoteScene {
     host::Scene scene_;
 };
 
-// Fresh in-memory stores for one test.
-class InstalledStores {
-  public:
-    InstalledStores() { PreferenceStores::Install(&plain_, &protected_); }
-    ~InstalledStores() { PreferenceStores::Install(nullptr, nullptr); }
-    InstalledStores(const InstalledStores&) = delete;
-    InstalledStores& operator=(const InstalledStores&) = delete;
-
-    host::PreferenceStore& Protected() { return protected_; }
-
-  private:
-    host::PreferenceStore plain_ = host::PreferenceStore::InMemory();
-    host::PreferenceStore protected_ = host::PreferenceStore::InMemory();
-};
-
 // Collects the framework debug log while it lives.
 class DebugMessages {
   public:

@@ -7,6 +7,7 @@
 #include "GameConfigSupport.h"
 #include "config/GameManager.h"
 #include "host/DeviceIdentity.h"
+#include "tests/support/InstalledStores.h"
 
 using gameconfigtest::DebugMessages;
 using gameconfigtest::MakeConfigData;
@@ -27,7 +28,7 @@ class GameManagerTest : public testing::Test {
     }
 
     DebugMessages log_;
-    gameconfigtest::InstalledStores stores_;
+    xqtest::InstalledStores stores_;
     host::Scene scene_;
     Common::DataCenter* dataCenter_ = nullptr;
     std::vector<ApplicationPolicy> applied_;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "InstalledStores.h"
 #include "config/StorageManager.h"
+#include "tests/support/InstalledStores.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(IntArrayEncodingTest, SavesDecimalsJoinedByCommas) {
          "-2147483648,2147483647"},
     };
     for (const Encoding& c : cases) {
-        InstalledStores stores;
+        xqtest::InstalledStores stores;
         StorageManager::Save("array", c.values);
         EXPECT_EQ(stores.Plain().GetString("array"), c.text);
         EXPECT_EQ(StorageManager::LoadArrayInt("array"), c.values) << c.text;
@@ -32,7 +32,7 @@ TEST(IntArrayEncodingTest, SavesDecimalsJoinedByCommas) {
 }
 
 TEST(IntArrayEncodingTest, EmptyArrayReadsBackAsNoArray) {
-    InstalledStores stores;
+    xqtest::InstalledStores stores;
     StorageManager::Save("array", std::vector<int>{});
     EXPECT_TRUE(stores.Plain().HasKey("array"));
     EXPECT_EQ(stores.Plain().GetString("array", "unset"), "");
@@ -42,7 +42,7 @@ TEST(IntArrayEncodingTest, EmptyArrayReadsBackAsNoArray) {
 
 TEST(IntArrayEncodingTest, PiecesThatAreNotInt32FailWithTheKeyNamed) {
     for (const char* bad : {"1,,2", ",1", "1,", "a", "1, 2", "1.5", "2147483648", "-2147483649"}) {
-        InstalledStores stores;
+        xqtest::InstalledStores stores;
         stores.Plain().SetString("scores", bad);
         try {
             StorageManager::LoadArrayInt("scores");

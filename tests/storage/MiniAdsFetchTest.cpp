@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "InstalledStores.h"
 #include "host/Scene.h"
 #include "services/MiniAds.h"
+#include "tests/support/InstalledStores.h"
 #include "ui/core/xDebug.h"
 
 using Quorin::MiniAds::MiniAds;
@@ -15,7 +15,7 @@ namespace {
 
 class MiniAdsFetchTest : public testing::Test {
   protected:
-    InstalledStores stores_;
+    xqtest::InstalledStores stores_;
     std::vector<std::string> messages_;
     Quorin::xDebug::Capture capture_{[this](std::string_view m) { messages_.emplace_back(m); }};
     int calls_ = 0;

@@ -3,10 +3,10 @@
 
 #include <optional>
 
-#include "InstalledStores.h"
 #include "config/StorageManager.h"
 #include "config/StoredBool.h"
 #include "screens/UISettingPopup.h"
+#include "tests/support/InstalledStores.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ const BoolCase kCases[] = {
 
 TEST(StoredBoolTest, OnlyAStoredOneReadsTrue) {
     for (const BoolCase& c : kCases) {
-        InstalledStores stores;
+        xqtest::InstalledStores stores;
         if (c.stored) stores.Plain().SetInt("flag", *c.stored);
         const std::string label = (c.stored ? std::to_string(*c.stored) : std::string("missing")) +
                                   (c.defaultValue ? " / default true" : " / default false");
@@ -39,7 +39,7 @@ TEST(StoredBoolTest, OnlyAStoredOneReadsTrue) {
 }
 
 TEST(StoredBoolTest, OwnerAccessorFollowsTheConvention) {
-    InstalledStores stores;
+    xqtest::InstalledStores stores;
     stores.Plain().SetInt("UISettingPopup_Vibrate_IsOn", 2);
     EXPECT_FALSE(UISettingPopup::VIBRATE_ISON()) << "2 is not true, whatever the default";
     stores.Plain().SetInt("UISettingPopup_Vibrate_IsOn", 1);

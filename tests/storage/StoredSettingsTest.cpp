@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "InstalledStores.h"
 #include "screens/UIInroomView.h"
 #include "screens/UIMainScreenView.h"
 #include "screens/UISettingPopup.h"
 #include "services/MiniAds.h"
+#include "tests/support/InstalledStores.h"
 
 using Quorin::MiniAds::MiniAds;
 
@@ -55,7 +55,7 @@ const BoolSetting kBoolSettings[] = {
 };
 
 TEST(StoredSettingsTest, FreshStoreReadsEveryDefaultWithoutWriting) {
-    InstalledStores stores;
+    xqtest::InstalledStores stores;
     for (const IntSetting& setting : kIntSettings) {
         EXPECT_EQ(setting.get(), setting.defaultValue) << setting.key;
         EXPECT_FALSE(stores.Plain().HasKey(setting.key)) << "reading wrote " << setting.key;
@@ -71,7 +71,7 @@ TEST(StoredSettingsTest, FreshStoreReadsEveryDefaultWithoutWriting) {
 }
 
 TEST(StoredSettingsTest, EachIntAccessorWritesItsOwnKey) {
-    InstalledStores stores;
+    xqtest::InstalledStores stores;
     int value = 100;
     for (const IntSetting& setting : kIntSettings) {
         setting.set(++value);
@@ -85,7 +85,7 @@ TEST(StoredSettingsTest, EachIntAccessorWritesItsOwnKey) {
 }
 
 TEST(StoredSettingsTest, EachBoolAccessorWritesOneOrZero) {
-    InstalledStores stores;
+    xqtest::InstalledStores stores;
     for (const BoolSetting& setting : kBoolSettings) {
         setting.set(!setting.defaultValue);
         EXPECT_EQ(stores.Plain().GetInt(setting.key, -1), setting.defaultValue ? 0 : 1)
@@ -104,7 +104,7 @@ TEST(StoredSettingsTest, HardPuzzleMarkerKeysAreNotPadded) {
 }
 
 TEST(StoredSettingsTest, MiniAdsValuesUseTheirKeys) {
-    InstalledStores stores;
+    xqtest::InstalledStores stores;
     MiniAds::setTsLastUpdate(1700000000123);
     EXPECT_EQ(stores.Plain().GetString("MiniAds_TsLastUpdate"), "1700000000123");
     EXPECT_EQ(MiniAds::tsLastUpdate(), 1700000000123);
@@ -118,7 +118,7 @@ TEST(StoredSettingsTest, MiniAdsValuesUseTheirKeys) {
 }
 
 TEST(StoredSettingsTest, TsLastUpdateRejectsTextThatIsNotADecimalInt64) {
-    InstalledStores stores;
+    xqtest::InstalledStores stores;
     for (const char* bad : {"", "abc", "12x", "1.5", " 12", "99999999999999999999"}) {
         stores.Plain().SetString("MiniAds_TsLastUpdate", bad);
         try {

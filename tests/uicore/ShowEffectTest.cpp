@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "EffectStage.h"
 #include "host/CanvasGroup.h"
 #include "host/Image.h"
+#include "tests/support/SteppedScene.h"
 #include "ui/effects/FadeShowCanvasGroupEffect.h"
 #include "ui/effects/FadeShowEffect.h"
 #include "ui/effects/MoveShowEffect.h"
@@ -21,7 +21,7 @@ using host::Vector2;
 
 namespace {
 
-class ShowEffect : public ::testing::Test, public uicoretest::EffectStage {
+class ShowEffect : public ::testing::Test, public xqtest::SteppedScene {
   protected:
     // A popup laid out at 1.5 scale, carrying a scale effect; it shows on the first frame.
     ScaleShowEffect& ShownPopup(const std::string& name) {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "EffectStage.h"
+#include "tests/support/SteppedScene.h"
 #include "ui/core/xDebug.h"
 #include "ui/effects/ButtonEffect.h"
 #include "ui/effects/EffectJump.h"
@@ -18,7 +18,7 @@ using host::Vector2;
 
 namespace {
 
-class StandAloneEffect : public ::testing::Test, public uicoretest::EffectStage {
+class StandAloneEffect : public ::testing::Test, public xqtest::SteppedScene {
   protected:
     // A 200 x 100 box at the screen centre.
     Node& Box(const std::string& name) {

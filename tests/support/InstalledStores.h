@@ -3,7 +3,10 @@
 #include "config/PreferenceStores.h"
 #include "host/PreferenceStore.h"
 
-// Installs fresh in-memory stores for one test and puts the defaults back at its end.
+namespace xqtest {
+
+// Installs fresh in-memory plain and protected stores for one test and puts the defaults back
+// at its end.
 class InstalledStores {
   public:
     InstalledStores() { PreferenceStores::Install(&plain_, &protected_); }
@@ -12,8 +15,11 @@ class InstalledStores {
     InstalledStores& operator=(const InstalledStores&) = delete;
 
     host::PreferenceStore& Plain() { return plain_; }
+    host::PreferenceStore& Protected() { return protected_; }
 
   private:
     host::PreferenceStore plain_ = host::PreferenceStore::InMemory();
     host::PreferenceStore protected_ = host::PreferenceStore::InMemory();
 };
+
+}  // namespace xqtest
