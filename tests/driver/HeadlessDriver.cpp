@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <utility>
 
 #include "host/sdl/Screenshot.h"
 
@@ -19,20 +20,26 @@ host::sdl::AppOptions HeadlessOptions(const DriverOptions& options) {
 
 }  // namespace
 
-HeadlessDriver::HeadlessDriver(DriverOptions options) {
+HeadlessDriver::HeadlessDriver(DriverOptions options) : HeadlessDriver(options, std::nullopt) {}
+
+HeadlessDriver::HeadlessDriver(DriverOptions options, host::MixerRouting audioRouting)
+    : HeadlessDriver(options, std::optional<host::MixerRouting>(std::move(audioRouting))) {}
+
+HeadlessDriver::HeadlessDriver(DriverOptions options,
+                               std::optional<host::MixerRouting> audioRouting) {
     // Before SDL starts: no display, no sound card.
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (options.video) app_ = host::sdl::SdlApp::Create(HeadlessOptions(options), messages_);
-    if (app_ && !options.audioRouting) {
+    if (app_ && !audioRouting) {
         audio_ = dynamic_cast<host::SilentAudio*>(&app_->GetAudio());
         return;
     }
     if (!app_) ownScene_ = std::make_unique<host::Scene>();
     host::Scene* scene = &Scene();
-    ownAudio_ = std::make_unique<host::SilentAudio>(
-        options.audioRouting.value_or(host::MixerRouting{}),
-        [scene] { return scene->GetClock().UnscaledTime(); });
+    ownAudio_ =
+        std::make_unique<host::SilentAudio>(audioRouting.value_or(host::MixerRouting{}),
+                                            [scene] { return scene->GetClock().UnscaledTime(); });
     audio_ = ownAudio_.get();
 }
 

@@ -22,9 +22,6 @@ struct DriverOptions {
     bool video = true;
     int width = 720;
     int height = 1280;
-    // When set, Audio() is a SilentAudio of the driver's own with these mixer parameter names
-    // (for example a sound manager's), on the scene's clock, also with video.
-    std::optional<host::MixerRouting> audioRouting;
 };
 
 // Runs a scene without a screen, for tests: SDL's offscreen video driver and software renderer
@@ -36,6 +33,9 @@ class HeadlessDriver {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     explicit HeadlessDriver(DriverOptions options = {});
+    // With `audioRouting`, Audio() is a SilentAudio of the driver's own with these mixer
+    // parameter names (a sound manager's, say), on the scene's clock, also with video.
+    HeadlessDriver(DriverOptions options, host::MixerRouting audioRouting);
     ~HeadlessDriver();
     HeadlessDriver(const HeadlessDriver&) = delete;
     HeadlessDriver& operator=(const HeadlessDriver&) = delete;
@@ -74,6 +74,8 @@ class HeadlessDriver {
     static std::filesystem::path ScreenshotFolder();
 
   private:
+    HeadlessDriver(DriverOptions options, std::optional<host::MixerRouting> audioRouting);
+
     std::ostringstream messages_;
     std::unique_ptr<host::sdl::SdlApp> app_;
     std::unique_ptr<host::Scene> ownScene_;

@@ -1,25 +1,59 @@
-// Opens the game window with the drawn board in the Classic start position and a turn banner;
-// Escape or closing the window quits.
-#include <iostream>
+// The game: opens the window, installs the stores of the data directory and the sound output,
+// and builds the first scene, whose splash leads on to the main screen. Escape goes to the
+// screen on top (the main screen quits); closing the window quits.
+#include <SDL.h>
 
-#include "app/game/PreviewBoard.h"
-#include "app/game/PreviewWidgets.h"
-#include "app/game/QuitOnBack.h"
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/game/FirstScene.h"
+#include "app/game/GameStores.h"
+#include "app/game/MainScreenPlaceholder.h"
+#include "config/PreferenceStores.h"
+#include "host/DeviceIdentity.h"
+#include "host/sdl/AssetFolder.h"
+#include "host/sdl/OpenAudio.h"
 #include "host/sdl/SdlApp.h"
-#include "host/sdl/art/ArtNames.h"
+#include "screens/SplashLayout.h"
+#include "sound/SoundManager.h"
+
+namespace {
+
+// The start failed before the first frame: say why on the terminal and in a dialog.
+int ReportStartFailure(const std::string& reason, SDL_Window* window) {
+    const std::string message = "The game cannot start: " + reason;
+    std::cerr << "xiangqi: " << message << '\n';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Xiangqi", message.c_str(), window);
+    return 1;
+}
+
+}  // namespace
 
 int main() {
-    auto app = host::sdl::SdlApp::Create({});
+    const std::unique_ptr<game::GameStores> stores = game::GameStores::ForUser(host::StderrLog());
+    // Declared before the app: the scene's sound manager uses it until the app ends.
+    std::unique_ptr<host::Audio> audio;
+
+    host::sdl::AppOptions options;
+    // The app's own output would not carry the sound manager's mixer parameters.
+    options.audioDevice = false;
+    auto app = host::sdl::SdlApp::Create(options);
     if (!app) return 1;
-    app->Renderer().SetClearColor(host::Color::FromBytes(40, 26, 18));
-    host::Node& root = app->GetScene().Root();
-    game::PreviewBoard board(root);
-    board.Board().SetLocalPosition({0.0f, -40.0f});
-    host::Node& banner = game::PreviewWidgets::AddBanner(
-        root, "Banner", host::art::ArtNames::kBannerRed, {640.0f, 96.0f},
-        "<b>Đến lượt bạn!</b>  <color=#FFE08A>轮到你了！</color>");
-    banner.SetLocalPosition({0.0f, 520.0f});
-    root.AddComponent<game::QuitOnBack>([&app] { app->RequestQuit(); });
+    app->Renderer().SetClearColor(SplashLayout::kBackground);
+    audio = host::sdl::OpenAudio(host::sdl::AssetFolder::Sounds(), std::cerr,
+                                 Quorin::MiniSound::SoundManager::MixerRouting());
+
+    host::DeviceIdentity identity(PreferenceStores::Plain());
+    game::FirstSceneSetup setup;
+    setup.assetFolder = host::sdl::AssetFolder::Root();
+    setup.deviceId = [&identity] { return identity.UniqueId(); };
+    // The window already keeps the screen awake and paces 60 frames a second.
+    setup.viewTemplates.push_back(
+        game::MainScreenPlaceholder::Make([&app] { app->RequestQuit(); }));
+
+    auto built = game::FirstScene::Build(app->GetScene().Root(), *audio, std::move(setup));
+    if (!built) return ReportStartFailure(built.Error(), app->Window().Window());
     app->Run();
     return 0;
 }

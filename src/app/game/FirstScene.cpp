@@ -1,0 +1,89 @@
+#include "app/game/FirstScene.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/game/FirstSceneAssets.h"
+#include "config/ConfigGame.h"
+#include "config/DataCenter.h"
+#include "currency/CurrencyEffectManager.h"
+#include "localization/LocalizationManager.h"
+#include "screens/SplashLayout.h"
+#include "services/AnalyticsManager.h"
+#include "services/MiniAds.h"
+#include "sound/SoundConstanceId.h"
+#include "sound/SoundManager.h"
+#include "ui/UIManagerSettings.h"
+
+namespace game {
+namespace {
+
+using Quorin::MiniSound::SoundConstanceId;
+
+template <class T, class... Args>
+T* AddManager(host::Node& managers, std::string name, Args&&... args) {
+    managers.CreateChild(std::move(name)).AddComponent<T>(std::forward<Args>(args)...);
+    return T::Instance();
+}
+
+GameManager* AddGameManager(host::Node& managers, Config::ConfigGameData config,
+                            FirstSceneSetup& setup) {
+    host::Node& node = managers.CreateChild("GameManager");
+    auto& dataCenter = node.AddComponent<Common::DataCenter>();
+    node.AddComponent<GameManager>(Config::ConfigGame(std::move(config)), &dataCenter,
+                                   std::move(setup.deviceId), std::move(setup.applyPolicy));
+    return GameManager::Instance();
+}
+
+Quorin::MiniPopup::UIManagerSettings ScreenSettings(FirstSceneSetup& setup) {
+    Quorin::MiniPopup::UIManagerSettings settings;
+    settings.popupTemplates = std::move(setup.popupTemplates);
+    settings.popupTemplates.push_back(SplashLayout::Make());
+    settings.viewTemplates = std::move(setup.viewTemplates);
+    settings.showSplashOnInit = true;
+    return settings;
+}
+
+}  // namespace
+
+std::vector<std::string> FirstScene::SoundClips() {
+    return {std::string(SoundConstanceId::ThienChiChamThuTaiTamVariousArtists),
+            std::string(SoundConstanceId::EndTurn5a7d656998356),
+            std::string(SoundConstanceId::Kill59c628f1dce84),
+            std::string(SoundConstanceId::Tap02),
+            std::string(SoundConstanceId::ChieuTuong59eda0ff076b0),
+            std::string(SoundConstanceId::WinGame5a3ddb4b00268),
+            std::string(SoundConstanceId::LoseGame5a0e89f1c58a0),
+            std::string(SoundConstanceId::JoinRoom59caf5ea85aff)};
+}
+
+host::Result<FirstSceneObjects> FirstScene::Build(host::Node& root, host::Audio& audio,
+                                                  FirstSceneSetup setup) {
+    host::Result<FirstSceneAssets> loaded = FirstSceneAssets::Load(setup.assetFolder);
+    if (!loaded) return host::Result<FirstSceneObjects>::Fail(loaded.Error());
+    FirstSceneAssets assets = std::move(loaded).Value();
+
+    FirstSceneObjects made;
+    host::Node& managers = root.CreateChild("Managers");
+    // The remote values first: the bootstrap object hands the device id to analytics.
+    made.analytics =
+        AddManager<AnalyticsManager>(managers, "AnalyticsManager", std::move(assets.remoteValues));
+    // Asked for its first refresh by the bootstrap object before the first frame.
+    made.miniAds = AddManager<Quorin::MiniAds::MiniAds>(managers, "MiniAds");
+    made.gameManager = AddGameManager(managers, std::move(assets.config), setup);
+    made.localization = AddManager<Quorin::MiniLocalization::LocalizationManager>(
+        managers, "LocalizationManager", std::move(assets.languages));
+    made.sound =
+        AddManager<Quorin::MiniSound::SoundManager>(managers, "SoundManager", audio, SoundClips());
+    // Follows the player record of the bootstrap object, so it comes after it.
+    // The arguments are spelled out: clang 14 emits no constructor of the templates array when
+    // it is only reached through the default argument.
+    made.currency = AddManager<Quorin::MiniUI::CurrencyEffectManager>(
+        managers, "CurrencyEffectManager", Quorin::MiniUI::CurrencyIconPool::Templates{},
+        Quorin::MiniUI::CurrencyEffectManager::CurrencySource{});
+    // Last: its start shows the splash, whose steps use every manager above.
+    made.ui = Quorin::MiniPopup::StandardUI::Install(root, ScreenSettings(setup));
+    return host::Result<FirstSceneObjects>::Ok(made);
+}
+
+}  // namespace game

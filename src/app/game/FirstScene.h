@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "config/GameManager.h"
+#include "host/Audio.h"
+#include "host/Node.h"
+#include "host/Result.h"
+#include "host/Template.h"
+#include "ui/StandardUI.h"
+
+class AnalyticsManager;
+
+namespace Quorin::MiniAds {
+class MiniAds;
+}
+namespace Quorin::MiniLocalization {
+class LocalizationManager;
+}
+namespace Quorin::MiniSound {
+class SoundManager;
+}
+namespace Quorin::MiniUI {
+class CurrencyEffectManager;
+}
+
+namespace game {
+
+// What the platform hands the first scene.
+struct FirstSceneSetup {
+    // The folder of config/game.json, remote-config.json and localization/.
+    std::filesystem::path assetFolder;
+    // The device's unique identifier.
+    GameManager::DeviceIdSource deviceId;
+    // Applies the display policy before the first frame; may be empty.
+    GameManager::PolicyHook applyPolicy;
+    // Screens beside the splash and the standard dialogs, each named by its id.
+    std::vector<host::Template> viewTemplates;
+    std::vector<host::Template> popupTemplates;
+};
+
+// The managers the first scene made.
+struct FirstSceneObjects {
+    AnalyticsManager* analytics = nullptr;
+    Quorin::MiniAds::MiniAds* miniAds = nullptr;
+    GameManager* gameManager = nullptr;
+    Quorin::MiniLocalization::LocalizationManager* localization = nullptr;
+    Quorin::MiniSound::SoundManager* sound = nullptr;
+    Quorin::MiniUI::CurrencyEffectManager* currency = nullptr;
+    Quorin::MiniPopup::StandardUIObjects ui;
+};
+
+// The game's first scene: the manager objects, made in the order the start needs them, and the
+// screens. Under `root`: "Managers" (one node per manager: AnalyticsManager, MiniAds,
+// GameManager with its DataCenter, LocalizationManager, SoundManager, CurrencyEffectManager),
+// then what StandardUI::Install puts there ("Screens" with the UIManager and every view and
+// popup, the overlays). The view and popup manager comes last: its start hides everything and
+// shows the splash, which runs the rest of the start (Sequence in UISplashScreenPopup).
+class FirstScene {
+  public:
+    // The clip names the sound manager may play (every SoundConstanceId).
+    static std::vector<std::string> SoundClips();
+
+    // Reads the assets, then makes the managers and the screens. When an asset cannot be used
+    // the error names it and nothing is added to `root`. `audio` must outlive the scene.
+    static host::Result<FirstSceneObjects> Build(host::Node& root, host::Audio& audio,
+                                                 FirstSceneSetup setup);
+};
+
+}  // namespace game

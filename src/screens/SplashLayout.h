@@ -1,0 +1,15 @@
+#pragma once
+
+#include "host/Color.h"
+#include "host/Template.h"
+#include "host/Vector2.h"
+
+// The splash's look: the drawn logo centred on a dark background covering the screen, which
+// also keeps taps from reaching anything below.
+struct SplashLayout {
+    static constexpr host::Color kBackground = host::Color::FromBytes(40, 26, 18);
+    static constexpr host::Vector2 kLogoSize{256.0f, 256.0f};
+
+    // Named "UISplashScreenPopup": a UISplashScreenPopup with its logo image as child "Logo".
+    static host::Template Make();
+};

@@ -1,0 +1,42 @@
+#include "screens/UISplashScreenPopup.h"
+
+#include "config/GameManager.h"
+#include "host/Awaitables.h"
+#include "host/GraphicTweens.h"
+#include "localization/StartupLanguage.h"
+#include "screens/UISettingPopup.h"
+#include "sound/StartupSound.h"
+#include "ui/UIManager.h"
+#include "ui/UIViewConstanceId.h"
+
+using Quorin::MiniPopup::UIManager;
+
+void UISplashScreenPopup::OnCustomShow(
+    const Quorin::MiniPopup::Core::InstantiateData& instantiateData) {
+    UIPopupBase::OnCustomShow(instantiateData);
+    if (IsSequenceRunning()) return;
+    if (host::Image* logo = LogoImg()) logo->SetAlpha(0.0f);
+    sequence_ = StartRoutine(Sequence());
+}
+
+host::Routine UISplashScreenPopup::FadeInLogo() {
+    host::Image* logo = LogoImg();
+    if (logo == nullptr) {
+        // Without a logo the start keeps its pace.
+        co_await host::WaitSeconds(kFadeSeconds);
+        co_return;
+    }
+    co_await host::WaitTask(host::FadeTo(*logo, 1.0f, kFadeSeconds));
+}
+
+host::Routine UISplashScreenPopup::Sequence() {
+    co_await FadeInLogo();
+    if (GameManager* manager = GameManager::Instance()) manager->ConfigGame().OnLoadingDone();
+    co_await host::WaitSeconds(kStepSeconds);
+    Quorin::MiniLocalization::StartupLanguage::Choose();
+    co_await host::WaitSeconds(kStepSeconds);
+    Quorin::MiniSound::StartupSound(UISettingPopup::MUSIC_VALUE(), UISettingPopup::SOUND_VALUE());
+    UIManager::HideAllView();
+    UIManager::HideAllPopup();
+    UIManager::ShowView(Quorin::MiniPopup::UIViewConstanceId::UIMainScreenView, {});
+}
