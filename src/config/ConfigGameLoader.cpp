@@ -1,9 +1,9 @@
 #include "config/ConfigGameLoader.h"
 
-#include <fstream>
+#include "host/TextFile.h"
+
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "config/ConfigError.h"
 #include "engine/EngineCode.h"
@@ -70,11 +70,9 @@ json ParseObject(std::string_view text, const std::string& what) {
 }
 
 std::string ReadFile(const std::filesystem::path& file, const std::string& what) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ConfigError(what + " " + file.string() + ": cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    host::Result<std::string> text = host::ReadTextFile(file);
+    if (!text) throw ConfigError(what + " " + text.Error());
+    return std::move(text).Value();
 }
 
 GameConnectionParameter ReadConnection(const json& entry, const std::string& where, int index) {

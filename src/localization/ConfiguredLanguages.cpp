@@ -1,8 +1,8 @@
 #include "localization/ConfiguredLanguages.h"
 
+#include "host/TextFile.h"
+
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -25,13 +25,9 @@ constexpr std::array<Shipped, 4> kShipped{{
 }};
 
 host::Result<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return host::Result<std::string>::Fail("cannot open language file " + file.string());
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return host::Result<std::string>::Fail("cannot read language file " + file.string());
-    return host::Result<std::string>::Ok(bytes.str());
+    host::Result<std::string> bytes = host::ReadTextFile(file);
+    if (!bytes) return host::Result<std::string>::Fail("language file " + bytes.Error());
+    return bytes;
 }
 
 }  // namespace

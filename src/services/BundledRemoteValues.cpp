@@ -1,9 +1,9 @@
 #include "services/BundledRemoteValues.h"
 
+#include "host/TextFile.h"
+
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "services/RemoteValuesError.h"
 
@@ -21,11 +21,9 @@ std::string ValueText(const std::string& origin, const std::string& key,
 }  // namespace
 
 BundledRemoteValues BundledRemoteValues::FromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw RemoteValuesError("remote values " + file.string() + ": cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromText(text.str(), file.string());
+    const host::Result<std::string> text = host::ReadTextFile(file);
+    if (!text) throw RemoteValuesError("remote values " + text.Error());
+    return FromText(text.Value(), file.string());
 }
 
 BundledRemoteValues BundledRemoteValues::FromText(std::string_view text, std::string_view origin) {

@@ -1,6 +1,7 @@
 #include "services/MiniAds.h"
 
 #include <charconv>
+#include <limits>
 
 #include "config/CustomDateTime.h"
 #include "config/PreferenceStores.h"
@@ -58,7 +59,11 @@ void MiniAds::Fetch(const FetchDone& onFetchDone, int millitimeExpire) {
     }
     int64_t due = 0;
     try {
-        due = tsLastUpdate() + millitimeExpire;
+        // Saturates: a stored time near either end of the range must not overflow the sum.
+        const int64_t last = tsLastUpdate();
+        if (__builtin_add_overflow(last, int64_t{millitimeExpire}, &due))
+            due = last > 0 ? std::numeric_limits<int64_t>::max()
+                           : std::numeric_limits<int64_t>::min();
     } catch (const StoredFormatError& error) {
         // A damaged stored time must not block refreshing for good.
         xDebug::LogError(error.what());

@@ -11,6 +11,8 @@ void LoadingAnimation::SetDots(const std::vector<host::Node*>& dots) {
     for (host::Node* dot : dots)
         loadingDot_.emplace_back(dot);
     _loadingCount = 0;
+    // A routine running over the old dots would read the new list from its middle.
+    if (IsActiveAndEnabled()) Begin();
 }
 
 void LoadingAnimation::Show() {
@@ -50,7 +52,7 @@ void LoadingAnimation::Stagger() {
 }
 
 host::Routine LoadingAnimation::PopDots() {
-    while (true) {
+    while (!loadingDot_.empty()) {
         if (_loadingCount < 0 || static_cast<std::size_t>(_loadingCount) >= loadingDot_.size())
             _loadingCount = 0;
         host::Weak<host::Node> dot = loadingDot_[static_cast<std::size_t>(_loadingCount)];

@@ -43,7 +43,7 @@ const BrokenAsset kBroken[] = {
      "remote-config.json", "\"Hard_FEN_Pack_0\" must be an integer or a text"},
     {"MissingLanguageFile",
      [](const fs::path& a) { fs::remove(a / "localization" / "Vietnamese.xml"); }, "Vietnamese.xml",
-     "cannot open language file"},
+     "cannot be opened"},
 };
 
 class BrokenAssetsTest : public ::testing::TestWithParam<BrokenAsset> {

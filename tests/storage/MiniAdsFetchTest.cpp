@@ -34,7 +34,9 @@ TEST_F(MiniAdsFetchTest, WithTheManagerTheCallerGetsTheList) {
     MiniAds::Fetch(count_, 1000);  // due: nothing fetched yet
     stores_.Plain().SetString("MiniAds_TsLastUpdate", "9000000000000000000");
     MiniAds::Fetch(count_, 1000);  // not due: the stored list
-    EXPECT_EQ(calls_, 2);
+    stores_.Plain().SetString("MiniAds_TsLastUpdate", "9223372036854775807");
+    MiniAds::Fetch(count_, 1000);  // the largest stored time is never due, without overflow
+    EXPECT_EQ(calls_, 3);
     EXPECT_TRUE(messages_.empty());
 }
 

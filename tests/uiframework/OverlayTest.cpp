@@ -76,6 +76,13 @@ TEST_F(OverlayTest, DotsPopInTurnAndGoOnWithTheNextDotAfterARestart) {
     EXPECT_FLOAT_EQ(scale(2), 1.0f);
     ui.Seconds(0.25f);
     EXPECT_EQ(dots.LoadingCount(), 0) << "wraps to the first dot";
+
+    dots.SetDots({&row.Child(2)});
+    ui.Seconds(0.5f);
+    EXPECT_EQ(dots.LoadingCount(), 0) << "new dots while running: the popping starts over";
+    dots.SetDots({});
+    ui.Seconds(0.5f);  // no dots: nothing pops and nothing is read
+    EXPECT_EQ(dots.DotCount(), 0u);
 }
 
 TEST_F(OverlayTest, BannerSlidesInStaysAndASecondMessageRestartsIt) {
