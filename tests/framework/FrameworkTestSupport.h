@@ -15,6 +15,7 @@
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
 #include "tests/driver/HeadlessDriver.h"
+#include "tests/support/InstalledStores.h"
 #include "ui/UIViewConstanceId.h"
 #include "ui/core/UIViewBase.h"
 #include "ui/core/xDebug.h"
@@ -52,18 +53,13 @@ class MainScreenProbe : public Quorin::MiniPopup::Core::UIViewBase {
 // backend that knows the game's clips and routes the sound manager's mixer parameters.
 class FirstSceneTest : public ::testing::Test {
   protected:
-    FirstSceneTest()
-        : plain(host::PreferenceStore::InMemory()),
-          protectedStore(host::PreferenceStore::InMemory()),
-          driver({}, Quorin::MiniSound::SoundManager::MixerRouting()) {
-        PreferenceStores::Install(&plain, &protectedStore);
+    FirstSceneTest() : driver({}, Quorin::MiniSound::SoundManager::MixerRouting()) {
         for (const std::string& clip : game::FirstScene::SoundClips()) {
             const bool music =
                 clip == Quorin::MiniSound::SoundConstanceId::ThienChiChamThuTaiTamVariousArtists;
             driver.Audio().AddClip(clip, music ? kMusicSeconds : kEffectSeconds);
         }
     }
-    ~FirstSceneTest() override { PreferenceStores::Install(nullptr, nullptr); }
 
     // Builds the first scene from the shipped assets; fails the test when it cannot.
     void Start() {
@@ -83,8 +79,7 @@ class FirstSceneTest : public ::testing::Test {
         driver.AdvanceFrames(1);
     }
 
-    host::PreferenceStore plain;
-    host::PreferenceStore protectedStore;
+    xqtest::InstalledStores stores;
     xqtest::HeadlessDriver driver;
     game::FirstSceneObjects made;
     // What the framework's debug log was sent.

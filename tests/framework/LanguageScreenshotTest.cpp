@@ -115,9 +115,7 @@ TEST_F(FirstSceneTest, SplashScreenshot) {
 
 // The game's stand-in main screen after the start, in Vietnamese; its back key quits.
 TEST(MainScreenPlaceholderTest, ShowsTheBoardAndQuitsOnTheBackKey) {
-    host::PreferenceStore plain = host::PreferenceStore::InMemory();
-    host::PreferenceStore protectedStore = host::PreferenceStore::InMemory();
-    PreferenceStores::Install(&plain, &protectedStore);
+    xqtest::InstalledStores stores;
     UIMainScreenView::SetLANGUAGE_ID(39);
     {
         xqtest::HeadlessDriver driver;
@@ -136,7 +134,6 @@ TEST(MainScreenPlaceholderTest, ShowsTheBoardAndQuitsOnTheBackKey) {
         driver.AdvanceFrames(1);
         EXPECT_EQ(quits, 1);
     }
-    PreferenceStores::Install(nullptr, nullptr);
 }
 
 }  // namespace

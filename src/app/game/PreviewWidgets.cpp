@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr float kBannerFontSize = 34.0f;
+constexpr float kBannerFontSize = 32.0f;
 // The share of the banner's height that its folded ends hang below its face.
 constexpr float kBannerFoldShare = 0.12f;
 constexpr float kButtonFontSize = 34.0f;

@@ -110,11 +110,12 @@ int FontSet::Ascent(int pixelSize) {
     return font != nullptr ? TTF_FontAscent(font) : 0;
 }
 
+SegmentShape FontSet::Shape(const FontSegment& segment, int pixelSize, bool bold) {
+    return SegmentShape::Of(Font(segment.face, pixelSize, bold), segment.text, bold);
+}
+
 int FontSet::Advance(const FontSegment& segment, int pixelSize, bool bold) {
-    TTF_Font* font = Font(segment.face, pixelSize, bold);
-    int width = 0;
-    if (font == nullptr || TTF_SizeUTF8(font, segment.text.c_str(), &width, nullptr) != 0) return 0;
-    return width;
+    return Shape(segment, pixelSize, bold).width;
 }
 
 }  // namespace host::sdl

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/sdl/LruCache.h"
+#include "host/sdl/SegmentShape.h"
 #include "host/sdl/TextFontFamilies.h"
 #include "host/sdl/art/FontFile.h"
 #include "host/sdl/art/TtfSession.h"
@@ -52,7 +53,10 @@ class FontSet {
     // top of a line to its baseline. 0 for an empty set.
     int LineSkip(int pixelSize);
     int Ascent(int pixelSize);
-    // The advance of a segment in pixels.
+    // How the segment is written at `pixelSize`, and the width it takes (SegmentShape); empty
+    // when its face cannot be opened.
+    SegmentShape Shape(const FontSegment& segment, int pixelSize, bool bold);
+    // The advance of a segment in pixels: the width of its shape.
     int Advance(const FontSegment& segment, int pixelSize, bool bold);
 
   private:

@@ -9,9 +9,10 @@
 namespace host::sdl {
 namespace {
 
-// A rendered segment and where its baseline lies.
-struct SegmentSurface {
+// A rendered piece of the run, where it starts and where its baseline lies.
+struct PieceSurface {
     SurfacePtr surface;
+    int x = 0;
     int ascent = 0;
 };
 
@@ -19,27 +20,51 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// The segments side by side on one transparent surface, their baselines on one line.
-SurfacePtr Join(const std::vector<SegmentSurface>& parts, int& baseline) {
-    int width = 0;
+// The piece white on transparent in 32-bit ARGB, as joining reads it; null when it fails.
+SurfacePtr RenderPiece(TTF_Font* font, const std::string& text) {
+    SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+Uint32& PixelAt(SDL_Surface& surface, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch)[x];
+}
+
+// Adds a glyph mask onto `target` with its top-left at (x, y). Coverage adds up as alpha does,
+// so glyphs that reach into each other's box keep both their edges (copying would cut one and
+// blending onto transparent black would darken them).
+void AddMask(SDL_Surface& mask, SDL_Surface& target, int x, int y) {
+    if (SDL_LockSurface(&mask) != 0) return;
+    if (SDL_LockSurface(&target) == 0) {
+        for (int row = std::max(0, -y); row < mask.h && y + row < target.h; ++row) {
+            for (int col = std::max(0, -x); col < mask.w && x + col < target.w; ++col) {
+                const Uint32 source = PixelAt(mask, col, row);
+                const Uint32 sourceAlpha = source >> 24;
+                if (sourceAlpha == 0) continue;
+                Uint32& pixel = PixelAt(target, x + col, y + row);
+                const Uint32 alpha = sourceAlpha + (pixel >> 24) * (255 - sourceAlpha) / 255;
+                pixel = (alpha << 24) | (source & 0x00FFFFFFu);
+            }
+        }
+        SDL_UnlockSurface(&target);
+    }
+    SDL_UnlockSurface(&mask);
+}
+
+// The pieces on one transparent surface `width` pixels wide, their baselines on one line.
+SurfacePtr Join(const std::vector<PieceSurface>& parts, int width, int& baseline) {
     int above = 0;
     int below = 0;
-    for (const SegmentSurface& part : parts) {
-        width += part.surface->w;
+    for (const PieceSurface& part : parts) {
         above = std::max(above, part.ascent);
         below = std::max(below, part.surface->h - part.ascent);
     }
     SurfacePtr joined(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), above + below, 32,
                                                      SDL_PIXELFORMAT_ARGB8888));
     if (!joined) return nullptr;
-    int x = 0;
-    for (const SegmentSurface& part : parts) {
-        // Copy, not blend: blending white glyphs onto transparent black would darken edges.
-        SDL_SetSurfaceBlendMode(part.surface.get(), SDL_BLENDMODE_NONE);
-        SDL_Rect place{x, above - part.ascent, part.surface->w, part.surface->h};
-        SDL_BlitSurface(part.surface.get(), nullptr, joined.get(), &place);
-        x += part.surface->w;
-    }
+    for (const PieceSurface& part : parts)
+        AddMask(*part.surface, *joined, part.x, above - part.ascent);
     baseline = above;
     return joined;
 }
@@ -60,17 +85,23 @@ const TextTexture* TextTextures::Find(std::string_view text, int pixelSize, bool
 }
 
 TextTexture TextTextures::Render(std::string_view text, int pixelSize, bool bold) {
-    std::vector<SegmentSurface> parts;
+    // The pieces go where the measurer's advances put them (FontSet::Shape).
+    std::vector<PieceSurface> parts;
+    int width = 0;
     for (const FontSegment& segment : fonts_->Segments(text)) {
+        const SegmentShape shape = fonts_->Shape(segment, pixelSize, bold);
         TTF_Font* font = fonts_->Font(segment.face, pixelSize, bold);
         if (font == nullptr) continue;
-        SurfacePtr surface(
-            TTF_RenderUTF8_Blended(font, segment.text.c_str(), SDL_Color{255, 255, 255, 255}));
-        if (surface) parts.push_back({std::move(surface), TTF_FontAscent(font)});
+        for (const ShapedPiece& piece : shape.pieces) {
+            if (IsBlank(piece.text)) continue;
+            if (SurfacePtr surface = RenderPiece(font, piece.text))
+                parts.push_back({std::move(surface), width + piece.x, TTF_FontAscent(font)});
+        }
+        width += shape.width;
     }
     TextTexture result;
     if (parts.empty()) return result;
-    SurfacePtr joined = Join(parts, result.baseline);
+    SurfacePtr joined = Join(parts, width, result.baseline);
     if (!joined) return result;
     result.texture.reset(SDL_CreateTextureFromSurface(renderer_, joined.get()));
     if (!result.texture) return result;
