@@ -1,16 +1,21 @@
 // Drawing speed of the game window on SDL's software renderer at 720 x 1280 (offscreen video
-// driver): one frame of the full board (32 pieces, ten markers, a banner), and the start-up
-// from nothing to the first frame shown, art generation included.
+// driver): one frame of the full board (32 pieces, ten markers, a banner), the start-up from
+// nothing to the first frame shown, art generation included, and the game's own start-up: the
+// first scene with every manager and its assets, to the first frame of the splash.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <sstream>
 
+#include "app/game/FirstScene.h"
 #include "app/game/PreviewBoard.h"
 #include "app/game/PreviewWidgets.h"
+#include "host/SilentAudio.h"
+#include "host/sdl/AssetFolder.h"
 #include "host/sdl/SdlApp.h"
 #include "host/sdl/art/ArtNames.h"
+#include "sound/SoundManager.h"
 
 namespace {
 
@@ -70,6 +75,29 @@ void startupToFirstFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(startupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void gameStartupToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        std::ostringstream diagnostics;
+        auto app = OpenHeadless(diagnostics);
+        if (!app) {
+            state.SkipWithError(diagnostics.str().c_str());
+            return;
+        }
+        host::SilentAudio audio(Quorin::MiniSound::SoundManager::MixerRouting());
+        game::FirstSceneSetup setup;
+        setup.assetFolder = host::sdl::AssetFolder::Root();
+        if (!game::FirstScene::Build(app->GetScene().Root(), audio, setup)) {
+            state.SkipWithError("the first scene could not be built");
+            return;
+        }
+        app->Step(kFrame);
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(gameStartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 
