@@ -87,8 +87,8 @@ bool ConfigGame::AppendPack(const std::string& key) {
             return false;
         }
         const std::vector<std::string> tokens = HardPuzzleText::Tokens(it->get<std::string>());
-        ChessHardItem item;
-        item.SetData(
+        auto item = std::make_shared<ChessHardItem>();
+        item->SetData(
             {{"Id", 10 * *pack + i}, {"FEN", tokens[0]}, {"Help", HardPuzzleText::Help(tokens)}});
         chessHardItemLst_.push_back(std::move(item));
     }

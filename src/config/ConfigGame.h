@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -48,7 +49,10 @@ class ConfigGame {
     const std::array<std::string, ConfigGameData::kChessSprCount>& ChessSprs() const {
         return data_.chessSprs;
     }
-    const std::vector<ChessHardItem>& ChessHardItemLst() const { return chessHardItemLst_; }
+    // Shared, so that a holder of an item (the puzzle being played) keeps it across rebuilds,
+    // which replace every item, until it looks the id up again.
+    using ChessHardItemPtr = std::shared_ptr<const ChessHardItem>;
+    const std::vector<ChessHardItemPtr>& ChessHardItemLst() const { return chessHardItemLst_; }
 
     // Raised after every completed rebuild of the hard puzzles.
     host::HandlerList<> OnUpdateChessHardItemLst;
@@ -72,7 +76,7 @@ class ConfigGame {
 
     ConfigGameData data_;
     nlohmann::json gsBots_ = nlohmann::json::object();
-    std::vector<ChessHardItem> chessHardItemLst_;
+    std::vector<ChessHardItemPtr> chessHardItemLst_;
 };
 
 }  // namespace Config

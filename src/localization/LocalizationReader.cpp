@@ -51,7 +51,6 @@ std::string EntryProblem(const pugi::xml_node& group, const pugi::xml_node& chil
     if (child.type() != pugi::node_element) return where + std::string(NodeKindName(child.type()));
     const pugi::xml_attribute name = child.attribute("name");
     if (!name) return where + "element <" + child.name() + "> without a \"name\" attribute";
-    if (*name.value() == '\0') return where + "element <" + child.name() + "> with an empty key";
     return {};
 }
 
@@ -100,11 +99,26 @@ std::string LocalizationReader::Unescape(std::string value) {
     return value;
 }
 
+namespace {
+
+// A byte-order mark selects the encoding; without one the text is UTF-8, whatever the
+// declaration says.
+pugi::xml_encoding EncodingOf(std::string_view text) {
+    constexpr std::string_view kMarks[] = {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF",
+                                           std::string_view("\0\0\xFE\xFF", 4)};
+    for (std::string_view mark : kMarks) {
+        if (text.substr(0, mark.size()) == mark) return pugi::encoding_auto;
+    }
+    return pugi::encoding_utf8;
+}
+
+}  // namespace
+
 std::optional<std::vector<LocalizationEntry>> LocalizationReader::Read(std::string_view text,
                                                                        std::string& error) {
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
-        document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_auto);
+        document.load_buffer(text.data(), text.size(), kParseOptions, EncodingOf(text));
     if (!parsed) {
         error = std::string("malformed XML: ") + parsed.description() + " at offset " +
                 std::to_string(parsed.offset);

@@ -125,9 +125,9 @@ TEST_P(StartupSequenceTest, StepsRunInTurnAndEndOnTheMainScreen) {
     ASSERT_EQ(config.ChessHardItemLst().size(), 10u);
     std::set<int> ids;
     for (const auto& puzzle : config.ChessHardItemLst()) {
-        ids.insert(puzzle.Id());
-        EXPECT_FALSE(puzzle.FEN().empty());
-        EXPECT_FALSE(puzzle.Help().empty());
+        ids.insert(puzzle->Id());
+        EXPECT_FALSE(puzzle->FEN().empty());
+        EXPECT_FALSE(puzzle->Help().empty());
     }
     EXPECT_EQ(ids, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     for (int level = 0; level < EngineCode::LEVEL_COUNT; ++level) {

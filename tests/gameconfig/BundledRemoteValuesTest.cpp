@@ -28,7 +28,8 @@ TEST(BundledRemoteValuesTest, EveryBundledPuzzleLoads) {
     ASSERT_TRUE(config.OnUpdateChessHardFromRemoteConfig());
     ASSERT_EQ(config.ChessHardItemLst().size(), 10 * packs.size());
     ChineseChessAIAPI::Engine engine;
-    for (const Config::ChessHardItem& item : config.ChessHardItemLst()) {
+    for (const auto& held : config.ChessHardItemLst()) {
+        const Config::ChessHardItem& item = *held;
         EXPECT_NO_THROW(engine.setBoard(item.FEN() + " w", 0)) << "puzzle " << item.Id();
         ASSERT_FALSE(item.Help().empty()) << "puzzle " << item.Id();
         for (const std::string& move : Config::HardPuzzleText::Tokens(item.Help()))

@@ -33,8 +33,8 @@ std::string PackOf(const std::string& text) {
 
 std::vector<int> Ids(const Config::ConfigGame& config) {
     std::vector<int> ids;
-    for (const Config::ChessHardItem& item : config.ChessHardItemLst())
-        ids.push_back(item.Id());
+    for (const auto& item : config.ChessHardItemLst())
+        ids.push_back(item->Id());
     return ids;
 }
 
@@ -82,9 +82,9 @@ TEST_F(HardPuzzleRebuildTest, IdsComeFromThePackNumberInTheServicesKeyOrder) {
     for (int id : Range(0, 10))
         expected.push_back(id);
     EXPECT_EQ(Ids(config_), expected) << "pack 1 is missing: no ids 10 to 19";
-    EXPECT_EQ(config_.ChessHardItemLst()[3].FEN(), "C3");
-    EXPECT_EQ(config_.ChessHardItemLst()[13].FEN(), "A3");
-    EXPECT_EQ(config_.ChessHardItemLst()[13].Help(), "a0a1");
+    EXPECT_EQ(config_.ChessHardItemLst()[3]->FEN(), "C3");
+    EXPECT_EQ(config_.ChessHardItemLst()[13]->FEN(), "A3");
+    EXPECT_EQ(config_.ChessHardItemLst()[13]->Help(), "a0a1");
     EXPECT_EQ(raised_, 1);
 }
 
@@ -105,7 +105,7 @@ TEST_F(HardPuzzleRebuildTest, PuzzleTextSplitsIntoBoardAndMoves) {
     for (const Case& c : cases) {
         ASSERT_TRUE(Rebuild({{"Hard_FEN_Pack_4", PackOf(c.text)}})) << c.text;
         ASSERT_EQ(config_.ChessHardItemLst().size(), 10u);
-        const Config::ChessHardItem& item = config_.ChessHardItemLst()[9];
+        const Config::ChessHardItem& item = *config_.ChessHardItemLst()[9];
         EXPECT_EQ(item.Id(), 49);
         EXPECT_EQ(item.FEN(), c.fen) << c.text;
         EXPECT_EQ(item.Help(), c.help) << c.text;
@@ -161,10 +161,11 @@ TEST_F(HardPuzzleRebuildTest, MalformedPacksStopTheRebuildKeepingWhatWasBuilt) {
 
 TEST_F(HardPuzzleRebuildTest, EveryRebuildMakesNewItems) {
     ASSERT_TRUE(Rebuild({{"Hard_FEN_Pack_0", Pack("A")}}));
-    const Config::ChessHardItem held = config_.ChessHardItemLst()[0];
+    const Config::ConfigGame::ChessHardItemPtr held = config_.ChessHardItemLst()[0];
     ASSERT_TRUE(Rebuild({{"Hard_FEN_Pack_0", Pack("B")}}));
-    EXPECT_EQ(held.FEN(), "A0") << "a copy taken earlier keeps its puzzle";
-    EXPECT_EQ(config_.ChessHardItemLst()[0].FEN(), "B0");
+    EXPECT_EQ(held->FEN(), "A0") << "a holder of an earlier item keeps its puzzle";
+    EXPECT_NE(config_.ChessHardItemLst()[0], held);
+    EXPECT_EQ(config_.ChessHardItemLst()[0]->FEN(), "B0");
 }
 
 }  // namespace

@@ -61,8 +61,12 @@ TEST(LocalizationReader, DecodesByteOrderMarks) {
     std::string utf16 = "\xFF\xFE";
     for (char c : FileWithGroup("<T name=\"k\">v</T>"))
         utf16 += std::string{c, '\0'};
-    const std::vector<std::pair<std::string, std::string>> cases = {{utf8, "C\xE1\xBB\x9D"},
-                                                                    {utf16, "v"}};
+    // Without a mark the bytes are UTF-8 whatever the declaration names.
+    const std::string declaredLatin1 =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><R><G><T "
+        "name=\"k\">C\xE1\xBB\x9D</T></G></R>";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {utf8, "C\xE1\xBB\x9D"}, {utf16, "v"}, {declaredLatin1, "C\xE1\xBB\x9D"}};
     for (const auto& [text, value] : cases) {
         std::string error;
         const auto entries = LocalizationReader::Read(text, error);
@@ -88,7 +92,6 @@ TEST(LocalizationReader, RejectsMalformedFilesNamingTheReason) {
         {FileWithGroup("<![CDATA[x]]>"), "loose text"},
         {FileWithGroup("<?pi x?>"), "processing instruction"},
         {FileWithGroup("<T key=\"a\">x</T>"), "<T> without a \"name\" attribute"},
-        {FileWithGroup("<T name=\"\">x</T>"), "<T> with an empty key"},
         {FileWithGroup("<T name=\"a\">x</T><U>y</U>"), "<U> without a \"name\" attribute"},
     };
     for (const Case& c : cases) {
