@@ -80,6 +80,13 @@ pugi::xml_node FindRoot(const pugi::xml_document& document, std::string& error) 
         error = "no root element right after the XML declaration";
         return {};
     }
+    // The parser accepts a second top-level element; a well-formed document has one root.
+    for (pugi::xml_node after = root.next_sibling(); after; after = after.next_sibling()) {
+        if (after.type() == pugi::node_element) {
+            error = "malformed XML: a second root element <" + std::string(after.name()) + ">";
+            return {};
+        }
+    }
     return root;
 }
 

@@ -84,6 +84,7 @@ TEST(LocalizationReader, RejectsMalformedFilesNamingTheReason) {
         {"", "malformed XML"},
         {kDeclaration + "<R><G><T name=\"a\">x</T></G>", "malformed XML"},
         {kDeclaration + "<R><G><T name=\"a\">x</G></R>", "malformed XML"},
+        {kDeclaration + "<R></R><S></S>", "a second root element <S>"},
         {"<R><G><T name=\"a\">x</T></G></R>", "missing XML declaration"},
         {kDeclaration + "<!-- c --><R><G><T name=\"a\">x</T></G></R>", "no root element"},
         {kDeclaration + "<!DOCTYPE R><R></R>", "no root element"},
