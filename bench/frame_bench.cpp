@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -23,9 +24,30 @@ using host::art::ArtNames;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::unique_ptr<host::sdl::SdlApp> OpenHeadless(std::ostream& diagnostics) {
+// The headless window, or null after marking the benchmark skipped with the reason.
+std::unique_ptr<host::sdl::SdlApp> OpenHeadless(benchmark::State& state) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    return host::sdl::SdlApp::Create(host::sdl::AppOptions::Headless(720, 1280), diagnostics);
+    std::ostringstream diagnostics;
+    auto app = host::sdl::SdlApp::Create(host::sdl::AppOptions::Headless(720, 1280), diagnostics);
+    if (!app) state.SkipWithError(diagnostics.str().c_str());
+    return app;
+}
+
+// Times opening the window, building its scene and drawing the first frame; closing is not
+// counted.
+void TimeStartup(benchmark::State& state, const std::function<bool(host::sdl::SdlApp&)>& build) {
+    for (auto _ : state) {
+        auto app = OpenHeadless(state);
+        if (!app) return;
+        if (!build(*app)) {
+            state.SkipWithError("the scene could not be built");
+            return;
+        }
+        app->Step(kFrame);
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
 }
 
 // The board in the Classic start with ten move markers and the turn banner.
@@ -44,12 +66,8 @@ void BuildScene(host::sdl::SdlApp& app) {
 }
 
 void boardFrame(benchmark::State& state) {
-    std::ostringstream diagnostics;
-    auto app = OpenHeadless(diagnostics);
-    if (!app) {
-        state.SkipWithError(diagnostics.str().c_str());
-        return;
-    }
+    auto app = OpenHeadless(state);
+    if (!app) return;
     BuildScene(*app);
     // The first frame draws the art and renders the texts; later frames reuse them.
     app->Step(kFrame);
@@ -60,42 +78,21 @@ void boardFrame(benchmark::State& state) {
 BENCHMARK(boardFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void startupToFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        std::ostringstream diagnostics;
-        auto app = OpenHeadless(diagnostics);
-        if (!app) {
-            state.SkipWithError(diagnostics.str().c_str());
-            return;
-        }
-        BuildScene(*app);
-        app->Step(kFrame);
-        state.PauseTiming();
-        app.reset();
-        state.ResumeTiming();
-    }
+    TimeStartup(state, [](host::sdl::SdlApp& app) {
+        BuildScene(app);
+        return true;
+    });
 }
 BENCHMARK(startupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void gameStartupToFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        std::ostringstream diagnostics;
-        auto app = OpenHeadless(diagnostics);
-        if (!app) {
-            state.SkipWithError(diagnostics.str().c_str());
-            return;
-        }
-        host::SilentAudio audio(Quorin::MiniSound::SoundManager::MixerRouting());
+    // Outlives every window of the run: the sound manager plays through it.
+    host::SilentAudio audio(Quorin::MiniSound::SoundManager::MixerRouting());
+    TimeStartup(state, [&audio](host::sdl::SdlApp& app) {
         game::FirstSceneSetup setup;
         setup.assetFolder = host::sdl::AssetFolder::Root();
-        if (!game::FirstScene::Build(app->GetScene().Root(), audio, setup)) {
-            state.SkipWithError("the first scene could not be built");
-            return;
-        }
-        app->Step(kFrame);
-        state.PauseTiming();
-        app.reset();
-        state.ResumeTiming();
-    }
+        return static_cast<bool>(game::FirstScene::Build(app.GetScene().Root(), audio, setup));
+    });
 }
 BENCHMARK(gameStartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
