@@ -23,7 +23,8 @@ class CurrencyTextRoll {
 
     // The amount text after a change of the record from `shown` (-1: nothing shown yet) to
     // `amount`: the first amount and an unchanged one are set at once, any other rolls there
-    // over `seconds` in plain digits and ends on `final`. `changed` hears every text shown.
+    // over `seconds` in plain digits and ends on `final`. `changed` hears every text shown; the
+    // roll keeps a reference to it, so it must outlive the roll (the manager's static events).
     // Without a text only the final text is announced.
     static void ShowChange(host::Text* text, long long shown, long long amount, float seconds,
                            const Format& final, const host::HandlerList<std::string>& changed);
