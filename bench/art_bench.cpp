@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "host/sdl/art/ArtLibrary.h"
-#include "host/sdl/art/ArtNames.h"
+#include "art/ArtLibrary.h"
+#include "art/ArtNames.h"
 
 using host::art::ArtLibrary;
 

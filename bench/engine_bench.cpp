@@ -16,7 +16,8 @@ void perftStart(benchmark::State& state) {
     engine.setBoard(START, 0);
     const int depth = static_cast<int>(state.range(0));
     uint64_t leaves = 0;
-    for (auto _ : state) leaves += engine.perft(depth);
+    for (auto _ : state)
+        leaves += engine.perft(depth);
     state.counters["leaves/s"] =
         benchmark::Counter(static_cast<double>(leaves), benchmark::Counter::kIsRate);
 }
@@ -40,7 +41,8 @@ BENCHMARK_CAPTURE(search, hide_start_depth5, HIDE_START, 1, 5)->Unit(benchmark::
 void evaluate(benchmark::State& state) {
     Engine engine;
     engine.setBoard(MIDDLEGAME, 0);
-    for (auto _ : state) benchmark::DoNotOptimize(engine.evaluate());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.evaluate());
 }
 BENCHMARK(evaluate);
 
@@ -48,7 +50,8 @@ void generateCaptures(benchmark::State& state) {
     Engine engine;
     engine.setBoard(MIDDLEGAME, 0);
     std::vector<Engine::ScoredMove> moves(Engine::MAX_MOVES);
-    for (auto _ : state) benchmark::DoNotOptimize(engine.generateMoves(1, moves.data()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.generateMoves(1, moves.data()));
 }
 BENCHMARK(generateCaptures);
 

@@ -12,10 +12,10 @@
 #include "app/game/FirstScene.h"
 #include "app/game/PreviewBoard.h"
 #include "app/game/PreviewWidgets.h"
-#include "host/SilentAudio.h"
+#include "art/ArtNames.h"
+#include "host/audio/SilentAudio.h"
 #include "host/sdl/AssetFolder.h"
 #include "host/sdl/SdlApp.h"
-#include "host/sdl/art/ArtNames.h"
 #include "sound/SoundManager.h"
 
 namespace {

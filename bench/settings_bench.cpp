@@ -7,7 +7,7 @@
 #include <string>
 
 #include "config/PreferenceStores.h"
-#include "host/PreferenceStore.h"
+#include "host/storage/PreferenceStore.h"
 #include "screens/UIInroomView.h"
 #include "screens/UISettingPopup.h"
 

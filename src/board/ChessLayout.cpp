@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "board/ChessIdentity.h"
-#include "config/CustomRandom.h"
+#include "helper/CustomRandom.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "base/xDebug.h"
 #include "config/ConfigError.h"
 #include "config/PreferenceStores.h"
-#include "ui/core/xDebug.h"
 
 namespace Config {
 

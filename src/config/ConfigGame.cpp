@@ -3,10 +3,10 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/xDebug.h"
 #include "config/HardPuzzleText.h"
 #include "engine/EngineCode.h"
 #include "services/AnalyticsManager.h"
-#include "ui/core/xDebug.h"
 
 namespace Config {
 

@@ -13,7 +13,7 @@
 #include "config/ConfigGameData.h"
 #include "config/GameConnectionParameter.h"
 #include "config/ServerMode.h"
-#include "host/HandlerList.h"
+#include "host/core/HandlerList.h"
 
 namespace Config {
 

@@ -1,6 +1,6 @@
 #include "config/ConfigGameLoader.h"
 
-#include "host/TextFile.h"
+#include "host/storage/TextFile.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/UserUnit.h"
-#include "host/Component.h"
+#include "host/scene/Component.h"
 
 namespace Common {
 

@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "base/Singleton.h"
 #include "config/ApplicationPolicy.h"
 #include "config/ConfigGame.h"
 #include "config/CustomPlatform.h"
 #include "config/DataCenter.h"
-#include "host/Weak.h"
-#include "ui/core/Singleton.h"
+#include "host/core/Weak.h"
 
 // The application's root object: through it every screen reaches the game configuration and
 // the user record holder. It records the build version, the platform and the device id when

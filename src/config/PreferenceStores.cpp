@@ -22,7 +22,8 @@ host::PreferenceStore& PreferenceStores::Protected() {
     return slots.protectedStore != nullptr ? *slots.protectedStore : slots.protectedFallback;
 }
 
-void PreferenceStores::Install(host::PreferenceStore* plain, host::PreferenceStore* protectedStore) {
+void PreferenceStores::Install(host::PreferenceStore* plain,
+                               host::PreferenceStore* protectedStore) {
     Slots& slots = Current();
     slots.plain = plain;
     slots.protectedStore = protectedStore;

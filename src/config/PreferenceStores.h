@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/PreferenceStore.h"
+#include "host/storage/PreferenceStore.h"
 
 // The game's two key-value stores: the plain one of the stored settings and counters, and the
 // protected one of the named configuration documents. The application installs both at start;

@@ -7,7 +7,9 @@
 
 namespace {
 
-host::PreferenceStore& Store() { return PreferenceStores::Plain(); }
+host::PreferenceStore& Store() {
+    return PreferenceStores::Plain();
+}
 
 int32_t ParseArrayPiece(std::string_view key, std::string_view piece) {
     int32_t value = 0;
@@ -81,8 +83,14 @@ void StorageManager::Save(std::string_view key, const std::vector<int>& value) {
     Save(key, std::string_view(text));
 }
 
-void StorageManager::Remove(std::string_view key) { Store().DeleteKey(key); }
+void StorageManager::Remove(std::string_view key) {
+    Store().DeleteKey(key);
+}
 
-bool StorageManager::Exist(std::string_view key) { return Store().HasKey(key); }
+bool StorageManager::Exist(std::string_view key) {
+    return Store().HasKey(key);
+}
 
-void StorageManager::RemoveAll() { Store().DeleteAll(); }
+void StorageManager::RemoveAll() {
+    Store().DeleteAll();
+}

@@ -22,7 +22,9 @@ class StorageManager {
     static std::string LoadString(std::string_view key, std::string_view defaultValue);
     static void Save(std::string_view key, std::string_view value);
     // Keeps string literals off the bool overload.
-    static void Save(std::string_view key, const char* value) { Save(key, std::string_view(value)); }
+    static void Save(std::string_view key, const char* value) {
+        Save(key, std::string_view(value));
+    }
     static float LoadFloat(std::string_view key, float defaultValue);
     static void Save(std::string_view key, float value);
     static int LoadInt(std::string_view key, int defaultValue);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "host/HandlerList.h"
+#include "host/core/HandlerList.h"
 
 namespace Common {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <utility>
 
-#include "host/Node.h"
-#include "host/TweenSystem.h"
+#include "host/scene/Node.h"
+#include "host/tween/TweenSystem.h"
 
 namespace Quorin::MiniUI {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "host/Tween.h"
-#include "host/TweenTrack.h"
+#include "host/tween/Tween.h"
+#include "host/tween/TweenTrack.h"
 
 namespace host {
 class Node;

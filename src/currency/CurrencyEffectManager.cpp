@@ -4,15 +4,15 @@
 #include <limits>
 #include <utility>
 
-#include "config/CustomRandom.h"
+#include "base/xDebug.h"
 #include "currency/CurrencyStepCounter.h"
 #include "currency/CurrencyTextRoll.h"
 #include "currency/GameManagerCurrency.h"
 #include "currency/Utility.h"
-#include "host/Awaitables.h"
-#include "host/Node.h"
-#include "host/NodeTweens.h"
-#include "ui/core/xDebug.h"
+#include "helper/CustomRandom.h"
+#include "host/scene/Awaitables.h"
+#include "host/scene/Node.h"
+#include "host/tween/NodeTweens.h"
 
 namespace Quorin::MiniUI {
 

@@ -4,16 +4,16 @@
 #include <functional>
 #include <string>
 
+#include "base/Singleton.h"
 #include "config/UserCurrency.h"
 #include "currency/CurrencyIconPool.h"
 #include "currency/UserCurrencyType.h"
-#include "host/HandlerList.h"
-#include "host/Routine.h"
-#include "host/RoutineHandle.h"
-#include "host/Text.h"
-#include "host/Vector2.h"
-#include "host/Weak.h"
-#include "ui/core/Singleton.h"
+#include "host/core/HandlerList.h"
+#include "host/core/Vector2.h"
+#include "host/core/Weak.h"
+#include "host/scene/Routine.h"
+#include "host/scene/RoutineHandle.h"
+#include "host/widgets/Text.h"
 
 namespace host {
 class Node;

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "host/Node.h"
-#include "ui/core/xDebug.h"
+#include "base/xDebug.h"
+#include "host/scene/Node.h"
 
 namespace Quorin::MiniUI {
 

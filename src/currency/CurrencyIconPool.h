@@ -8,8 +8,8 @@
 
 #include "currency/UICurrencyImageEffectItemController.h"
 #include "currency/UserCurrencyType.h"
-#include "host/Template.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/scene/Template.h"
 
 namespace host {
 class Node;

@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "base/xDebug.h"
 #include "currency/Utility.h"
-#include "host/Awaitables.h"
-#include "host/Node.h"
-#include "host/Routine.h"
-#include "host/Text.h"
-#include "host/Weak.h"
-#include "ui/core/xDebug.h"
+#include "host/core/Weak.h"
+#include "host/scene/Awaitables.h"
+#include "host/scene/Node.h"
+#include "host/scene/Routine.h"
+#include "host/widgets/Text.h"
 
 namespace Quorin::MiniUI {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/RoutineHandle.h"
+#include "host/scene/RoutineHandle.h"
 
 namespace host {
 class Text;

@@ -4,11 +4,11 @@
 
 #include "currency/CounterTrack.h"
 #include "currency/Utility.h"
-#include "host/Node.h"
-#include "host/NodeTweens.h"
-#include "host/Text.h"
-#include "host/TweenSystem.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/scene/Node.h"
+#include "host/tween/NodeTweens.h"
+#include "host/tween/TweenSystem.h"
+#include "host/widgets/Text.h"
 
 namespace Quorin::MiniUI {
 

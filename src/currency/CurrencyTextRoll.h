@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "host/HandlerList.h"
+#include "host/core/HandlerList.h"
 
 namespace host {
 class Text;

@@ -1,6 +1,6 @@
 #include "currency/UICurrencyImageEffectItemController.h"
 
-#include "host/Node.h"
+#include "host/scene/Node.h"
 
 namespace Quorin::MiniUI {
 

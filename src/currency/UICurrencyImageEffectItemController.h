@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Component.h"
+#include "host/scene/Component.h"
 
 namespace Quorin::MiniUI {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "currency/CounterTrack.h"
-#include "host/TweenSystem.h"
+#include "host/tween/TweenSystem.h"
 
 namespace Quorin::MiniUI {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "host/Component.h"
-#include "host/Text.h"
-#include "host/Tween.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/scene/Component.h"
+#include "host/tween/Tween.h"
+#include "host/widgets/Text.h"
 
 namespace Quorin::MiniUI {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <fstream>
 
-#include "config/CustomDateTime.h"
-#include "config/CustomRandom.h"
 #include "engine/EngineError.h"
+#include "helper/CustomDateTime.h"
+#include "helper/CustomRandom.h"
 
 using Engine = ChineseChessAIAPI::Engine;
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "config/CustomRandom.h"
 #include "engine/Engine.h"
+#include "helper/CustomRandom.h"
 
 using Engine = ChineseChessAIAPI::Engine;
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string>
 
-#include "config/CustomDateTime.h"
 #include "engine/Engine.h"
+#include "helper/CustomDateTime.h"
 
 using Engine = ChineseChessAIAPI::Engine;
 using Helper::CustomDateTime;

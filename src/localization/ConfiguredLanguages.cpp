@@ -1,6 +1,6 @@
 #include "localization/ConfiguredLanguages.h"
 
-#include "host/TextFile.h"
+#include "host/storage/TextFile.h"
 
 #include <array>
 #include <string_view>

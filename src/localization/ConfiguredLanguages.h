@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "host/Result.h"
+#include "host/core/Result.h"
 #include "localization/LocalizationLanguageItem.h"
 
 namespace Quorin::MiniLocalization {

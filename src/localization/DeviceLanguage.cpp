@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "host/DeviceIdentity.h"
+#include "host/device/DeviceIdentity.h"
 #include "localization/SystemLanguage.h"
 
 namespace Quorin::MiniLocalization {

@@ -1,6 +1,6 @@
 #include "localization/LocalizationComponent.h"
 
-#include "host/Node.h"
+#include "host/scene/Node.h"
 #include "localization/LocalizationManager.h"
 
 namespace Quorin::MiniLocalization {

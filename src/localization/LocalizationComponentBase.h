@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "host/Component.h"
-#include "host/HandlerList.h"
+#include "host/core/HandlerList.h"
+#include "host/scene/Component.h"
 
 namespace Quorin::MiniLocalization {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "base/xDebug.h"
 #include "localization/LocalizationError.h"
 #include "localization/LocalizationReader.h"
 #include "localization/SystemLanguage.h"
-#include "ui/core/xDebug.h"
 
 namespace Quorin::MiniLocalization {
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "host/HandlerList.h"
+#include "base/Singleton.h"
+#include "host/core/HandlerList.h"
 #include "localization/LocalizationLanguageItem.h"
 #include "localization/LocalizationTable.h"
-#include "ui/core/Singleton.h"
 
 namespace Quorin::MiniLocalization {
 

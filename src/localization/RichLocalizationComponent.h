@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "host/RichText.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/widgets/RichText.h"
 #include "localization/LocalizationComponentBase.h"
 
 namespace Quorin::MiniLocalization {

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "base/xDebug.h"
 #include "config/PreferenceStores.h"
 #include "localization/DeviceLanguage.h"
 #include "localization/LocalizationError.h"
 #include "localization/LocalizationManager.h"
 #include "localization/SystemLanguage.h"
-#include "ui/core/xDebug.h"
 
 namespace Quorin::MiniLocalization {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "host/Image.h"
-#include "host/Node.h"
-#include "host/sdl/art/ArtNames.h"
+#include "art/ArtNames.h"
+#include "host/scene/Node.h"
+#include "host/widgets/Image.h"
 #include "screens/UISplashScreenPopup.h"
 #include "ui/UIPopupConstanceId.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/Color.h"
-#include "host/Template.h"
-#include "host/Vector2.h"
+#include "host/core/Color.h"
+#include "host/core/Vector2.h"
+#include "host/scene/Template.h"
 
 // The splash's look: the drawn logo centred on a dark background covering the screen, which
 // also keeps taps from reaching anything below.

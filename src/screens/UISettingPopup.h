@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "host/HandlerList.h"
+#include "host/core/HandlerList.h"
 
 // The settings popup. Its stored values: the two switches, the volume levels and the Black
 // piece colour set.

@@ -1,8 +1,8 @@
 #include "screens/UISplashScreenPopup.h"
 
 #include "config/GameManager.h"
-#include "host/Awaitables.h"
-#include "host/GraphicTweens.h"
+#include "host/scene/Awaitables.h"
+#include "host/tween/GraphicTweens.h"
 #include "localization/StartupLanguage.h"
 #include "screens/UISettingPopup.h"
 #include "sound/StartupSound.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/Image.h"
-#include "host/Routine.h"
-#include "host/RoutineHandle.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/scene/Routine.h"
+#include "host/scene/RoutineHandle.h"
+#include "host/widgets/Image.h"
 #include "ui/core/UIPopupBase.h"
 #include "ui/core/ViewArgument.h"
 

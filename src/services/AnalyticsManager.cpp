@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/xDebug.h"
 #include "services/RemoteConfigDefaults.h"
-#include "ui/core/xDebug.h"
 
 void AnalyticsManager::SetUserIdentifier(std::string_view userId) {
     AnalyticsManager* manager = Instance();

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "services/RemoteValueSource.h"
-#include "ui/core/Singleton.h"
 
 // The gateway to the hosted services. For now it serves the remote-configuration values (the
 // defaults, overridden by its source) and keeps the user identifier; events come later.

@@ -1,6 +1,6 @@
 #include "services/BundledRemoteValues.h"
 
-#include "host/TextFile.h"
+#include "host/storage/TextFile.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <limits>
 
-#include "config/CustomDateTime.h"
+#include "base/xDebug.h"
 #include "config/PreferenceStores.h"
 #include "config/StorageManager.h"
 #include "config/StoredBool.h"
-#include "ui/core/xDebug.h"
+#include "helper/CustomDateTime.h"
 
 namespace Quorin::MiniAds {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "config/StorageManager.h"  // StoredFormatError
-#include "ui/core/Singleton.h"
 
 namespace Quorin::MiniAds {
 

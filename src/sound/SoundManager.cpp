@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "base/xDebug.h"
 #include "sound/VolumeLevel.h"
-#include "ui/core/xDebug.h"
 
 namespace Quorin::MiniSound {
 

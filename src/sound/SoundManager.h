@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Audio.h"
-#include "host/MixerRouting.h"
-#include "ui/core/Singleton.h"
+#include "base/Singleton.h"
+#include "host/audio/Audio.h"
+#include "host/audio/MixerRouting.h"
 
 namespace Quorin::MiniSound {
 

@@ -1,7 +1,7 @@
 #include "ui/BackKey.h"
 
-#include "host/Input.h"
-#include "host/Scene.h"
+#include "host/scene/Input.h"
+#include "host/scene/Scene.h"
 #include "ui/UIManager.h"
 
 namespace {

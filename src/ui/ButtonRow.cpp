@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "host/Node.h"
+#include "host/scene/Node.h"
 
 namespace Quorin::MiniPopup {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "host/Text.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/widgets/Text.h"
 
 namespace Quorin::MiniUI {
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "host/Button.h"
-#include "host/Color.h"
-#include "host/Image.h"
-#include "host/Node.h"
-#include "host/RichText.h"
-#include "host/Text.h"
-#include "host/TextAlignment.h"
-#include "host/Vector2.h"
+#include "host/core/Color.h"
+#include "host/core/Vector2.h"
+#include "host/scene/Node.h"
+#include "host/text/TextAlignment.h"
+#include "host/widgets/Button.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/RichText.h"
+#include "host/widgets/Text.h"
 
 namespace Quorin::MiniPopup {
 

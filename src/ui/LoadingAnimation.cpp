@@ -1,10 +1,10 @@
 #include "ui/LoadingAnimation.h"
 
-#include "host/Awaitables.h"
-#include "host/Ease.h"
-#include "host/Node.h"
-#include "host/NodeTweens.h"
-#include "host/TweenSystem.h"
+#include "host/scene/Awaitables.h"
+#include "host/scene/Node.h"
+#include "host/tween/Ease.h"
+#include "host/tween/NodeTweens.h"
+#include "host/tween/TweenSystem.h"
 
 void LoadingAnimation::SetDots(const std::vector<host::Node*>& dots) {
     loadingDot_.clear();

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "host/Component.h"
-#include "host/Routine.h"
-#include "host/RoutineHandle.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/scene/Component.h"
+#include "host/scene/Routine.h"
+#include "host/scene/RoutineHandle.h"
 
 namespace host {
 class Node;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "host/Node.h"
-#include "host/Text.h"
+#include "host/scene/Node.h"
+#include "host/widgets/Text.h"
 
 namespace Quorin::MiniPopup {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/sdl/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "ui/LayoutWidgets.h"
 #include "ui/LoadingAnimation.h"
 #include "ui/RichUILoadingController.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "host/Node.h"
-#include "host/Vector2.h"
+#include "host/core/Vector2.h"
+#include "host/scene/Node.h"
 
 namespace Quorin::MiniPopup {
 

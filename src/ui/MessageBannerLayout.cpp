@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "host/Image.h"
-#include "host/sdl/art/ArtNames.h"
+#include "art/ArtNames.h"
+#include "host/widgets/Image.h"
 #include "ui/LayoutWidgets.h"
 #include "ui/UIMessageFloatController.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/Node.h"
-#include "host/Vector2.h"
+#include "host/core/Vector2.h"
+#include "host/scene/Node.h"
 
 namespace Quorin::MiniPopup {
 

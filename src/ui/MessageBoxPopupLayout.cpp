@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "host/sdl/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "ui/LayoutWidgets.h"
 #include "ui/RichUIMessageBoxPopup.h"
 #include "ui/UIMessageBoxPopup.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/Template.h"
-#include "host/Vector2.h"
+#include "host/core/Vector2.h"
+#include "host/scene/Template.h"
 
 namespace Quorin::MiniPopup {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/RichText.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/widgets/RichText.h"
 #include "ui/UILoadingBaseController.h"
 
 namespace Quorin::MiniPopup {

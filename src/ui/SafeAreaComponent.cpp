@@ -1,7 +1,7 @@
 #include "ui/SafeAreaComponent.h"
 
-#include "host/Node.h"
-#include "host/Scene.h"
+#include "host/scene/Node.h"
+#include "host/scene/Scene.h"
 #include "ui/UIManager.h"
 
 namespace Quorin::MiniPopup {

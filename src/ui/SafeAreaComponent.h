@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/Component.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/scene/Component.h"
 
 namespace host {
 class Node;

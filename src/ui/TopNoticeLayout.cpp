@@ -1,8 +1,8 @@
 #include "ui/TopNoticeLayout.h"
 
-#include "host/Image.h"
-#include "host/RichText.h"
-#include "host/sdl/art/ArtNames.h"
+#include "art/ArtNames.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/RichText.h"
 #include "ui/LayoutWidgets.h"
 #include "ui/UIMessageTopFloatController.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "host/Node.h"
+#include "host/scene/Node.h"
 
 namespace Quorin::MiniPopup {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/RectLayout.h"
+#include "host/scene/RectLayout.h"
 
 namespace host {
 class Node;

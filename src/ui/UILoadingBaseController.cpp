@@ -1,6 +1,6 @@
 #include "ui/UILoadingBaseController.h"
 
-#include "host/Node.h"
+#include "host/scene/Node.h"
 
 namespace Quorin::MiniPopup {
 

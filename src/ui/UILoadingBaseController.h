@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "host/Component.h"
-#include "host/Node.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/scene/Component.h"
+#include "host/scene/Node.h"
 
 namespace Quorin::MiniPopup {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "host/Node.h"
-#include "host/Scene.h"
+#include "base/xDebug.h"
+#include "host/scene/Node.h"
+#include "host/scene/Scene.h"
 #include "ui/BackKey.h"
 #include "ui/UILoadingBaseController.h"
 #include "ui/UIMessageFloatController.h"
 #include "ui/UIMessageTopFloatController.h"
 #include "ui/UIPopupConstanceId.h"
-#include "ui/core/xDebug.h"
 
 namespace Quorin::MiniPopup {
 namespace {

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Rect.h"
-#include "host/Template.h"
-#include "host/Tween.h"
-#include "host/Weak.h"
+#include "base/Singleton.h"
+#include "host/core/Rect.h"
+#include "host/core/Weak.h"
+#include "host/scene/Template.h"
+#include "host/tween/Tween.h"
 #include "ui/UIManagerSettings.h"
 #include "ui/core/ButtonOption.h"
-#include "ui/core/Singleton.h"
 #include "ui/core/UIPopupBase.h"
 #include "ui/core/UIViewBase.h"
 #include "ui/core/ViewArgument.h"

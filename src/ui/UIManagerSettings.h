@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/Template.h"
+#include "host/scene/Template.h"
 
 class UIMessageFloatController;
 class UIMessageTopFloatController;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/Text.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/widgets/Text.h"
 #include "ui/UIMessageBoxPopupBase.h"
 
 namespace Quorin::MiniPopup::Popup {

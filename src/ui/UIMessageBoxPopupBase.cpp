@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "host/Image.h"
-#include "host/Node.h"
-#include "host/Text.h"
+#include "base/xDebug.h"
+#include "host/scene/Node.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/Text.h"
 #include "localization/LocalizationManager.h"
 #include "ui/ButtonRow.h"
 #include "ui/UIManager.h"
-#include "ui/core/xDebug.h"
 
 namespace Quorin::MiniPopup::Popup {
 namespace {

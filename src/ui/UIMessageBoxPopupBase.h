@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "host/Button.h"
-#include "host/Color.h"
-#include "host/Weak.h"
+#include "host/core/Color.h"
+#include "host/core/Weak.h"
+#include "host/widgets/Button.h"
 #include "ui/core/ButtonOption.h"
 #include "ui/core/UIPopupBase.h"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "host/Clock.h"
-#include "host/Node.h"
-#include "host/NodeTweens.h"
-#include "host/TweenSystem.h"
+#include "host/scene/Clock.h"
+#include "host/scene/Node.h"
+#include "host/tween/NodeTweens.h"
+#include "host/tween/TweenSystem.h"
 
 void UIMessageFloatController::Show(std::string_view msg) {
     host::Node& node = GetNode();

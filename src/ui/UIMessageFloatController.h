@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "host/Component.h"
-#include "host/RichText.h"
-#include "host/Vector2.h"
-#include "host/Weak.h"
+#include "host/core/Vector2.h"
+#include "host/core/Weak.h"
+#include "host/scene/Component.h"
+#include "host/widgets/RichText.h"
 
 // A short banner: it slides up into place, stays for a moment and hides itself. A new message
 // meanwhile replaces the text and starts the slide and the stay again.

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "host/Ease.h"
-#include "host/Node.h"
-#include "host/NodeTweens.h"
-#include "host/Scene.h"
-#include "host/TweenSystem.h"
+#include "host/scene/Node.h"
+#include "host/scene/Scene.h"
+#include "host/tween/Ease.h"
+#include "host/tween/NodeTweens.h"
+#include "host/tween/TweenSystem.h"
 
 void UIMessageTopFloatController::SetBoards(host::Node* board, host::Node* board2) {
     boardTransf_ = host::Weak<host::Node>(board);

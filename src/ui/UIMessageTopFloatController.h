@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "host/Component.h"
-#include "host/RichText.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/scene/Component.h"
+#include "host/widgets/RichText.h"
 
 namespace host {
 class Node;

@@ -1,8 +1,8 @@
 #include "ui/UIYesNoMessageBoxPopup.h"
 
-#include "host/Node.h"
+#include "base/xDebug.h"
+#include "host/scene/Node.h"
 #include "ui/UIManager.h"
-#include "ui/core/xDebug.h"
 
 using Quorin::MiniPopup::UIManager;
 namespace Core = Quorin::MiniPopup::Core;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/Button.h"
-#include "host/RichText.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/widgets/Button.h"
+#include "host/widgets/RichText.h"
 #include "ui/core/UIPopupBase.h"
 #include "ui/core/ViewArgument.h"
 

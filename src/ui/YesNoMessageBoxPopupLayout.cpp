@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "host/sdl/art/ArtNames.h"
+#include "art/ArtNames.h"
 #include "localization/LocalizationConstanceId.h"
 #include "localization/RichLocalizationComponent.h"
 #include "ui/LayoutWidgets.h"

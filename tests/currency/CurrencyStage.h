@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "currency/UICurrencyImageEffectItemController.h"
-#include "host/Node.h"
-#include "host/Scene.h"
-#include "host/Template.h"
-#include "host/Text.h"
+#include "host/scene/Node.h"
+#include "host/scene/Scene.h"
+#include "host/scene/Template.h"
+#include "host/widgets/Text.h"
 #include "tests/support/SteppedScene.h"
 
 namespace currencytest {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "CurrencyStage.h"
+#include "base/xDebug.h"
 #include "currency/CurrencyEffectManager.h"
-#include "ui/core/xDebug.h"
 
 using Common::UserCurrencyType;
 using Quorin::MiniUI::CurrencyEffectManager;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "LocalizationTestSupport.h"
-#include "host/RichText.h"
-#include "host/Text.h"
+#include "host/widgets/RichText.h"
+#include "host/widgets/Text.h"
 #include "localization/LocalizationComponent.h"
 #include "localization/RichLocalizationComponent.h"
 

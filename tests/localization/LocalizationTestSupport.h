@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/xDebug.h"
 #include "config/PreferenceStores.h"
-#include "host/Scene.h"
+#include "host/scene/Scene.h"
 #include "localization/LocalizationManager.h"
 #include "localization/SystemLanguage.h"
-#include "ui/core/xDebug.h"
 
 namespace localization_test {
 

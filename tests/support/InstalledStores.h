@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/PreferenceStores.h"
-#include "host/PreferenceStore.h"
+#include "host/storage/PreferenceStore.h"
 
 namespace xqtest {
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "host/Node.h"
-#include "host/Scene.h"
-#include "host/TweenSystem.h"
+#include "host/scene/Node.h"
+#include "host/scene/Scene.h"
+#include "host/tween/TweenSystem.h"
 
 namespace xqtest {
 

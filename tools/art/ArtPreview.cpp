@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "host/PixelImage.h"
-#include "host/sdl/art/ArtLibrary.h"
-#include "host/sdl/art/ArtNames.h"
-#include "host/sdl/art/BoardGeometry.h"
-#include "host/sdl/art/PieceSprites.h"
+#include "art/ArtLibrary.h"
+#include "art/ArtNames.h"
+#include "art/BoardGeometry.h"
+#include "art/PieceSprites.h"
+#include "host/core/PixelImage.h"
 
 namespace {
 

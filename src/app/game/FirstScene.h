@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "config/GameManager.h"
-#include "host/Audio.h"
-#include "host/Node.h"
-#include "host/Result.h"
-#include "host/Template.h"
+#include "host/audio/Audio.h"
+#include "host/core/Result.h"
+#include "host/scene/Node.h"
+#include "host/scene/Template.h"
 #include "ui/StandardUI.h"
 
 class AnalyticsManager;

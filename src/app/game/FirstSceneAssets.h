@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/ConfigGameData.h"
-#include "host/Result.h"
+#include "host/core/Result.h"
 #include "localization/LocalizationLanguageItem.h"
 #include "services/BundledRemoteValues.h"
 

@@ -1,7 +1,7 @@
 #include "app/game/GameStores.h"
 
 #include "config/PreferenceStores.h"
-#include "host/ProtectedStore.h"
+#include "host/storage/ProtectedStore.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "host/DataDirectory.h"
-#include "host/MessageLog.h"
-#include "host/PreferenceStore.h"
+#include "host/core/MessageLog.h"
+#include "host/storage/DataDirectory.h"
+#include "host/storage/PreferenceStore.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/game/PreviewWidgets.h"
-#include "host/Image.h"
-#include "host/Node.h"
-#include "host/sdl/art/ArtNames.h"
+#include "art/ArtNames.h"
+#include "host/scene/Node.h"
+#include "host/widgets/Image.h"
 #include "localization/LocalizationConstanceId.h"
 #include "localization/RichLocalizationComponent.h"
 #include "screens/SplashLayout.h"

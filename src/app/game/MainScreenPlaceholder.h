@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/game/PreviewBoard.h"
-#include "host/Template.h"
+#include "host/scene/Template.h"
 #include "ui/core/UIViewBase.h"
 
 namespace game {

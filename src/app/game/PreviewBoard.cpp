@@ -1,11 +1,11 @@
 #include "app/game/PreviewBoard.h"
 
+#include "art/ArtNames.h"
+#include "art/BoardGeometry.h"
+#include "art/MarkerArt.h"
+#include "art/PieceSprites.h"
 #include "board/ChessLayout.h"
-#include "host/Image.h"
-#include "host/sdl/art/ArtNames.h"
-#include "host/sdl/art/BoardGeometry.h"
-#include "host/sdl/art/MarkerArt.h"
-#include "host/sdl/art/PieceSprites.h"
+#include "host/widgets/Image.h"
 
 namespace game {
 namespace {

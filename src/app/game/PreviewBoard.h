@@ -8,8 +8,8 @@
 
 #include "board/Chess.h"
 #include "board/CustomVector2.h"
-#include "host/Node.h"
-#include "host/Vector2.h"
+#include "host/core/Vector2.h"
+#include "host/scene/Node.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "host/Image.h"
-#include "host/sdl/art/ArtNames.h"
-#include "host/sdl/art/BannerArt.h"
+#include "art/ArtNames.h"
+#include "art/BannerArt.h"
+#include "host/widgets/Image.h"
 
 namespace game {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "host/Button.h"
-#include "host/Node.h"
-#include "host/RichText.h"
-#include "host/Vector2.h"
+#include "host/core/Vector2.h"
+#include "host/scene/Node.h"
+#include "host/widgets/Button.h"
+#include "host/widgets/RichText.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "app/game/GameStores.h"
 #include "app/game/MainScreenPlaceholder.h"
 #include "config/PreferenceStores.h"
-#include "host/DeviceIdentity.h"
+#include "host/device/DeviceIdentity.h"
 #include "host/sdl/AssetFolder.h"
 #include "host/sdl/OpenAudio.h"
 #include "host/sdl/SdlApp.h"

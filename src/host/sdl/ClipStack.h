@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "host/Rect.h"
-#include "host/Screen.h"
+#include "host/core/Rect.h"
+#include "host/scene/Screen.h"
 
 namespace host::sdl {
 

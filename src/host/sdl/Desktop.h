@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/DataDirectory.h"
-#include "host/Result.h"
+#include "host/core/Result.h"
+#include "host/storage/DataDirectory.h"
 
 namespace host::sdl {
 

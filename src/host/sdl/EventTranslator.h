@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
-#include "host/Input.h"
-#include "host/Screen.h"
-#include "host/Vector2.h"
+#include "host/core/Vector2.h"
+#include "host/scene/Input.h"
+#include "host/scene/Screen.h"
 
 namespace host::sdl {
 

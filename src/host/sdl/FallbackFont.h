@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "host/sdl/art/FontFile.h"
+#include "host/sdl/FontFile.h"
 
 namespace host::sdl {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "host/Utf8.h"
 #include "host/sdl/FallbackFont.h"
-#include "host/sdl/art/FontLocator.h"
+#include "host/sdl/FontLocator.h"
+#include "host/text/Utf8.h"
 
 namespace host::sdl {
 namespace {

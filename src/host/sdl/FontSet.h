@@ -9,11 +9,11 @@
 #include <tuple>
 #include <vector>
 
+#include "host/sdl/FontFile.h"
 #include "host/sdl/LruCache.h"
 #include "host/sdl/SegmentShape.h"
 #include "host/sdl/TextFontFamilies.h"
-#include "host/sdl/art/FontFile.h"
-#include "host/sdl/art/TtfSession.h"
+#include "host/sdl/TtfSession.h"
 
 typedef struct _TTF_Font TTF_Font;
 

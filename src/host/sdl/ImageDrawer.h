@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/Image.h"
-#include "host/Transform2D.h"
+#include "host/core/Transform2D.h"
 #include "host/sdl/QuadPainter.h"
 #include "host/sdl/SpriteTextures.h"
+#include "host/widgets/Image.h"
 
 namespace host::sdl {
 

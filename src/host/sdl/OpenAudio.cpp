@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "host/SilentAudio.h"
+#include "host/audio/SilentAudio.h"
 #include "host/sdl/SdlAudio.h"
 
 namespace host::sdl {

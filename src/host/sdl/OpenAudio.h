@@ -4,8 +4,8 @@
 #include <memory>
 #include <ostream>
 
-#include "host/Audio.h"
-#include "host/MixerRouting.h"
+#include "host/audio/Audio.h"
+#include "host/audio/MixerRouting.h"
 
 namespace host::sdl {
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "host/Color.h"
-#include "host/Rect.h"
-#include "host/Transform2D.h"
-#include "host/Vector2.h"
+#include "host/core/Color.h"
+#include "host/core/Rect.h"
+#include "host/core/Transform2D.h"
+#include "host/core/Vector2.h"
 
 namespace host::sdl {
 

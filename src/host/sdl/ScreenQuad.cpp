@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/Vector2.h"
+#include "host/core/Vector2.h"
 
 namespace host::sdl {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "host/Rect.h"
-#include "host/Transform2D.h"
+#include "host/core/Rect.h"
+#include "host/core/Transform2D.h"
 
 namespace host::sdl {
 

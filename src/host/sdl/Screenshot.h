@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "host/PixelImage.h"
+#include "host/core/PixelImage.h"
 
 namespace host::sdl {
 

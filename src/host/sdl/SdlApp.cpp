@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "host/SilentAudio.h"
-#include "host/TextLayoutService.h"
+#include "host/audio/SilentAudio.h"
 #include "host/sdl/FramePacer.h"
 #include "host/sdl/OpenAudio.h"
 #include "host/sdl/SdlTextMeasurer.h"
+#include "host/text/TextLayoutService.h"
 
 namespace host::sdl {
 

@@ -4,15 +4,15 @@
 #include <memory>
 #include <ostream>
 
-#include "host/Audio.h"
-#include "host/Scene.h"
+#include "art/ArtLibrary.h"
+#include "host/audio/Audio.h"
+#include "host/scene/Scene.h"
 #include "host/sdl/AppOptions.h"
 #include "host/sdl/EventTranslator.h"
 #include "host/sdl/FontSet.h"
 #include "host/sdl/SdlRenderer.h"
 #include "host/sdl/SdlSession.h"
 #include "host/sdl/SdlWindow.h"
-#include "host/sdl/art/ArtLibrary.h"
 
 namespace host::sdl {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "host/AudioGroup.h"
+#include "host/audio/AudioGroup.h"
 
 namespace host::sdl {
 namespace {

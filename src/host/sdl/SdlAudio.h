@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "host/Audio.h"
-#include "host/Mixer.h"
-#include "host/MixerRouting.h"
+#include "host/audio/Audio.h"
+#include "host/audio/Mixer.h"
+#include "host/audio/MixerRouting.h"
 #include "host/sdl/SdlSession.h"
 #include "host/sdl/SoundClips.h"
 

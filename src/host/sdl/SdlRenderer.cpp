@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "host/Image.h"
-#include "host/Node.h"
-#include "host/RectMask.h"
-#include "host/Text.h"
+#include "host/scene/Node.h"
 #include "host/sdl/ImageDrawer.h"
 #include "host/sdl/TextDrawer.h"
 #include "host/sdl/WindowSpace.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/RectMask.h"
+#include "host/widgets/Text.h"
 
 namespace host::sdl {
 namespace {

@@ -5,15 +5,15 @@
 #include <memory>
 #include <ostream>
 
-#include "host/Color.h"
-#include "host/Scene.h"
-#include "host/Transform2D.h"
+#include "art/ArtLibrary.h"
+#include "host/core/Color.h"
+#include "host/core/Transform2D.h"
+#include "host/scene/Scene.h"
 #include "host/sdl/ClipStack.h"
 #include "host/sdl/FontSet.h"
 #include "host/sdl/QuadPainter.h"
 #include "host/sdl/SpriteTextures.h"
 #include "host/sdl/TextTextures.h"
-#include "host/sdl/art/ArtLibrary.h"
 
 namespace host::sdl {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "host/TextStyle.h"
+#include "host/text/TextStyle.h"
 
 namespace host::sdl {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <tuple>
 
-#include "host/FixedTextMeasurer.h"
-#include "host/TextMeasurer.h"
 #include "host/sdl/FontSet.h"
 #include "host/sdl/LruCache.h"
+#include "host/text/FixedTextMeasurer.h"
+#include "host/text/TextMeasurer.h"
 
 namespace host::sdl {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <ostream>
 
-#include "host/Vector2.h"
+#include "host/core/Vector2.h"
 #include "host/sdl/SdlHandles.h"
 #include "host/sdl/WindowOptions.h"
 

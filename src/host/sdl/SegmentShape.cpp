@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "host/Utf8.h"
+#include "host/text/Utf8.h"
 
 namespace host::sdl {
 namespace {

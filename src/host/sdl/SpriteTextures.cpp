@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "host/PixelImage.h"
+#include "host/core/PixelImage.h"
 
 namespace host::sdl {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "art/ArtLibrary.h"
+#include "art/ArtPictureInfo.h"
 #include "host/sdl/LruCache.h"
 #include "host/sdl/SdlHandles.h"
-#include "host/sdl/art/ArtLibrary.h"
-#include "host/sdl/art/ArtPictureInfo.h"
 
 namespace host::sdl {
 

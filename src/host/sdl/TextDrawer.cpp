@@ -1,7 +1,7 @@
 #include "host/sdl/TextDrawer.h"
 
-#include "host/TextStyle.h"
 #include "host/sdl/SdlTextMeasurer.h"
+#include "host/text/TextStyle.h"
 
 namespace host::sdl {
 

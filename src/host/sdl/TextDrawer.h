@@ -1,9 +1,9 @@
 #pragma once
 
-#include "host/Text.h"
-#include "host/Transform2D.h"
+#include "host/core/Transform2D.h"
 #include "host/sdl/QuadPainter.h"
 #include "host/sdl/TextTextures.h"
+#include "host/widgets/Text.h"
 
 namespace host::sdl {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/Screen.h"
-#include "host/Transform2D.h"
+#include "host/core/Transform2D.h"
+#include "host/scene/Screen.h"
 
 namespace host::sdl {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Component.h"
+#include "host/scene/Component.h"
 
 // A view component showing one item. The item is not owned: views point at records that their
 // list or board keeps (a board piece, a language, a puzzle), so that a view always shows the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Weak.h"
+#include "host/core/Weak.h"
 #include "ui/core/UIViewBase.h"
 #include "ui/effects/BaseEffect.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Component.h"
+#include "host/scene/Component.h"
 #include "ui/core/ViewArgument.h"
 
 namespace Quorin::MiniPopup::Core {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "config/CustomRandom.h"
-#include "host/Node.h"
+#include "helper/CustomRandom.h"
+#include "host/scene/Node.h"
 
 void BaseEffect::ShowEffect() {
     if (!_isInitalizeEffect) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/Ease.h"
-#include "host/Tween.h"
+#include "host/tween/Ease.h"
+#include "host/tween/Tween.h"
 #include "ui/effects/BaseView.h"
 
 // Base of the show/hide effects: whenever its element becomes active the show animation plays

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Component.h"
+#include "host/scene/Component.h"
 
 // A component with a guarded lifecycle: before its first frame it runs OnInit (once), OnActive
 // and adds its events; on every later enable OnActive and adds its events (the first enable,

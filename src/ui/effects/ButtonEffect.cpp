@@ -1,8 +1,8 @@
 #include "ui/effects/ButtonEffect.h"
 
-#include "host/Node.h"
-#include "host/NodeTweens.h"
-#include "host/TweenSystem.h"
+#include "host/scene/Node.h"
+#include "host/tween/NodeTweens.h"
+#include "host/tween/TweenSystem.h"
 
 void ButtonEffect::OnPointerEnter() {
     ScaleTo(kHoverScale);

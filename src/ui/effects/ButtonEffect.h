@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/PointerTarget.h"
+#include "host/scene/PointerTarget.h"
 
 // Grows the element while the pointer rests on it and shrinks it back to its normal size when
 // the pointer leaves or the element is disabled. It takes pointer input on its node's rectangle.

@@ -1,8 +1,8 @@
 #include "ui/effects/EffectJump.h"
 
-#include "config/CustomRandom.h"
-#include "host/Node.h"
-#include "host/NodeTweens.h"
+#include "helper/CustomRandom.h"
+#include "host/scene/Node.h"
+#include "host/tween/NodeTweens.h"
 
 void EffectJump::OnEnable() {
     _rootScale = GetNode().LocalScale();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/Component.h"
-#include "host/Tween.h"
-#include "host/Vector2.h"
+#include "host/core/Vector2.h"
+#include "host/scene/Component.h"
+#include "host/tween/Tween.h"
 
 // Pulses the element gently while it is enabled: it scales to `scale` and back, one second each
 // way, forever, starting after `delay` plus a random 0..1 seconds so that neighbours do not

@@ -1,8 +1,8 @@
 #include "ui/effects/FadeShowCanvasGroupEffect.h"
 
-#include "host/GraphicTweens.h"
-#include "host/Node.h"
-#include "ui/core/xDebug.h"
+#include "base/xDebug.h"
+#include "host/scene/Node.h"
+#include "host/tween/GraphicTweens.h"
 
 namespace {
 

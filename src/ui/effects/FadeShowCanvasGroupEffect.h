@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/CanvasGroup.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/widgets/CanvasGroup.h"
 #include "ui/effects/BaseEffect.h"
 
 // Fades a canvas group in from alpha 0 to its resting alpha; hides by fading it to half alpha.

@@ -1,9 +1,9 @@
 #include "ui/effects/FadeShowEffect.h"
 
-#include "host/GraphicTweens.h"
-#include "host/Node.h"
-#include "host/TweenSystem.h"
-#include "ui/core/xDebug.h"
+#include "base/xDebug.h"
+#include "host/scene/Node.h"
+#include "host/tween/GraphicTweens.h"
+#include "host/tween/TweenSystem.h"
 
 void FadeShowEffect::SetImage(host::Graphic* graphic, float toAlpha) {
     _image = graphic;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "host/Graphic.h"
-#include "host/Weak.h"
+#include "host/core/Weak.h"
+#include "host/widgets/Graphic.h"
 #include "ui/effects/BaseEffect.h"
 
 // Fades a graphic (image or text) in from alpha 0 to its resting alpha; hides by fading it out.

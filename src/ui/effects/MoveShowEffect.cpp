@@ -1,7 +1,7 @@
 #include "ui/effects/MoveShowEffect.h"
 
-#include "host/Node.h"
-#include "host/NodeTweens.h"
+#include "host/scene/Node.h"
+#include "host/tween/NodeTweens.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Vector2.h"
+#include "host/core/Vector2.h"
 #include "ui/effects/BaseEffect.h"
 #include "ui/effects/DirectionMove.h"
 

@@ -1,7 +1,7 @@
 #include "ui/effects/RotateEffect.h"
 
-#include "host/Node.h"
-#include "host/NodeTweens.h"
+#include "host/scene/Node.h"
+#include "host/tween/NodeTweens.h"
 
 void RotateEffect::OnInitEffect() {
     _rotateTo = GetNode().LocalRotation();

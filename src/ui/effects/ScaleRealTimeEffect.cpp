@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "host/Node.h"
-#include "host/NodeTweens.h"
-#include "host/Scene.h"
-#include "host/TweenSystem.h"
-#include "ui/core/xDebug.h"
+#include "base/xDebug.h"
+#include "host/scene/Node.h"
+#include "host/scene/Scene.h"
+#include "host/tween/NodeTweens.h"
+#include "host/tween/TweenSystem.h"
 
 bool ScaleRealTimeEffect::SetMaxDistance(float distance) {
     if (!(distance > 0.0f) || !std::isfinite(distance)) {

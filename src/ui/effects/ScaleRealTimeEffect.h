@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "host/Component.h"
-#include "host/Vector2.h"
+#include "host/core/Vector2.h"
+#include "host/scene/Component.h"
 
 // Shrinks the element with its horizontal distance from the centre of the screen: at the end of
 // every frame its scale becomes 1 - min(|dx|, maxDistance) / maxDistance, where dx is its world

@@ -1,7 +1,7 @@
 #include "ui/effects/ScaleShowEffect.h"
 
-#include "host/Node.h"
-#include "host/NodeTweens.h"
+#include "host/scene/Node.h"
+#include "host/tween/NodeTweens.h"
 
 void ScaleShowEffect::SetToValue(host::Vector2 scale) {
     _toValue = scale;

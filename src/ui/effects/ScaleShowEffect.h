@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/Vector2.h"
+#include "host/core/Vector2.h"
 #include "ui/effects/BaseEffect.h"
 
 // Pops the element from zero scale up to its resting scale; hides by shrinking it to zero.

@@ -1,0 +1,64 @@
+#include "art/ArtLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/Painter.h"
+
+namespace host::art {
+namespace {
+
+int DevicePixels(float logical, float scale) {
+    return std::max(1, static_cast<int>(std::lround(logical * scale)));
+}
+
+}  // namespace
+
+ArtLibrary::ArtLibrary(const FontFamilies& families, std::ostream& diagnostics)
+    : fonts_(families, diagnostics) {}
+
+std::shared_ptr<const PixelImage> ArtLibrary::Get(std::string_view name, float scale) {
+    if (!(scale > 0.0f) || !std::isfinite(scale)) return nullptr;
+    std::pair<std::string, float> key{std::string(name), scale};
+    if (auto found = cache_.find(key); found != cache_.end()) return found->second;
+    const ArtCatalog::Entry* entry = catalog_.Find(name);
+    if (entry == nullptr) return nullptr;
+    auto image = std::make_shared<const PixelImage>(Draw(*entry, scale).TakeImage());
+    cache_.emplace(std::move(key), image);
+    return image;
+}
+
+std::vector<std::string_view> ArtLibrary::Names() const {
+    std::vector<std::string_view> names;
+    for (const ArtCatalog::Entry& entry : catalog_.Entries())
+        names.push_back(entry.info.name);
+    return names;
+}
+
+const ArtPictureInfo* ArtLibrary::Info(std::string_view name) const {
+    const ArtCatalog::Entry* entry = catalog_.Find(name);
+    return entry == nullptr ? nullptr : &entry->info;
+}
+
+Canvas ArtLibrary::Draw(const ArtCatalog::Entry& entry, float scale) {
+    Canvas canvas = entry.base.empty() ? Canvas(DevicePixels(entry.info.width, scale),
+                                                DevicePixels(entry.info.height, scale))
+                                       : Canvas(Layer(entry.base, scale));
+    Painter painter(canvas, scale);
+    entry.draw(painter, fonts_);
+    return canvas;
+}
+
+const PixelImage& ArtLibrary::Layer(std::string_view name, float scale) {
+    Key key{std::string(name), scale};
+    auto found = layers_.find(key);
+    if (found == layers_.end()) {
+        const ArtCatalog::Entry* layer = catalog_.FindLayer(name);
+        // A layer missing from the catalog would be a catalog bug; an empty canvas keeps going.
+        PixelImage drawing = layer != nullptr ? Draw(*layer, scale).Premultiplied() : PixelImage();
+        found = layers_.emplace(std::move(key), std::move(drawing)).first;
+    }
+    return found->second;
+}
+
+}  // namespace host::art

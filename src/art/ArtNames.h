@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "art/PieceSprites.h"
+
+namespace host::art {
+
+// The names of the pictures besides the pieces (whose names PieceSprites gives).
+struct ArtNames {
+    static constexpr std::string_view kPieceHidden = PieceSprites::kFaceDownName;
+    static constexpr std::string_view kBoard = "board";
+    static constexpr std::string_view kLastMove = "marker_last_move";
+    static constexpr std::string_view kDestination = "marker_destination";
+    static constexpr std::string_view kSelection = "marker_selection";
+    static constexpr std::string_view kButtonRed = "button_red";
+    static constexpr std::string_view kButtonGreen = "button_green";
+    static constexpr std::string_view kButtonBlue = "button_blue";
+    static constexpr std::string_view kButtonGold = "button_gold";
+    static constexpr std::string_view kButtonGray = "button_gray";
+    static constexpr std::string_view kPanelLight = "panel_light";
+    static constexpr std::string_view kPanelDark = "panel_dark";
+    static constexpr std::string_view kBannerRed = "banner_red";
+    static constexpr std::string_view kBannerBlue = "banner_blue";
+    static constexpr std::string_view kSoundOn = "icon_sound_on";
+    static constexpr std::string_view kSoundOff = "icon_sound_off";
+    static constexpr std::string_view kMusicOn = "icon_music_on";
+    static constexpr std::string_view kMusicOff = "icon_music_off";
+    static constexpr std::string_view kFlagEnglish = "flag_en";
+    static constexpr std::string_view kFlagVietnamese = "flag_vi";
+    static constexpr std::string_view kFlagChineseSimplified = "flag_zh_hans";
+    static constexpr std::string_view kFlagChineseTraditional = "flag_zh_hant";
+    static constexpr std::string_view kLogo = "logo";
+};
+
+}  // namespace host::art

@@ -1,9 +1,0 @@
-#include "host/Button.h"
-
-namespace host {
-
-void Button::Click() {
-    if (IsInteractable()) clicked_.Invoke();
-}
-
-}  // namespace host

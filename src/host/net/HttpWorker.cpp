@@ -1,0 +1,128 @@
+#include "host/net/HttpWorker.h"
+
+namespace host {
+namespace {
+
+// Longest sleep of an idle worker; requests and cancellations wake it at once.
+constexpr int kIdleWaitMs = 1000;
+
+}  // namespace
+
+HttpWorker::HttpWorker(HttpOptions options) : options_(std::move(options)) {
+    globalReady_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (globalReady_) multi_ = curl_multi_init();
+    if (multi_ != nullptr) thread_ = std::thread([this] { Run(); });
+}
+
+HttpWorker::~HttpWorker() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    if (thread_.joinable()) {
+        curl_multi_wakeup(multi_);
+        thread_.join();
+    }
+    if (multi_ != nullptr) curl_multi_cleanup(multi_);
+    if (globalReady_) curl_global_cleanup();
+}
+
+void HttpWorker::Start(HttpRequest request) {
+    if (multi_ == nullptr) {
+        Publish(request.id, HttpResponse{0, {}, "the HTTP client could not be started"});
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        incoming_.push_back(std::move(request));
+    }
+    curl_multi_wakeup(multi_);
+}
+
+void HttpWorker::Cancel(uint64_t id) {
+    if (multi_ == nullptr) return;
+    {
+        std::lock_guard lock(mutex_);
+        cancelled_.push_back(id);
+    }
+    curl_multi_wakeup(multi_);
+}
+
+std::vector<HttpWorker::Finished> HttpWorker::TakeFinished() {
+    std::lock_guard lock(mutex_);
+    std::vector<Finished> taken;
+    taken.swap(finished_);
+    return taken;
+}
+
+void HttpWorker::Publish(uint64_t id, HttpResponse response) {
+    std::lock_guard lock(mutex_);
+    finished_.push_back({id, std::move(response)});
+}
+
+void HttpWorker::Run() {
+    while (AcceptCommands()) {
+        int stillRunning = 0;
+        curl_multi_perform(multi_, &stillRunning);
+        CollectFinished();
+        curl_multi_poll(multi_, nullptr, 0, kIdleWaitMs, nullptr);
+    }
+    for (const auto& [id, transfer] : running_)
+        curl_multi_remove_handle(multi_, transfer->Handle());
+    running_.clear();
+}
+
+bool HttpWorker::AcceptCommands() {
+    std::vector<HttpRequest> requests;
+    std::vector<uint64_t> cancelled;
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) return false;
+        requests.swap(incoming_);
+        cancelled.swap(cancelled_);
+    }
+    for (const HttpRequest& request : requests)
+        Begin(request);
+    for (const uint64_t id : cancelled)
+        Drop(id);
+    return true;
+}
+
+void HttpWorker::Begin(const HttpRequest& request) {
+    auto transfer = std::make_unique<HttpTransfer>(request, options_);
+    if (!transfer->SetupError().empty()) {
+        Publish(request.id, HttpResponse{0, {}, transfer->SetupError()});
+        return;
+    }
+    if (const CURLMcode code = curl_multi_add_handle(multi_, transfer->Handle());
+        code != CURLM_OK) {
+        Publish(request.id, HttpResponse{0, {}, curl_multi_strerror(code)});
+        return;
+    }
+    running_.emplace(request.id, std::move(transfer));
+}
+
+void HttpWorker::Drop(uint64_t id) {
+    const auto it = running_.find(id);
+    if (it == running_.end()) return;
+    curl_multi_remove_handle(multi_, it->second->Handle());
+    running_.erase(it);
+}
+
+void HttpWorker::CollectFinished() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        void* pointer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &pointer);
+        auto* transfer = static_cast<HttpTransfer*>(pointer);
+        const CURLcode result = message->data.result;
+        const uint64_t id = transfer->Id();
+        HttpResponse response = transfer->Finish(result);
+        curl_multi_remove_handle(multi_, transfer->Handle());
+        running_.erase(id);
+        Publish(id, std::move(response));
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,39 @@
+#include "host/scene/TaskRunner.h"
+
+#include <algorithm>
+
+namespace host {
+
+TaskRunner::~TaskRunner() {
+    StopAndJoin();
+}
+
+std::stop_source TaskRunner::Launch(std::function<void(std::stop_token)> body) {
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::jthread thread([body = std::move(body), finished](std::stop_token token) {
+        body(std::move(token));
+        finished->store(true, std::memory_order_release);
+    });
+    std::stop_source source = thread.get_stop_source();
+    workers_.push_back({std::move(thread), std::move(finished)});
+    return source;
+}
+
+void TaskRunner::ReapFinished() {
+    std::erase_if(workers_, [](Worker& worker) {
+        if (!worker.finished->load(std::memory_order_acquire)) return false;
+        worker.thread.join();
+        return true;
+    });
+}
+
+void TaskRunner::StopAndJoin() {
+    for (Worker& worker : workers_)
+        worker.thread.request_stop();
+    for (Worker& worker : workers_) {
+        if (worker.thread.joinable()) worker.thread.join();
+    }
+    workers_.clear();
+}
+
+}  // namespace host

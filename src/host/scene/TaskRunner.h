@@ -1,0 +1,85 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <stop_token>
+#include <thread>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "host/scene/MainThreadQueue.h"
+#include "host/scene/WorkerTask.h"
+
+namespace host {
+
+// Runs functions on worker threads, one thread per task, and hands their results back to the
+// main thread through the scene's MainThreadQueue. A function may take a std::stop_token,
+// which is signalled by WorkerTask::RequestStop() and when the runner stops.
+// The runner joins every thread before it is destroyed; completions of tasks that end while
+// the scene shuts down are dropped with the queue, so no callback runs after the scene.
+class TaskRunner {
+  public:
+    explicit TaskRunner(MainThreadQueue& queue) : queue_(queue) {}
+    ~TaskRunner();
+    TaskRunner(const TaskRunner&) = delete;
+    TaskRunner& operator=(const TaskRunner&) = delete;
+
+    // Main thread. The function must touch nothing the main thread uses meanwhile.
+    template <class F>
+    auto Run(F function);
+
+    // Main thread, once per frame: joins the threads whose function has returned.
+    void ReapFinished();
+    // Signals every stop token and waits for every thread.
+    void StopAndJoin();
+    std::size_t ThreadCount() const { return workers_.size(); }
+
+  private:
+    struct Worker {
+        std::jthread thread;
+        std::shared_ptr<std::atomic<bool>> finished;
+    };
+
+    template <class F>
+    static auto Call(F& function, std::stop_token token) {
+        if constexpr (std::is_invocable_v<F&, std::stop_token>) {
+            return function(std::move(token));
+        } else {
+            return function();
+        }
+    }
+
+    // Starts a thread running `body`; gives the thread's stop source.
+    std::stop_source Launch(std::function<void(std::stop_token)> body);
+
+    MainThreadQueue& queue_;
+    std::vector<Worker> workers_;
+};
+
+template <class F>
+auto TaskRunner::Run(F function) {
+    using R = decltype(Call(function, std::stop_token{}));
+    auto state = std::make_shared<detail::TaskState<R>>();
+    auto shared = std::make_shared<F>(std::move(function));
+    MainThreadQueue* queue = &queue_;
+    state->stop = Launch([state, shared, queue](std::stop_token token) {
+        try {
+            if constexpr (std::is_void_v<R>) {
+                Call(*shared, std::move(token));
+                state->value.emplace();
+            } else {
+                state->value.emplace(Call(*shared, std::move(token)));
+            }
+        } catch (...) {
+            state->error = std::current_exception();
+        }
+        queue->Post([state] { state->done = true; });
+    });
+    return WorkerTask<R>(state);
+}
+
+}  // namespace host

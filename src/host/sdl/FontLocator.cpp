@@ -1,0 +1,51 @@
+#include "host/sdl/FontLocator.h"
+
+#include <memory>
+#include <string>
+
+namespace host::art {
+namespace {
+
+struct PatternDeleter {
+    void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+
+const FcChar8* AsFcString(const std::string& text) {
+    return reinterpret_cast<const FcChar8*>(text.c_str());
+}
+
+bool HasFamily(FcPattern* match, const std::string& family) {
+    FcChar8* value = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i) {
+        if (FcStrCmpIgnoreCase(value, AsFcString(family)) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+FontLocator::FontLocator() : config_(FcInitLoadConfigAndFonts()) {}
+
+FontLocator::~FontLocator() {
+    if (config_ != nullptr) FcConfigDestroy(config_);
+}
+
+std::optional<FontFile> FontLocator::Find(std::string_view family) const {
+    if (config_ == nullptr || family.empty()) return std::nullopt;
+    const std::string name(family);
+    PatternPtr pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, AsFcString(name));
+    FcConfigSubstitute(config_, pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    PatternPtr match(FcFontMatch(config_, pattern.get(), &result));
+    if (!match || !HasFamily(match.get(), name)) return std::nullopt;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
+    int index = 0;
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
+    return FontFile{name, reinterpret_cast<const char*>(file), index};
+}
+
+}  // namespace host::art

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <fontconfig/fontconfig.h>
+
+#include <optional>
+#include <string_view>
+
+#include "host/sdl/FontFile.h"
+
+namespace host::art {
+
+// Finds installed fonts by family name through fontconfig; owns the fontconfig configuration.
+class FontLocator {
+  public:
+    FontLocator();
+    ~FontLocator();
+    FontLocator(const FontLocator&) = delete;
+    FontLocator& operator=(const FontLocator&) = delete;
+
+    // The face of exactly that family (case-insensitive); fontconfig's nearest substitute for
+    // a family that is not installed does not count.
+    std::optional<FontFile> Find(std::string_view family) const;
+
+  private:
+    FcConfig* config_;
+};
+
+}  // namespace host::art

@@ -1,0 +1,131 @@
+#include "host/storage/PreferenceFile.h"
+
+#include <sqlite3.h>
+
+namespace host {
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value BLOB NOT NULL) WITHOUT ROWID";
+
+// Waits this long for another connection's lock before giving up.
+constexpr int kBusyTimeoutMs = 2000;
+
+SqliteError FormatError(const std::string& message) {
+    return SqliteError(SQLITE_NOTADB, message);
+}
+
+}  // namespace
+
+PreferenceFile::Opened PreferenceFile::Open(const std::filesystem::path& file,
+                                            const ValueCodec& codec) {
+    Opened opened;
+    try {
+        SqliteDatabase db(file.string());
+        Configure(db, file.empty());
+        CheckIntegrity(db);
+        CheckFormat(db, codec);
+        opened.skippedRows = ReadValues(db, codec, opened.values);
+        opened.file.emplace(PreferenceFile(std::move(db), codec));
+    } catch (const SqliteError& error) {
+        opened.values.clear();
+        opened.error = error.what();
+        opened.inUse = error.IsBusy();
+    }
+    return opened;
+}
+
+void PreferenceFile::Configure(SqliteDatabase& db, bool inMemory) {
+    db.Execute(("PRAGMA busy_timeout = " + std::to_string(kBusyTimeoutMs)).c_str());
+    // A file system without the shared memory WAL needs keeps the rollback journal; with
+    // either journal, FULL syncs at every commit, so a change survives a crash of the process
+    // and of the machine once its call returns.
+    if (!inMemory) db.QueryText("PRAGMA journal_mode = WAL");
+    db.Execute("PRAGMA synchronous = FULL");
+}
+
+void PreferenceFile::CheckIntegrity(SqliteDatabase& db) {
+    const std::string verdict = db.QueryText("PRAGMA quick_check");
+    if (verdict != "ok") throw FormatError("damaged database: " + verdict);
+}
+
+void PreferenceFile::CheckFormat(SqliteDatabase& db, const ValueCodec& codec) {
+    const int64_t kind = db.QueryInt("PRAGMA application_id");
+    const int64_t objects = db.QueryInt("SELECT count(*) FROM sqlite_schema");
+    if (kind == 0 && objects == 0) {
+        db.Execute("BEGIN IMMEDIATE");
+        db.Execute(("PRAGMA application_id = " + std::to_string(codec.FileFormatId())).c_str());
+        db.Execute(("PRAGMA user_version = " + std::to_string(kFormatVersion)).c_str());
+        db.Execute(kCreateTable);
+        db.Execute("COMMIT");
+        return;
+    }
+    if (kind != codec.FileFormatId()) throw FormatError("not a preference store of this kind");
+    if (db.QueryInt("PRAGMA user_version") > kFormatVersion) {
+        throw FormatError("written by a newer version of the game");
+    }
+    db.Execute(kCreateTable);
+}
+
+std::size_t PreferenceFile::ReadValues(SqliteDatabase& db, const ValueCodec& codec,
+                                       Values& values) {
+    std::size_t skipped = 0;
+    auto rows = db.Prepare("SELECT key, type, value FROM prefs");
+    while (rows.Step()) {
+        std::optional<StoredValue> value;
+        if (rows.IsText(0)) {
+            if (const auto text = codec.Decode(rows.ColumnBytes(2))) {
+                value = StoredValue::FromText(rows.ColumnInt(1), *text);
+            }
+        }
+        if (value) {
+            values.insert_or_assign(std::string(rows.ColumnBytes(0)), std::move(*value));
+        } else {
+            ++skipped;
+        }
+    }
+    return skipped;
+}
+
+template <typename Change>
+Status PreferenceFile::Apply(const char* what, Change change) {
+    try {
+        change();
+        return Status::Ok();
+    } catch (const SqliteError& error) {
+        return Status::Fail(std::string("cannot ") + what + ": " + error.what());
+    }
+}
+
+Status PreferenceFile::Put(std::string_view key, const StoredValue& value) {
+    return Apply("store a value", [&] {
+        auto statement =
+            db_.Prepare("INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?, ?, ?)");
+        statement.BindText(1, key);
+        statement.BindInt(2, static_cast<int64_t>(value.GetType()));
+        statement.BindBlob(3, codec_->Encode(value.ToText()));
+        statement.Run();
+    });
+}
+
+Status PreferenceFile::Remove(std::string_view key) {
+    return Apply("delete a value", [&] {
+        auto statement = db_.Prepare("DELETE FROM prefs WHERE key = ?");
+        statement.BindText(1, key);
+        statement.Run();
+    });
+}
+
+Status PreferenceFile::RemoveAll() {
+    return Apply("delete all values", [&] { db_.Execute("DELETE FROM prefs"); });
+}
+
+Status PreferenceFile::Checkpoint() {
+    return Apply("write the log into the store", [&] {
+        auto statement = db_.Prepare("PRAGMA wal_checkpoint(PASSIVE)");
+        statement.Run();
+    });
+}
+
+}  // namespace host

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "host/text/TextLine.h"
+
+namespace host {
+
+// The laid-out lines of a text, top to bottom, with the block's width (its widest line) and
+// height (from the first line's top to the last line's bottom).
+struct TextBlock {
+    std::vector<TextLine> lines;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+}  // namespace host

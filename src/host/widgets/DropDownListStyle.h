@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "host/core/Color.h"
+#include "host/text/TextStyle.h"
+
+namespace host {
+
+// How the option list of an open DropDown looks: the height of an item (0: the drop-down's
+// own height), the caption size, the colours and the picture names (empty: plain rectangles)
+// of the list panel and its items; the selected item uses `selectedItemColor`.
+struct DropDownListStyle {
+    float itemHeight = 0.0f;
+    float fontSize = TextStyle::kDefaultSize;
+    float textInset = 16.0f;
+    Color listColor = Color::White();
+    Color itemColor = Color::White();
+    Color selectedItemColor{0.85f, 0.85f, 0.85f, 1.0f};
+    Color textColor = Color::Black();
+    std::string listSprite;
+    std::string itemSprite;
+};
+
+}  // namespace host

@@ -1,0 +1,65 @@
+#include "art/Painter.h"
+
+#include <gtest/gtest.h>
+
+#include "art/Canvas.h"
+
+using host::Color;
+using host::art::ArtBox;
+using host::art::ArtPoint;
+using host::art::Canvas;
+using host::art::Paint;
+using host::art::Painter;
+using host::art::Shape;
+
+namespace {
+
+// Sum of alpha over the picture, in fully covered pixels.
+double CoveredArea(const host::PixelImage& image) {
+    double sum = 0.0;
+    for (const auto& p : image.Pixels())
+        sum += p.a / 255.0;
+    return sum;
+}
+
+host::PixelImage FillCircle(float scale) {
+    Canvas canvas(static_cast<int>(40 * scale), static_cast<int>(40 * scale));
+    Painter painter(canvas, scale);
+    painter.Fill(Shape::Circle({20.0f, 20.0f}, 10.25f),
+                 Paint::Solid(Color::FromBytes(200, 40, 20)));
+    return canvas.TakeImage();
+}
+
+}  // namespace
+
+TEST(Painter, FillsWithAntiAliasedEdgesAndScalesTheArea) {
+    for (const float scale : {1.0f, 2.0f}) {
+        const auto image = FillCircle(scale);
+        const double expected = 3.14159265 * 10.25 * 10.25 * scale * scale;
+        EXPECT_NEAR(CoveredArea(image), expected, expected * 0.01);
+        const int c = static_cast<int>(20 * scale);
+        EXPECT_EQ(image.At(c, c), (host::PixelImage::Pixel{200, 40, 20, 255}));
+        EXPECT_EQ(image.At(1, 1).a, 0);
+        // Straight alpha: a pixel on the edge is partly covered but keeps the full colour.
+        const auto& edge = image.At(static_cast<int>(30.25f * scale), c);
+        EXPECT_GT(edge.a, 40);
+        EXPECT_LT(edge.a, 215);
+        EXPECT_NEAR(edge.r, 200, 3);
+    }
+}
+
+TEST(Painter, OutlinesLinesAndClipsCoverOnlyTheirBands) {
+    Canvas canvas(100, 100);
+    Painter painter(canvas, 1.0f);
+    const Paint white = Paint::Solid(Color::White());
+    painter.Fill(Shape::Box(ArtBox::FromSize(10.0f, 10.0f, 80.0f, 80.0f)).Outline(4.0f), white);
+    painter.SetClip(Shape::Box(ArtBox::FromSize(0.0f, 0.0f, 50.0f, 100.0f)));
+    painter.Fill(Shape::Line({20.0f, 50.0f}, {80.0f, 50.0f}, 2.0f), white);
+    const auto image = canvas.TakeImage();
+    EXPECT_EQ(image.At(10, 50).a, 255);  // on the frame
+    EXPECT_EQ(image.At(13, 30).a, 0);    // just inside the frame's band
+    EXPECT_EQ(image.At(30, 30).a, 0);    // the frame's hollow middle
+    EXPECT_EQ(image.At(30, 49).a, 255);  // the line, inside the clip
+    EXPECT_EQ(image.At(70, 49).a, 0);    // the line, clipped away
+    EXPECT_EQ(image.At(30, 52).a, 0);    // beside the line
+}
