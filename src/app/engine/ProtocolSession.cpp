@@ -92,23 +92,24 @@ bool ProtocolSession::handleLine(std::string_view line) {
 }
 
 void ProtocolSession::onUci(const WordList&) {
-    protocol_ = Protocol::Uci;
-    out_.line("id name " + std::string(ENGINE_NAME) + " " +
-              std::string(ChineseChessAIAPI::VERSION));
-    out_.line("id author " + std::string(ENGINE_AUTHOR));
-    for (const std::string& line : EngineOptions::describe(EngineOptions::Syntax::Uci))
-        out_.line(line);
-    out_.line("uciok");
+    handshake(Protocol::Uci, EngineOptions::Syntax::Uci, "uciok");
 }
 
 void ProtocolSession::onUcci(const WordList&) {
-    protocol_ = Protocol::Ucci;
+    handshake(Protocol::Ucci, EngineOptions::Syntax::Ucci, "ucciok");
+}
+
+// Both handshakes: the engine's name and author, its options in the protocol's syntax, and
+// the protocol's ok word. Answers then follow the protocol that was greeted last.
+void ProtocolSession::handshake(Protocol protocol, EngineOptions::Syntax syntax,
+                                std::string_view ok) {
+    protocol_ = protocol;
     out_.line("id name " + std::string(ENGINE_NAME) + " " +
               std::string(ChineseChessAIAPI::VERSION));
     out_.line("id author " + std::string(ENGINE_AUTHOR));
-    for (const std::string& line : EngineOptions::describe(EngineOptions::Syntax::Ucci))
+    for (const std::string& line : EngineOptions::describe(syntax))
         out_.line(line);
-    out_.line("ucciok");
+    out_.line(ok);
 }
 
 void ProtocolSession::onIsReady(const WordList&) {

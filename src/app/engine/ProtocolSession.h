@@ -64,6 +64,7 @@ class ProtocolSession {
 
     void onUci(const WordList& words);
     void onUcci(const WordList& words);
+    void handshake(Protocol protocol, EngineOptions::Syntax syntax, std::string_view ok);
     void onIsReady(const WordList& words);
     void onSetOption(const WordList& words);
     void onNewGame(const WordList& words);
