@@ -27,8 +27,10 @@ XQ_BUILD_PACKAGES=(cmake ninja-build g++ make nlohmann-json3-dev pkg-config
                    libsqlite3-dev libsodium-dev libcurl4-openssl-dev libtweeny-dev
                    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
                    fonts-dejavu-core fonts-arphic-ukai fonts-wqy-microhei libpugixml-dev)
-# Packages the test run adds: test and benchmark libraries, clang with the fuzzer runtime.
-XQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev openssl)
+# Packages the test run adds: test and benchmark libraries, clang with the fuzzer runtime, the
+# formatter and python3 for the layer check.
+XQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev openssl
+                  clang-format-14 python3)
 
 xq_jobs() {
     nproc 2>/dev/null || echo 2
