@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "MateProver.h"
-#include "PositionCheck.h"
 #include "engine/Engine.h"
+#include "engine/GamePositionCheck.h"
 
 namespace puzzles {
 
@@ -61,7 +61,7 @@ PuzzleVerdict checkPuzzle(const Puzzle& puzzle) {
         verdict.problem = error.what();
         return verdict;
     }
-    verdict.problem = positionProblem(engine);
+    verdict.problem = GamePositionCheck::problem(engine);
     if (verdict.problem.empty() && moves.size() % 2 == 0) verdict.problem = "help ends with Black";
     if (verdict.problem.empty()) verdict.problem = replayProblem(engine, moves);
     if (verdict.problem.empty() && !provesMate(engine, verdict.mateLength))

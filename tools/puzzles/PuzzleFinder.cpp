@@ -3,8 +3,8 @@
 #include <random>
 
 #include "MateProver.h"
-#include "PositionCheck.h"
 #include "engine/Engine.h"
+#include "engine/GamePositionCheck.h"
 
 namespace puzzles {
 
@@ -27,7 +27,7 @@ int chooseMove(Engine& game, Engine& searcher, const FinderOptions& options, std
 
 // The puzzle the position holds for Red to move, if it meets the options.
 bool examine(Engine& game, const FinderOptions& options, FoundPuzzle& puzzle) {
-    if (game.getSide() != 0 || !positionProblem(game).empty()) return false;
+    if (game.getSide() != 0 || !GamePositionCheck::problem(game).empty()) return false;
     MateProver prover(game, RedMoves::ChecksOnly);
     puzzle.mateLength = prover.shortestMate(options.maxMate);
     if (puzzle.mateLength < options.minMate) return false;

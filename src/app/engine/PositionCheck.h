@@ -6,19 +6,17 @@
 
 namespace engine_cli {
 
-// The rules a loaded position must meet beyond what the engine's FEN reader checks.
+// The rules a position from a GUI must meet beyond what the engine's FEN reader checks: a side
+// field the reader would otherwise take as Red whatever it says, and the rules of a real game
+// position (GamePositionCheck).
 class PositionCheck {
   public:
-    static constexpr int MAX_PIECES_PER_SIDE = 16;
-
-    // Throws FenError unless the side field of `fen` is w, r or b, each side has one king
-    // inside its palace and at most 16 pieces, and the side to move cannot capture the other
-    // king. `engine` holds the position just loaded from `fen`.
+    // Throws FenError unless the side field of `fen` is w, r or b and the position could arise
+    // in a game of its mode. `engine` holds the position just loaded from `fen`.
     static void require(const ChineseChessAIAPI::Engine& engine, std::string_view fen);
 
   private:
     static void requireSideField(std::string_view fen);
-    static void requireKingsAndMaterial(const ChineseChessAIAPI::Engine& engine);
 };
 
 }  // namespace engine_cli

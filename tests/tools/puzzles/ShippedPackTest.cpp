@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "MateProver.h"
-#include "PositionCheck.h"
 #include "PuzzleCheck.h"
 #include "PuzzlePack.h"
 #include "engine/Engine.h"
+#include "engine/GamePositionCheck.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST(ShippedPack, HelpLinesAreLegalAndMate) {
         SCOPED_TRACE(puzzle.fen);
         Engine engine;
         engine.setBoard(puzzle.fen + " w", 0);
-        EXPECT_EQ(puzzles::positionProblem(engine), "");
+        EXPECT_EQ(GamePositionCheck::problem(engine), "");
         const std::vector<std::string> moves = puzzles::helpMoves(puzzle.help);
         for (size_t i = 0; i < moves.size(); ++i) {
             ASSERT_EQ(engine.getSide(), static_cast<int>(i % 2)) << moves[i];
