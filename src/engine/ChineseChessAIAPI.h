@@ -4,24 +4,55 @@
 #include <cstdint>
 #include <string_view>
 
+// The board geometry and the builders of the compile-time tables. These are the only
+// definitions of the geometry; ChineseChessAIAPI refers to them under its own names.
 namespace engine_tables {
 
-constexpr int BOARD_SIZE = 154;
+// The padded mailbox: 14 rows of 11 cells, the playing area in rows 2..11 and columns 1..9.
+constexpr int BOARD_COLUMNS = 11;  // cells per row, border columns included
+constexpr int BOARD_ROWS = 14;     // rows, two border rows above and below
+constexpr int BOARD_SIZE = BOARD_COLUMNS * BOARD_ROWS;
+constexpr int TOP_ROW = 2;       // the row of rank 9, Black's back rank
+constexpr int BOTTOM_ROW = 11;   // the row of rank 0, Red's back rank
+constexpr int FIRST_COLUMN = 1;  // the column of file a
+constexpr int LAST_COLUMN = 9;   // the column of file i
+constexpr int RANKS = 10, FILES = 9;
 constexpr int RED = 0, BLACK = 1;
+
+// Zone codes of BOARD_ZONES: a side's own half of the board and, inside it, its palace.
+constexpr int ZONE_NONE = 0, ZONE_OWN_HALF = 1, ZONE_PALACE = 2;
+
+constexpr int rowOf(int cell) {
+    return cell / BOARD_COLUMNS;
+}
+constexpr int columnOf(int cell) {
+    return cell % BOARD_COLUMNS;
+}
+// The cell of a rank (0 = Red's back rank) and a file (0 = file a).
+constexpr int cellOf(int rank, int file) {
+    return (BOTTOM_ROW - rank) * BOARD_COLUMNS + FIRST_COLUMN + file;
+}
+constexpr int rankOf(int cell) {
+    return BOTTOM_ROW - rowOf(cell);
+}
+constexpr int fileOf(int cell) {
+    return columnOf(cell) - FIRST_COLUMN;
+}
 
 // True for the 90 playing cells (rows 2..11, columns 1..9).
 constexpr bool isPlayingCell(int cell) {
-    const int row = cell / 11, column = cell % 11;
-    return cell >= 0 && cell < BOARD_SIZE && row >= 2 && row <= 11 && column >= 1 && column <= 9;
+    const int row = rowOf(cell), column = columnOf(cell);
+    return cell >= 0 && cell < BOARD_SIZE && row >= TOP_ROW && row <= BOTTOM_ROW &&
+           column >= FIRST_COLUMN && column <= LAST_COLUMN;
 }
 
-using Grid = std::array<std::array<int, 9>, 10>;  // playing values, rank 9 first
+using Grid = std::array<std::array<int, FILES>, RANKS>;  // playing values, rank 9 first
 
 constexpr std::array<int, BOARD_SIZE> spread(const Grid& grid) {
     std::array<int, BOARD_SIZE> cells{};
-    for (int r = 0; r < 10; ++r)
-        for (int f = 0; f < 9; ++f)
-            cells[(r + 2) * 11 + f + 1] = grid[r][f];
+    for (int r = 0; r < RANKS; ++r)
+        for (int f = 0; f < FILES; ++f)
+            cells[cellOf(RANKS - 1 - r, f)] = grid[r][f];
     return cells;
 }
 
@@ -29,7 +60,7 @@ constexpr std::array<std::array<char, 3>, BOARD_SIZE> makeCoordinates() {
     std::array<std::array<char, 3>, BOARD_SIZE> names{};
     for (int cell = 0; cell < BOARD_SIZE; ++cell) {
         if (isPlayingCell(cell)) {
-            names[cell] = {char('a' + cell % 11 - 1), char('0' + 11 - cell / 11), '\0'};
+            names[cell] = {char('a' + fileOf(cell)), char('0' + rankOf(cell)), '\0'};
         } else {
             names[cell] = {'x', 'x', '\0'};
         }
@@ -50,10 +81,10 @@ constexpr std::array<std::array<int, BOARD_SIZE>, 2> makeBoardZones() {
     std::array<std::array<int, BOARD_SIZE>, 2> zones{};
     for (int cell = 0; cell < BOARD_SIZE; ++cell) {
         if (!isPlayingCell(cell)) continue;
-        const int rank = 11 - cell / 11, file = cell % 11 - 1;
+        const int rank = rankOf(cell), file = fileOf(cell);
         const bool palaceFile = file >= 3 && file <= 5;
-        if (rank <= 4) zones[RED][cell] = (palaceFile && rank <= 2) ? 2 : 1;
-        if (rank >= 5) zones[BLACK][cell] = (palaceFile && rank >= 7) ? 2 : 1;
+        if (rank <= 4) zones[RED][cell] = (palaceFile && rank <= 2) ? ZONE_PALACE : ZONE_OWN_HALF;
+        if (rank >= 5) zones[BLACK][cell] = (palaceFile && rank >= 7) ? ZONE_PALACE : ZONE_OWN_HALF;
     }
     return zones;
 }
@@ -61,7 +92,8 @@ constexpr std::array<std::array<int, BOARD_SIZE>, 2> makeBoardZones() {
 constexpr std::array<int, BOARD_SIZE> makeMirror() {
     std::array<int, BOARD_SIZE> mirror{};
     for (int cell = 0; cell < BOARD_SIZE; ++cell)
-        if (isPlayingCell(cell)) mirror[cell] = (13 - cell / 11) * 11 + cell % 11;
+        if (isPlayingCell(cell))
+            mirror[cell] = (TOP_ROW + BOTTOM_ROW - rowOf(cell)) * BOARD_COLUMNS + columnOf(cell);
     return mirror;
 }
 
@@ -75,7 +107,8 @@ class ChineseChessAIAPI {
   public:
     class Engine;
 
-    static constexpr int BOARD_SIZE = 154;
+    static constexpr int BOARD_SIZE = engine_tables::BOARD_SIZE;
+    static constexpr int BOARD_COLUMNS = engine_tables::BOARD_COLUMNS;
 
     // Named squares: letter = file, digit = rank (rank 9 is Black's back rank, at the top).
     // clang-format off
@@ -92,9 +125,15 @@ class ChineseChessAIAPI {
         A0 = 122, B0, C0, D0, E0, F0, G0, H0, I0,
     };
     // clang-format on
+    static_assert(A9 == engine_tables::cellOf(9, 0) && I0 == engine_tables::cellOf(0, 8));
 
-    static constexpr int UP = -11, DOWN = 11, LEFT = -1, RIGHT = 1;
-    static constexpr int RED = 0, BLACK = 1, NO_COLOR = 2;
+    static constexpr int UP = -BOARD_COLUMNS, DOWN = BOARD_COLUMNS, LEFT = -1, RIGHT = 1;
+    static constexpr int RED = engine_tables::RED, BLACK = engine_tables::BLACK, NO_COLOR = 2;
+    static constexpr int ZONE_NONE = engine_tables::ZONE_NONE,
+                         ZONE_OWN_HALF = engine_tables::ZONE_OWN_HALF,
+                         ZONE_PALACE = engine_tables::ZONE_PALACE;
+    // The game modes a position is loaded in.
+    static constexpr int MODE_CLASSIC = 0, MODE_HIDE = 1;
 
     // Piece codes: a Black code is the Red code plus 8.
     static constexpr int EMPTY = 0, RED_PAWN = 1, RED_ADVISOR = 2, RED_BISHOP = 3, RED_KNIGHT = 4,
@@ -103,9 +142,10 @@ class ChineseChessAIAPI {
                          BLACK_CANNON = 13, BLACK_ROOK = 14, BLACK_KING = 15, BLACK_HIDE = 16,
                          OFFBOARD = 17;
 
-    // Type codes; a type code minus 16 is the type index of the evaluation tables.
+    // Type codes; a type code minus PAWN is the type index of the evaluation tables.
     static constexpr int PAWN = 16, ADVISOR = 17, BISHOP = 18, KNIGHT = 19, CANNON = 20, ROOK = 21,
                          KING = 22, HIDE = 23;
+    static constexpr int PIECE_CODES = 17;  // EMPTY and the 16 piece codes
 
     static constexpr int MAX_PLY = 64;
     // The root search window is (-INFINITY_SCORE, INFINITY_SCORE); the plain name INFINITY
@@ -115,18 +155,22 @@ class ChineseChessAIAPI {
     static constexpr int MATE_SCORE = 48000;
     static constexpr int NO_HASH = 100000;
     static constexpr int HASH_EXACT = 0, HASH_ALPHA = 1, HASH_BETA = 2;
+    // The null-move flag negamax passes down. No null-move pruning runs (negamax ignores the
+    // flag) because the bot levels are tuned on the search as it is and pruning would change
+    // the moves they play; the flag, makeNullMove and takeNullMove stay so the stage can be
+    // tried without changing the search's interface or the undo stack.
     static constexpr int DO_NULL = 1, NO_NULL = 0;
     static constexpr int ALL_MOVES = 0, ONLY_CAPTURES = 1;
     static constexpr std::string_view VERSION = "1.0";
 
-    static constexpr std::array<int, 17> PIECE_TYPE = {
+    static constexpr std::array<int, PIECE_CODES> PIECE_TYPE = {
         0,    PAWN,    ADVISOR, BISHOP, KNIGHT, CANNON, ROOK, KING, HIDE,
         PAWN, ADVISOR, BISHOP,  KNIGHT, CANNON, ROOK,   KING, HIDE};
-    static constexpr std::array<int, 17> PIECE_COLOR = {NO_COLOR, RED,   RED,   RED,   RED,   RED,
-                                                        RED,      RED,   RED,   BLACK, BLACK, BLACK,
-                                                        BLACK,    BLACK, BLACK, BLACK, BLACK};
+    static constexpr std::array<int, PIECE_CODES> PIECE_COLOR = {
+        NO_COLOR, RED,   RED,   RED,   RED,   RED,   RED,   RED,  RED,
+        BLACK,    BLACK, BLACK, BLACK, BLACK, BLACK, BLACK, BLACK};
 
-    static constexpr std::array<char, 17> PIECE_TO_CHAR = {
+    static constexpr std::array<char, PIECE_CODES> PIECE_TO_CHAR = {
         '.', 'P', 'A', 'B', 'N', 'C', 'R', 'K', 'X', 'p', 'a', 'b', 'n', 'c', 'r', 'k', 'x'};
 
     static constexpr std::array<int, 4> ORTHOGONALS = {-1, 1, -11, 11};
@@ -141,10 +185,31 @@ class ChineseChessAIAPI {
     static constexpr std::array<std::array<int, 3>, 2> PAWN_ATTACK_OFFSETS = {
         {{11, -1, 1}, {-11, -1, 1}}};
 
-    static constexpr std::array<int, 17> MATERIAL_WEIGHTS = {
+    static constexpr std::array<int, PIECE_CODES> MATERIAL_WEIGHTS = {
         0, 30, 120, 120, 270, 285, 600, 6000, 150, -30, -120, -120, -270, -285, -600, -6000, -150};
+    // Per type index, 1 where the type's piece-square value counts: Classic game, Hide game.
     static constexpr std::array<int, 8> EVALUATE_TYPES = {1, 0, 0, 1, 1, 1, 0, 1};
     static constexpr std::array<int, 8> EVALUATE_TYPES_1 = {1, 1, 1, 1, 1, 1, 0, 1};
+
+    // The search reads the clock (and the stop signal) once every CLOCK_POLL_MASK + 1 nodes.
+    static constexpr int CLOCK_POLL_MASK = 2047;
+    // A position whose half-move counter is past this (60 moves a side without a capture) is
+    // scored a draw.
+    static constexpr int HALF_MOVE_LIMIT = 119;
+    // A position repeating one earlier in the game scores, for the side to move in it, as the
+    // loss of a cannon: the engine avoids repeating unless it is worse off otherwise.
+    static constexpr int REPETITION_SCORE = -MATERIAL_WEIGHTS[RED_CANNON];
+
+    // Move-ordering scores, best first: the hash table's move, the previous iteration's
+    // principal-variation move, captures (CAPTURE_SCORE plus their MVV_LVA entry), the two
+    // killer moves of the ply, then quiet moves by their history count.
+    static constexpr int HASH_MOVE_SCORE = 30000;
+    static constexpr int PV_MOVE_SCORE = 20000;
+    static constexpr int CAPTURE_SCORE = 10000;
+    static constexpr int FIRST_KILLER_SCORE = 9000;
+    static constexpr int SECOND_KILLER_SCORE = 8000;
+
+    static constexpr int typeIndex(int piece) { return PIECE_TYPE[piece] - PAWN; }
 
     static constexpr bool isPlayingCell(int cell) { return engine_tables::isPlayingCell(cell); }
 
@@ -222,8 +287,16 @@ class ChineseChessAIAPI {
         engine_tables::spread(engine_tables::Grid{}),
     }};
 
-    // Capture ordering, [attacker piece code * 15 + victim piece code]; 225 entries.
-    static constexpr std::array<int, 225> MVV_LVA = {
+    // Capture ordering, [attacker piece code * MVV_LVA_WIDTH + victim piece code].
+    //
+    // Deliberate quirks, kept because every search's node counts and best moves depend on
+    // them (the bench signature test pins those): the table is 15 wide although victim codes
+    // run to 16, so a victim code of 15 or 16 reads the first cells of the next row, and an
+    // attacker code of 15 (the Black king) has no row and orders its captures as 0; and the
+    // Red king column of the Black bishop, knight and cannon rows (rows 11 to 13) reads 705,
+    // 704, 703 where the pattern of the rows around them would give 703, 702, 701.
+    static constexpr int MVV_LVA_WIDTH = 15;
+    static constexpr std::array<int, MVV_LVA_WIDTH * MVV_LVA_WIDTH> MVV_LVA = {
         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
         0, 0, 0, 0, 0, 0, 0, 0, 106, 206, 306, 406, 506, 606, 706,
         0, 0, 0, 0, 0, 0, 0, 0, 105, 205, 305, 405, 505, 605, 705,
@@ -235,9 +308,9 @@ class ChineseChessAIAPI {
         0, 106, 206, 306, 406, 506, 606, 706, 0, 0, 0, 0, 0, 0, 0,
         0, 105, 205, 305, 405, 505, 605, 705, 0, 0, 0, 0, 0, 0, 0,
         0, 104, 204, 304, 404, 504, 604, 704, 0, 0, 0, 0, 0, 0, 0,
-        0, 103, 203, 303, 403, 503, 603, 705, 0, 0, 0, 0, 0, 0, 0,
-        0, 102, 202, 302, 402, 502, 602, 704, 0, 0, 0, 0, 0, 0, 0,
-        0, 101, 201, 301, 401, 501, 601, 703, 0, 0, 0, 0, 0, 0, 0,
+        0, 103, 203, 303, 403, 503, 603, 705, 0, 0, 0, 0, 0, 0, 0,  // 705, not 703: deliberate
+        0, 102, 202, 302, 402, 502, 602, 704, 0, 0, 0, 0, 0, 0, 0,  // 704, not 702: deliberate
+        0, 101, 201, 301, 401, 501, 601, 703, 0, 0, 0, 0, 0, 0, 0,  // 703, not 701: deliberate
         0, 100, 200, 300, 400, 500, 600, 700, 0, 0, 0, 0, 0, 0, 0,
     };
     // clang-format on

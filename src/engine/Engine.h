@@ -31,8 +31,17 @@ class ChineseChessAIAPI::Engine {
     static constexpr int REPETITION_SIZE = 1000;
     // Moves loadMoves accepts, leaving room in the repetition table for a full-depth search.
     static constexpr int MAX_LOADED_MOVES = REPETITION_SIZE - 2 * MAX_PLY - 8;
-    static constexpr int KEY_COUNT = 2310;  // 15 piece codes x 154 squares
-    static constexpr int DEFAULT_HASH_ENTRIES = 838860;
+    // Keys are drawn for piece codes 0 to 14 only: 15 codes x 154 squares.
+    static constexpr int KEY_COUNT = 15 * BOARD_SIZE;
+    // The first state of the key generator, so every engine draws the same keys.
+    static constexpr int32_t KEY_SEED = 1804289383;
+    // Bytes of one transposition-table entry, as setHashSize counts them.
+    static constexpr int HASH_ENTRY_BYTES = 20;
+    static constexpr int BYTES_PER_MEGABYTE = 1048576;
+    static constexpr int MIN_HASH_MEGABYTES = 4, MAX_HASH_MEGABYTES = 128;
+    static constexpr int DEFAULT_HASH_MEGABYTES = 16;
+    static constexpr int DEFAULT_HASH_ENTRIES =
+        static_cast<int>(int64_t{DEFAULT_HASH_MEGABYTES} * BYTES_PER_MEGABYTE / HASH_ENTRY_BYTES);
 
     // A position read from FEN text, applied to the engine only once it is valid.
     struct LoadedPosition;
@@ -177,8 +186,11 @@ class ChineseChessAIAPI::Engine {
     int gamePly = 0;
 
     // Keys: padded to 17 piece codes so codes 15 and 16 read a zero key without a branch.
-    int32_t randomState = 1804289383;
-    std::array<int32_t, 17 * BOARD_SIZE> pieceKeys{};
+    // The zero keys of the Black king (15) and the Black face-down piece (16) are deliberate:
+    // every hash key, and with it every transposition-table hit and node count, depends on
+    // them, so drawing keys for those codes would change what the search does.
+    int32_t randomState = KEY_SEED;
+    std::array<int32_t, PIECE_CODES * BOARD_SIZE> pieceKeys{};
     int32_t sideKey = 0;
 
     // Transposition table.
@@ -191,16 +203,16 @@ class ChineseChessAIAPI::Engine {
     std::array<int, MAX_PLY * MAX_PLY> pvTable{};
     std::array<int, MAX_PLY + 1> pvLength{};  // one spare: a capture at ply 63 reads ply 64
     std::array<int, 2 * MAX_PLY> killerMoves{};
-    std::array<int, 17 * BOARD_SIZE> historyMoves{};  // codes 15 and 16 stay zero
+    std::array<int, PIECE_CODES * BOARD_SIZE> historyMoves{};  // codes 15 and 16 stay zero
     std::array<int32_t, REPETITION_SIZE> repetitionTable{};
     TimeControlItem timing;
     int banMoveId = 0;
 
     // Derived state kept in step with `board` for speed.
-    uint64_t occupied[2][3] = {};                              // cells of each colour
-    std::array<std::array<int, BOARD_SIZE>, 17> pieceValue{};  // evaluation term, Red's view
-    int materialSum = 0;                                       // sum of pieceValue over the board
-    std::vector<ScoredMove> moveBuffer;                        // MAX_MOVES per ply
+    uint64_t occupied[2][3] = {};                                       // cells of each colour
+    std::array<std::array<int, BOARD_SIZE>, PIECE_CODES> pieceValue{};  // term, Red's view
+    int materialSum = 0;                 // sum of pieceValue over the board
+    std::vector<ScoredMove> moveBuffer;  // MAX_MOVES per ply
 
     LogSink logSink;
     const std::atomic<bool>* stopSignal = nullptr;

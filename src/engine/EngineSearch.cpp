@@ -7,11 +7,24 @@
 using Engine = ChineseChessAIAPI::Engine;
 using Helper::CustomDateTime;
 
+static_assert(sizeof(HashTableItem) == Engine::HASH_ENTRY_BYTES);
+
+namespace {
+
+// The slot of a key: the key's low 31 bits modulo the table size.
+int hashSlot(int32_t key, int entries) {
+    return (key & 0x7FFFFFFF) % entries;
+}
+
+}  // namespace
+
 void Engine::setHashSize(int megabytes) {
     hashTable.clear();
-    megabytes = std::clamp(megabytes, 4, 128);
-    hashEntries = static_cast<int>(static_cast<int64_t>(megabytes) * 1048576 / 20);
+    megabytes = std::clamp(megabytes, MIN_HASH_MEGABYTES, MAX_HASH_MEGABYTES);
+    hashEntries = static_cast<int>(int64_t{megabytes} * BYTES_PER_MEGABYTE / HASH_ENTRY_BYTES);
     initHashTable();
+    // These two lines stay word for word: the engine tests pin them and the debug log shows
+    // them to whoever tunes the hash size.
     log("Set hash table size to " + std::to_string(megabytes) + " Mb");
     log("Hash table initialized with " + std::to_string(hashEntries) + " entries");
 }
@@ -27,7 +40,7 @@ void Engine::initHashTable() {
 }
 
 int Engine::readHashEntry(int alpha, int beta, MoveStackItem& bestMove, int depth) const {
-    const HashTableItem& entry = hashTable[(hashKey & 0x7FFFFFFF) % hashEntries];
+    const HashTableItem& entry = hashTable[hashSlot(hashKey, hashEntries)];
     if (entry.hashKey != hashKey) return NO_HASH;
     if (entry.depth >= depth) {
         int score = entry.score;
@@ -44,7 +57,7 @@ int Engine::readHashEntry(int alpha, int beta, MoveStackItem& bestMove, int dept
 void Engine::writeHashEntry(int score, int bestMove, int depth, int hashFlag) {
     if (score < -MATE_SCORE) score -= searchPly;
     if (score > MATE_SCORE) score += searchPly;
-    hashTable[(hashKey & 0x7FFFFFFF) % hashEntries] = {hashKey, depth, hashFlag, score, bestMove};
+    hashTable[hashSlot(hashKey, hashEntries)] = {hashKey, depth, hashFlag, score, bestMove};
 }
 
 void Engine::clearSearch() {
@@ -78,7 +91,7 @@ void Engine::sortMoves(int currentCount, ScoredMove* moves, int count) {
 void Engine::sortPvMove(ScoredMove* moves, int count, const MoveStackItem& bestMove) {
     for (int i = 0; i < count; ++i) {
         if (moves[i].move == bestMove.value) {
-            moves[i].score = 30000;
+            moves[i].score = HASH_MOVE_SCORE;
             return;
         }
     }
@@ -86,7 +99,7 @@ void Engine::sortPvMove(ScoredMove* moves, int count, const MoveStackItem& bestM
         followPv = 0;
         for (int i = 0; i < count; ++i) {
             if (moves[i].move == pvTable[searchPly]) {
-                moves[i].score = 20000;
+                moves[i].score = PV_MOVE_SCORE;
                 followPv = 1;
                 break;
             }
@@ -103,20 +116,25 @@ void Engine::storePvMove(int move) {
 }
 
 int Engine::quiescence(int alpha, int beta) {
+    // Step 1. Start this ply's principal variation empty, count the node and poll the clock.
     pvLength[searchPly] = searchPly;
     ++nodes;
-    if ((nodes & 2047) == 0) {
+    if ((nodes & CLOCK_POLL_MASK) == 0) {
         checkTime();
         if (timing.stopped == 1) return 0;
     }
+    // Step 2. Stand pat: the static evaluation, final where the ply tables end.
     const int eval = evaluate();
     if (searchPly > MAX_PLY - 1) return eval;
+    // Step 3. A stand-pat score at or above beta cuts off; one above alpha raises it.
     if (eval >= beta) return beta;
     if (eval > alpha) alpha = eval;
 
+    // Step 4. Generate the captures; the principal variation's move, if one, goes first.
     ScoredMove* list = &moveBuffer[static_cast<size_t>(searchPly) * MAX_MOVES];
     const int count = generateMoves(ONLY_CAPTURES, list);
     sortPvMove(list, count, MoveStackItem{});
+    // Step 5. Search the legal captures best-ordered first, until one cuts off.
     for (int k = 0; k < count; ++k) {
         sortMoves(k, list, count);
         const int move = list[k].move;
@@ -134,31 +152,45 @@ int Engine::quiescence(int alpha, int beta) {
 }
 
 int Engine::negamax(int alpha, int beta, int depth, [[maybe_unused]] int nullMove) {
+    // Step 1. Start this ply's principal variation empty.
     pvLength[searchPly] = searchPly;
+    // Step 2. Probe the hash table below the root. Only the stored move is taken, to be tried
+    // first; the stored score never ends the search here. That is deliberate: every node count
+    // and best move depends on it, and the bot levels are tuned on it.
     MoveStackItem best;
     if (searchPly != 0) readHashEntry(alpha, beta, best, depth);
-    if ((nodes & 2047) == 0) {
+    // Step 3. Poll the clock and the stop signal every CLOCK_POLL_MASK + 1 nodes.
+    if ((nodes & CLOCK_POLL_MASK) == 0) {
         checkTime();
         if (timing.stopped == 1) return 0;
     }
-    if (sixty > 119) return 0;
-    if (searchPly != 0 && isRepetition()) return -MATERIAL_WEIGHTS[RED_CANNON];
-    // The tables hold 64 plies: a line that reaches ply 63 is finished by quiescence.
+    // Step 4. Draw by the half-move counter.
+    if (sixty > HALF_MOVE_LIMIT) return 0;
+    // Step 5. A position seen earlier in the game scores REPETITION_SCORE.
+    if (searchPly != 0 && isRepetition()) return REPETITION_SCORE;
+    // Step 6. At the horizon, or where the 64-ply tables end, quiescence finishes the line.
+    // The node is counted here and again by quiescence; the figures depend on it, so it stays.
     if (depth == 0 || searchPly >= MAX_PLY - 1) {
         ++nodes;
         return quiescence(alpha, beta);
     }
+    // Step 7. Mate-distance pruning: no score beyond a mate at this ply can matter.
     const int a0 = std::max(alpha, -MATE_VALUE);
     const int b = std::min(beta, MATE_VALUE - 1);
     if (a0 >= b) return a0;
     int a = a0;
+    // Step 8. Check extension: a side in check searches one ply deeper.
     if (isSquareAttacked(kingSquare[side], side ^ 1)) ++depth;
+    // No null-move stage runs here; DO_NULL says why the flag still exists.
 
+    // Step 9. Generate the moves; the hash move, or else the principal variation's move, first.
     ScoredMove* list = &moveBuffer[static_cast<size_t>(searchPly) * MAX_MOVES];
     const int count = generateMoves(ALL_MOVES, list);
     sortPvMove(list, count, best);
     int legal = 0;
     int flag = HASH_ALPHA;
+    // Step 10. Search the legal moves best-ordered first: the first with the full window, the
+    // rest with a null window, searched again with the full window when they beat alpha.
     for (int k = 0; k < count; ++k) {
         sortMoves(k, list, count);
         const int move = list[k].move;
@@ -172,12 +204,18 @@ int Engine::negamax(int alpha, int beta, int depth, [[maybe_unused]] int nullMov
             if (a < score && score < b) score = -negamax(-b, -a, depth - 1, DO_NULL);
         }
         takeBack();
+        // Step 11. A search stopped by the clock or the stop signal answers nothing.
         if (timing.stopped == 1) return 0;
+        // Step 12. A move that beats alpha extends the principal variation and, when quiet,
+        // earns history; one that reaches beta is stored as a lower bound, becomes the ply's
+        // killer when quiet, and cuts off.
         if (score > a) {
             best.value = move;
             storePvMove(move);
             const bool quiet = !getCaptureFlag(move);
             const int piece = board[getSourceSquare(move)];
+            // Deliberate: like the keys, history has no rows for codes 15 and 16, so a quiet
+            // Black king move earns none; the figures depend on it.
             if (quiet && piece * BOARD_SIZE + getTargetSquare(move) < KEY_COUNT)
                 historyMoves[piece * BOARD_SIZE + getTargetSquare(move)] += depth;
             if (score >= b) {
@@ -192,11 +230,16 @@ int Engine::negamax(int alpha, int beta, int depth, [[maybe_unused]] int nullMov
             flag = HASH_EXACT;
         }
     }
+    // Step 13. No legal move: the side to move is mated, sooner counting worse.
     if (legal == 0) return searchPly - MATE_VALUE;
+    // Step 14. Store the result: exact when a move beat alpha, otherwise an upper bound.
     writeHashEntry(a, best.value, depth, flag);
     return a;
 }
 
+// The info line of a finished iteration. Its words stay exactly as they are: GUIs, the engine
+// program and the tests parse "info score cp|mate S depth D nodes N time T pv M1 M2 ... ",
+// trailing space included.
 std::string Engine::infoLine(int score, int depth, int64_t elapsedMs) const {
     std::string line;
     if (score >= -MATE_VALUE && score <= -MATE_SCORE) {
@@ -231,6 +274,7 @@ int Engine::searchPosition(int depth, std::string_view banMove) {
         if (line.find("mate") != std::string::npos) break;
     }
     const int answer = timing.stopped == 1 ? result : pvTable[0];
+    // "bestmove <move>" stays word for word, like the info lines: GUIs and tests parse it.
     log("bestmove " + moveToString(answer));
     return answer;
 }
