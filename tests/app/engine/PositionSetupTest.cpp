@@ -130,6 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadPosition{"k8/9/9/9/9/9/9/9/9/3K5 w", "the Black king stands outside its palace"},
         BadPosition{"3k5/9/9/9/9/9/9/9/9/K8 w", "the Red king stands outside its palace"},
         BadPosition{"4k4/9/9/9/9/PPPPPPPPP/PPPPPPPP1/9/9/3K5 w", "Red has 18 pieces: at most 16"},
+        BadPosition{"3k5/3a5/9/9/9/9/9/9/9/4K4 w",
+                    "the Black advisor on d8 stands on a square no advisor can reach"},
+        BadPosition{"3k5/9/9/9/9/9/9/9/RRR6/4K4 w", "Red has 3 rooks: at most 2"},
         BadPosition{"4k4/9/9/9/9/9/9/9/9/3K5 x", "the side to move must be w (Red) or b"},
         BadPosition{"4k4/9/9/9/9/9/9/9/9/3K5  w", "the side to move must be w"}));
 
@@ -137,6 +140,12 @@ TEST(PositionCheck, AcceptsRedWrittenAsR) {
     auto engine = std::make_unique<Engine>();
     PositionSetup("4k4/9/9/9/9/9/9/9/9/3K5 r", 0).applyTo(*engine);
     EXPECT_EQ(engine->getSide(), ChineseChessAIAPI::RED);
+}
+
+TEST(PositionCheck, RevealedHidePiecesMayStandAnywhere) {
+    auto engine = std::make_unique<Engine>();
+    PositionSetup("3k5/9/9/9/2B6/4A4/9/9/RRR6/4K4 w", 1).applyTo(*engine);
+    EXPECT_EQ(engine->getMode(), 1);
 }
 
 }  // namespace
