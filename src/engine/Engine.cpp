@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/EngineError.h"
+#include "engine/WordSplitter.h"
 
 using Api = ChineseChessAIAPI;
 using Engine = ChineseChessAIAPI::Engine;
@@ -17,6 +18,19 @@ struct ChineseChessAIAPI::Engine::LoadedPosition {
 };
 
 namespace {
+
+using engine_tables::cellOf;
+
+// An empty board with its border: EMPTY on the playing cells, OFFBOARD on the border cells, so
+// that nothing walks off the array.
+constexpr std::array<int, Api::BOARD_SIZE> makeEmptyBoard() {
+    std::array<int, Api::BOARD_SIZE> cells{};
+    for (int cell = 0; cell < Api::BOARD_SIZE; ++cell)
+        cells[cell] = Api::isPlayingCell(cell) ? Api::EMPTY : Api::OFFBOARD;
+    return cells;
+}
+
+constexpr std::array<int, Api::BOARD_SIZE> EMPTY_BOARD = makeEmptyBoard();
 
 // The piece that starts on a square of the standard layout, for face-down pieces of the Hide
 // game; -1 where no piece starts (and on the kings' squares, which keep the face-down code).
@@ -88,10 +102,10 @@ void readRank(std::string_view text, int rank, int mode, Engine::LoadedPosition&
             if (file > 8)
                 throw FenError(rankName + " holds more than 9 squares: the piece " + quoted(c) +
                                " would land outside the playing area");
-            const int cell = (11 - rank) * 11 + file + 1;
+            const int cell = cellOf(rank, file);
             if (c == 'K') out.kingSquare[Api::RED] = cell;
             if (c == 'k') out.kingSquare[Api::BLACK] = cell;
-            if (mode == 0) {
+            if (mode == Api::MODE_CLASSIC) {
                 out.board[cell] = piece;
             } else {
                 out.tempBoard[cell] = piece;
@@ -111,19 +125,17 @@ void readRank(std::string_view text, int rank, int mode, Engine::LoadedPosition&
                        " squares: the placement ends early");
 }
 
-// The half-move counter: the second-to-last space-separated field, 0 when it is no integer.
+// The half-move counter: the second-to-last field between single spaces (two spaces in a row
+// make an empty field), 0 when it is no integer.
 int readSixty(std::string_view fen) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (true) {
-        const size_t space = fen.find(' ', start);
-        fields.push_back(
-            fen.substr(start, space == std::string_view::npos ? fen.npos : space - start));
-        if (space == std::string_view::npos) break;
-        start = space + 1;
+    WordSplitter splitter(fen, WordSplitter::SPACE, WordSplitter::Empties::Keep);
+    std::string_view field, last;
+    int count = 0;
+    for (std::string_view word; splitter.next(word); ++count) {
+        field = last;
+        last = word;
     }
-    if (fields.size() < 2) return 0;
-    std::string_view field = fields[fields.size() - 2];
+    if (count < 2) return 0;
     if (!field.empty() && field.front() == '+') field.remove_prefix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
@@ -134,12 +146,9 @@ int readSixty(std::string_view fen) {
 }  // namespace
 
 Engine::Engine()
-    : moveStack(REPETITION_SIZE + 2 * MAX_PLY + 16),
-      moveBuffer(static_cast<size_t>(MAX_PLY + 1) * MAX_MOVES) {
-    // An empty board with its border, so that nothing walks off the array before a load.
-    for (int cell = 0; cell < BOARD_SIZE; ++cell)
-        board[cell] = isPlayingCell(cell) ? EMPTY : OFFBOARD;
-}
+    : board(EMPTY_BOARD),
+      moveStack(REPETITION_SIZE + 2 * MAX_PLY + 16),
+      moveBuffer(static_cast<size_t>(MAX_PLY + 1) * MAX_MOVES) {}
 
 int Engine::random() {
     uint32_t x = static_cast<uint32_t>(randomState);
@@ -159,10 +168,8 @@ void Engine::initRandomKeys() {
 void Engine::resetBoard() {
     initRandomKeys();
     initHashTable();
-    for (int cell = 0; cell < BOARD_SIZE; ++cell) {
-        board[cell] = COORDINATES[cell] != "xx" ? EMPTY : OFFBOARD;
-        tempBoard[cell] = EMPTY;
-    }
+    board = EMPTY_BOARD;
+    tempBoard.fill(EMPTY);
     side = RED;
     sixty = 0;
     hashKey = 0;
@@ -186,26 +193,21 @@ int32_t Engine::generateHashKey() const {
 }
 
 Engine::LoadedPosition Engine::readFen(std::string_view fen, int mode) {
-    if (mode != 0 && mode != 1)
+    if (mode != MODE_CLASSIC && mode != MODE_HIDE)
         throw EngineError("game mode " + std::to_string(mode) +
                           " is neither 0 (Classic) nor 1 (Hide)");
     LoadedPosition position;
-    for (int cell = 0; cell < BOARD_SIZE; ++cell)
-        position.board[cell] = isPlayingCell(cell) ? EMPTY : OFFBOARD;
+    position.board = EMPTY_BOARD;
 
     const size_t placementEnd = fen.find(' ');
     const std::string_view placement = fen.substr(0, placementEnd);
-    int rank = 9;
-    size_t start = 0;
-    while (true) {
-        const size_t slash = placement.find('/', start);
+    // The ranks between slashes, rank 9 first; an empty rank is read (and refused) as such.
+    WordSplitter ranks(placement, "/", WordSplitter::Empties::Keep);
+    int rank = engine_tables::RANKS - 1;
+    for (std::string_view rankText; ranks.next(rankText); --rank) {
         if (rank < 0)
             throw FenError("more than 10 ranks: a piece would land outside the playing area");
-        readRank(placement.substr(start, slash == placement.npos ? placement.npos : slash - start),
-                 rank, mode, position);
-        --rank;
-        if (slash == placement.npos) break;
-        start = slash + 1;
+        readRank(rankText, rank, mode, position);
     }
     if (rank >= 0)
         throw FenError("the placement has only " + std::to_string(9 - rank) +
@@ -250,8 +252,9 @@ int Engine::moveFromString(std::string_view moveString) {
     const auto code = [&](int i) {
         return static_cast<int>(static_cast<unsigned char>(moveString[i]));
     };
-    const int source = (59 - code(1)) * 11 + code(0) - 96;
-    const int target = (59 - code(3)) * 11 + code(2) - 96;
+    // Any bytes give a cell number; one off the playing area matches no generated move.
+    const int source = cellOf(code(1) - '0', code(0) - 'a');
+    const int target = cellOf(code(3) - '0', code(2) - 'a');
     for (const MoveStackItem& item : generateMoves(ALL_MOVES)) {
         if (getSourceSquare(item.move) == source && getTargetSquare(item.move) == target)
             return item.move;
@@ -271,10 +274,12 @@ std::string Engine::squareToString(int square) {
 
 std::string Engine::placementText() const {
     std::string text;
-    for (int row = 2; row <= 11; ++row) {
+    using engine_tables::BOTTOM_ROW;
+    for (int row = engine_tables::TOP_ROW; row <= BOTTOM_ROW; ++row) {
         int empty = 0;
-        for (int column = 1; column <= 9; ++column) {
-            const int piece = board[row * 11 + column];
+        for (int column = engine_tables::FIRST_COLUMN; column <= engine_tables::LAST_COLUMN;
+             ++column) {
+            const int piece = board[row * BOARD_COLUMNS + column];
             if (piece == EMPTY) {
                 ++empty;
                 continue;
@@ -284,7 +289,7 @@ std::string Engine::placementText() const {
             text += PIECE_TO_CHAR[piece];
         }
         if (empty) text += std::to_string(empty);
-        if (row != 11) text += '/';
+        if (row != BOTTOM_ROW) text += '/';
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
+#include "engine/WordSplitter.h"
 
 using Engine = ChineseChessAIAPI::Engine;
 
@@ -29,8 +30,11 @@ class MoveWriter {
         if (targetPiece != Api::EMPTY) {
             if (Api::PIECE_COLOR[targetPiece] != opponent_) return;
             move = Engine::encodeMove(source, target, sourcePiece, targetPiece, 1);
-            const int index = sourcePiece * 15 + targetPiece;
-            score = 10000 + (index < 225 ? Api::MVV_LVA[index] : 0);
+            // Past the table's end (a Black king's capture) the capture orders as 0; see
+            // MVV_LVA for why the table keeps its shape.
+            const int index = sourcePiece * Api::MVV_LVA_WIDTH + targetPiece;
+            score = Api::CAPTURE_SCORE +
+                    (index < static_cast<int>(Api::MVV_LVA.size()) ? Api::MVV_LVA[index] : 0);
         } else {
             if constexpr (onlyCaptures) return;
             pushQuiet(source, target, sourcePiece);
@@ -46,9 +50,9 @@ class MoveWriter {
         const int move = Engine::encodeMove(source, target, sourcePiece, 0, 0);
         int score;
         if (move == killer1_) {
-            score = 9000;
+            score = ChineseChessAIAPI::FIRST_KILLER_SCORE;
         } else if (move == killer2_) {
-            score = 8000;
+            score = ChineseChessAIAPI::SECOND_KILLER_SCORE;
         } else {
             score = history_[sourcePiece * ChineseChessAIAPI::BOARD_SIZE + target];
         }
@@ -79,10 +83,12 @@ int generateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
             const int cell = word * 64 + __builtin_ctzll(bits);
             const int piece = board[cell];
             // Guards and elephants keep their zones in the Classic game and while face-down.
-            const bool zoned = mode == 0 || Api::PIECE_TYPE[tempBoard[cell]] == Api::HIDE;
+            const bool zoned =
+                mode == Api::MODE_CLASSIC || Api::PIECE_TYPE[tempBoard[cell]] == Api::HIDE;
             switch (Api::PIECE_TYPE[piece]) {
                 case Api::PAWN: {
-                    const int steps = zones[cell] != 0 ? 1 : 3;
+                    // Forward only on its own half; forward and sideways across the river.
+                    const int steps = zones[cell] != Api::ZONE_NONE ? 1 : 3;
                     for (int k = 0; k < steps; ++k) {
                         const int target = cell + Api::PAWN_MOVE_OFFSETS[side][k];
                         if (board[target] != Api::OFFBOARD) writer.push(cell, target, piece);
@@ -91,12 +97,14 @@ int generateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
                 }
                 case Api::KING:
                     for (int offset : Api::ORTHOGONALS)
-                        if (zones[cell + offset] == 2) writer.push(cell, cell + offset, piece);
+                        if (zones[cell + offset] == Api::ZONE_PALACE)
+                            writer.push(cell, cell + offset, piece);
                     break;
                 case Api::ADVISOR:
                     for (int offset : Api::DIAGONALS) {
                         const int target = cell + offset;
-                        if (zoned ? zones[target] == 2 : board[target] != Api::OFFBOARD)
+                        if (zoned ? zones[target] == Api::ZONE_PALACE
+                                  : board[target] != Api::OFFBOARD)
                             writer.push(cell, target, piece);
                     }
                     break;
@@ -104,7 +112,8 @@ int generateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
                     for (int j = 0; j < 4; ++j) {
                         if (board[cell + Api::DIAGONALS[j]] != Api::EMPTY) continue;
                         const int target = cell + Api::BISHOP_MOVE_OFFSETS[j];
-                        if (zoned ? zones[target] != 0 : board[target] != Api::OFFBOARD)
+                        if (zoned ? zones[target] != Api::ZONE_NONE
+                                  : board[target] != Api::OFFBOARD)
                             writer.push(cell, target, piece);
                     }
                     break;
@@ -201,7 +210,7 @@ int Engine::isSquareAttacked(int square, int color) const {
     }
     for (int offset : PAWN_ATTACK_OFFSETS[color])
         if (board[square + offset] == pawn) return 1;
-    if (MODE == 0) return 0;
+    if (MODE == MODE_CLASSIC) return 0;
     const int advisor = RED_ADVISOR + base, bishop = RED_BISHOP + base;
     for (int j = 0; j < 4; ++j) {
         if (board[square + DIAGONALS[j]] == advisor) return 1;
@@ -316,14 +325,7 @@ std::vector<std::string> Engine::getMoves() const {
 }
 
 void Engine::loadMoves(std::string_view moves) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (start <= moves.size()) {
-        size_t space = moves.find(' ', start);
-        if (space == moves.npos) space = moves.size();
-        if (space > start) parts.push_back(moves.substr(start, space - start));
-        start = space + 1;
-    }
+    const std::vector<std::string_view> parts = WordSplitter::split(moves);
     if (static_cast<int>(parts.size()) + moveCount > MAX_LOADED_MOVES)
         throw EngineError("too many moves to load: at most " + std::to_string(MAX_LOADED_MOVES));
     for (std::string_view part : parts) {

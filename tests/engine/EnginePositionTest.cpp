@@ -194,6 +194,11 @@ TEST(EngineFen, SideAndHalfMoveFields) {
         {"4k4/9/9/9/9/9/9/9/9/4K4 w 7", Api::RED, 0},  // the second-to-last field is "w"
         {"4k4/9/9/9/9/9/9/9/9/4K4 w - - abc 1", Api::RED, 0},
         {"4k4/9/9/9/9/9/9/9/9/4K4 w - - 12x 1", Api::RED, 0},
+        {"4k4/9/9/9/9/9/9/9/9/4K4 w - - +5 1", Api::RED, 5},
+        // Fields lie between single spaces: a trailing space ends an empty last field, and
+        // two spaces in a row hold an empty field.
+        {"4k4/9/9/9/9/9/9/9/9/4K4 w - - 12 40 ", Api::RED, 40},
+        {"4k4/9/9/9/9/9/9/9/9/4K4 w - - 12  40", Api::RED, 0},
     };
     for (const Case& c : cases) {
         const auto engine = loaded(c.fen);

@@ -3,27 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/WordSplitter.h"
+
 namespace engine_cli {
-
-namespace {
-
-bool isSpace(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-}  // namespace
 
 std::vector<std::string> Words::split(std::string_view line) {
     std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && isSpace(line[i]))
-            ++i;
-        const size_t start = i;
-        while (i < line.size() && !isSpace(line[i]))
-            ++i;
-        if (i > start) words.emplace_back(line.substr(start, i - start));
-    }
+    WordSplitter splitter(line, WordSplitter::WHITESPACE);
+    for (std::string_view word; splitter.next(word);)
+        words.emplace_back(word);
     return words;
 }
 
