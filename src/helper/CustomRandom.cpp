@@ -20,4 +20,12 @@ int CustomRandom::Range(int min, int max) {
     return dist(rd());
 }
 
+void CustomRandom::Seed(uint32_t seed) {
+    rd().seed(seed);
+}
+
+void CustomRandom::Unseed() {
+    rd().seed(std::random_device{}());
+}
+
 }  // namespace Helper

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "helper/CustomDateTime.h"
 #include "helper/CustomRandom.h"
+#include "helper/SeededRandom.h"
 
 using Helper::CustomDateTime;
 using Helper::CustomRandom;
@@ -32,4 +35,38 @@ TEST(CustomRandom, FloatRangeStaysInHalfOpenInterval) {
         ASSERT_GE(v, 0.0f);
         ASSERT_LT(v, 10.0f);
     }
+}
+
+namespace {
+
+std::vector<int> draws(int count) {
+    std::vector<int> values;
+    for (int i = 0; i < count; ++i)
+        values.push_back(CustomRandom::Range(0, 1000000000));
+    return values;
+}
+
+}  // namespace
+
+TEST(CustomRandom, ASeedRepeatsTheDrawsAndUnseedingEndsTheRepeat) {
+    CustomRandom::Seed(7);
+    const std::vector<int> first = draws(8);
+    const float firstFloat = CustomRandom::Range(0.0f, 10.0f);
+    CustomRandom::Seed(7);
+    EXPECT_EQ(draws(8), first);
+    EXPECT_EQ(CustomRandom::Range(0.0f, 10.0f), firstFloat);
+    CustomRandom::Seed(8);
+    EXPECT_NE(draws(8), first) << "another seed, other draws";
+    CustomRandom::Unseed();
+    EXPECT_NE(draws(8), first) << "entropy-seeded again";
+}
+
+TEST(SeededRandom, SeedsTheThreadForItsLifetimeAsSeedDoes) {
+    CustomRandom::Seed(11);
+    const std::vector<int> seededDraws = draws(8);
+    {
+        const Helper::SeededRandom seeded(11);
+        EXPECT_EQ(draws(8), seededDraws);
+    }
+    EXPECT_NE(draws(8), seededDraws) << "entropy-seeded again once the guard is gone";
 }

@@ -9,6 +9,7 @@
 #include "app/engine/GameModeName.h"
 #include "app/engine/PositionSetup.h"
 #include "engine/Engine.h"
+#include "helper/SeededRandom.h"
 
 namespace engine_cli {
 
@@ -69,6 +70,7 @@ void BenchSuite::runSearch(std::ostream& out) {
     uint64_t total = 0;
     const auto start = Clock::now();
     for (const Entry& entry : SEARCH_ENTRIES) {
+        const Helper::SeededRandom seeded(RANDOM_SEED);
         PositionSetup(std::string(entry.fen), entry.mode).applyTo(*engine);
         const int move = engine->searchPosition(entry.depth, {});
         const auto nodes = static_cast<uint64_t>(engine->getNodes());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -16,6 +17,10 @@ class BenchSuite {
         int mode;
         int depth;
     };
+
+    // The seed of the random draws (the Hide game's evaluation term) before each search, so
+    // that every run searches the same tree and prints the same node counts.
+    static constexpr uint32_t RANDOM_SEED = 20260101;
 
     static std::span<const Entry> searchEntries();
     static std::span<const Entry> perftEntries();
