@@ -7,6 +7,7 @@
 #include "host/scene/Node.h"
 #include "host/scene/Scene.h"
 #include "ui/BackKey.h"
+#include "ui/LiveRefs.h"
 #include "ui/UILoadingBaseController.h"
 #include "ui/UIMessageFloatController.h"
 #include "ui/UIMessageTopFloatController.h"
@@ -15,26 +16,32 @@
 namespace Quorin::MiniPopup {
 namespace {
 
-// A component whose object still counts: not freed and not asked to go.
-bool IsLive(const host::Component* component) {
-    return component != nullptr && !component->GetNode().IsDestroyRequested();
-}
-
-template <class T>
-std::vector<T*> Snapshot(const std::vector<host::Weak<T>>& refs) {
-    std::vector<T*> result;
-    result.reserve(refs.size());
-    for (const auto& ref : refs)
-        result.push_back(IsLive(ref.Get()) ? ref.Get() : nullptr);
-    return result;
-}
-
 // Takes the top entry off a stack.
 template <class T>
 host::Weak<T> Pop(std::vector<host::Weak<T>>& stack) {
     host::Weak<T> top = stack.back();
     stack.pop_back();
     return top;
+}
+
+// Puts a screen being shown (null: none could be made) on top of its stack and of the drawing
+// order, then lets it show `data`.
+template <class T>
+T* Present(T* screen, std::vector<host::Weak<T>>& stack, const Core::InstantiateData& data) {
+    if (screen == nullptr) return nullptr;
+    stack.emplace_back(screen);
+    screen->GetNode().SetAsLastSibling();
+    screen->OnCustomShow(data);
+    return screen;
+}
+
+// Hands a message to one of the manager's overlay widgets, when there is a manager and it has
+// that widget.
+template <class Widget>
+void ShowOn(Widget* (UIManager::*widget)() const, std::string_view messageContent) {
+    UIManager* manager = UIManager::Instance();
+    if (manager == nullptr) return;
+    if (Widget* shown = (manager->*widget)()) shown->Show(messageContent);
 }
 
 }  // namespace
@@ -51,11 +58,7 @@ UIManager::UIManager(UIManagerSettings settings) : settings_(std::move(settings)
 void UIManager::OnInit() {
     Singleton::OnInit();
     safeArea_ = GetScene().GetScreen().SafeArea();
-    uiPopupBaseDic_.clear();
-    uiPopupBaseStack_.clear();
-    uiPopupBaseLst_.clear();
-    RegisterPopups(settings_.popupTemplates);
-    RegisterPopups(settings_.adminToolPopupTemplates);
+    RegisterPopups();
     RegisterViews();
     if (settings_.showSplashOnInit) {
         HideAllPopup();
@@ -64,33 +67,18 @@ void UIManager::OnInit() {
     }
 }
 
-void UIManager::RegisterPopups(const std::vector<host::Template>& templates) {
-    for (std::size_t i = 0; i < templates.size(); ++i) {
-        const host::Template& entry = templates[i];
-        if (!entry.IsValid() || entry.Name().empty()) {
-            xDebug::Log("popup id " + std::to_string(i) + " null when Awake!");
-        } else if (!uiPopupBaseDic_.emplace(entry.Name(), entry).second) {
-            // The first template of a name wins; a second one would be unreachable.
-            xDebug::Log("popup id " + std::to_string(i) + " " + entry.Name() +
-                        " already registered!");
-        }
-    }
+// The game's popups, then the administration tools' (indices in messages restart at 0).
+void UIManager::RegisterPopups() {
+    popups_.Clear();
+    uiPopupBaseStack_.clear();
+    popups_.Register(settings_.popupTemplates);
+    popups_.Register(settings_.adminToolPopupTemplates);
 }
 
 void UIManager::RegisterViews() {
+    views_.Clear();
     uiViewBaseStack_.clear();
-    uiViewBaseDic_.clear();
-    uiViewBaseLst_.clear();
-    const std::vector<host::Template>& templates = settings_.viewTemplates;
-    for (std::size_t i = 0; i < templates.size(); ++i) {
-        const host::Template& entry = templates[i];
-        if (!entry.IsValid() || entry.Name().empty()) {
-            xDebug::Log("view id " + std::to_string(i) + " null when Awake!");
-        } else if (!uiViewBaseDic_.emplace(entry.Name(), entry).second) {
-            xDebug::Log("view id " + std::to_string(i) + " " + entry.Name() +
-                        " already registered!");
-        }
-    }
+    views_.Register(settings_.viewTemplates);
 }
 
 // --- Overlay widgets ------------------------------------------------------------------------
@@ -132,7 +120,7 @@ Core::UIViewBase* UIManager::ShowView(std::string_view uiViewName,
 
 Core::UIViewBase* UIManager::GetView(std::string_view uiViewName) {
     UIManager* manager = Instance();
-    return manager ? manager->FindView(uiViewName) : nullptr;
+    return manager ? manager->views_.Find(uiViewName) : nullptr;
 }
 
 void UIManager::HideView(std::string_view uiViewName) {
@@ -182,27 +170,21 @@ void UIManager::HideAllPopup() {
 
 bool UIManager::IsLastPopup(const Core::UIPopupBase* uiPopupBase) {
     UIManager* manager = Instance();
-    if (manager == nullptr || !IsLive(uiPopupBase) || manager->uiPopupBaseStack_.empty())
+    if (manager == nullptr || !LiveRefs::IsLive(uiPopupBase) || manager->uiPopupBaseStack_.empty())
         return false;
     return manager->uiPopupBaseStack_.back().Get() == uiPopupBase;
 }
 
 void UIManager::MessageBanner(std::string_view messageContent) {
-    UIManager* manager = Instance();
-    if (manager == nullptr) return;
-    if (auto* banner = manager->MessageFloatController()) banner->Show(messageContent);
+    ShowOn(&UIManager::MessageFloatController, messageContent);
 }
 
 void UIManager::MessageWarningBanner(std::string_view messageContent) {
-    UIManager* manager = Instance();
-    if (manager == nullptr) return;
-    if (auto* banner = manager->MessageWarningFloatController()) banner->Show(messageContent);
+    ShowOn(&UIManager::MessageWarningFloatController, messageContent);
 }
 
 void UIManager::MessageTopFloat(std::string_view messageContent) {
-    UIManager* manager = Instance();
-    if (manager == nullptr) return;
-    if (auto* notices = manager->MessageTopFloatController()) notices->Show(messageContent);
+    ShowOn(&UIManager::MessageTopFloatController, messageContent);
 }
 
 void UIManager::ShowLoading(bool isLoading, std::string_view loadingMsg) {
@@ -220,16 +202,16 @@ void UIManager::ShowLoading(bool isLoading, std::string_view loadingMsg) {
 // --- Inspection -----------------------------------------------------------------------------
 
 std::vector<Core::UIPopupBase*> UIManager::PopupStack() const {
-    return Snapshot(uiPopupBaseStack_);
+    return LiveRefs::Snapshot(uiPopupBaseStack_);
 }
 std::vector<Core::UIViewBase*> UIManager::ViewStack() const {
-    return Snapshot(uiViewBaseStack_);
+    return LiveRefs::Snapshot(uiViewBaseStack_);
 }
 std::vector<Core::UIPopupBase*> UIManager::PopupInstances() const {
-    return Snapshot(uiPopupBaseLst_);
+    return LiveRefs::Snapshot(popups_.Instances());
 }
 std::vector<Core::UIViewBase*> UIManager::ViewInstances() const {
-    return Snapshot(uiViewBaseLst_);
+    return LiveRefs::Snapshot(views_.Instances());
 }
 
 // --- Creating instances ---------------------------------------------------------------------
@@ -239,62 +221,7 @@ host::Node& UIManager::CloneParent() const {
     return parent ? *parent : GetNode();
 }
 
-host::Node* UIManager::Clone(std::string_view name,
-                             const std::map<std::string, host::Template, std::less<>>& from) {
-    const auto found = from.find(name);
-    if (found == from.end()) {
-        xDebug::Log(std::string(name) + " doest not exits!");
-        return nullptr;
-    }
-    host::Node* node = host::Instantiate(found->second, CloneParent());
-    if (node == nullptr) {
-        xDebug::Log(std::string(name) + " instantiate is null!");
-        return nullptr;
-    }
-    node->SetName(std::string(name));
-    return node;
-}
-
-Core::UIPopupBase* UIManager::CreatePopup(std::string_view name) {
-    host::Node* node = Clone(name, uiPopupBaseDic_);
-    if (node == nullptr) return nullptr;
-    auto* popup = node->GetComponent<Core::UIPopupBase>();
-    if (popup == nullptr) {
-        // A template that builds no popup is as good as none.
-        xDebug::Log(std::string(name) + " instantiate is null!");
-        node->Destroy();
-        return nullptr;
-    }
-    uiPopupBaseLst_.emplace_back(popup);
-    return popup;
-}
-
-Core::UIViewBase* UIManager::CreateView(std::string_view name) {
-    host::Node* node = Clone(name, uiViewBaseDic_);
-    if (node == nullptr) return nullptr;
-    auto* view = node->GetComponent<Core::UIViewBase>();
-    if (view == nullptr) {
-        xDebug::Log(std::string(name) + " instantiate is null!");
-        node->Destroy();
-        return nullptr;
-    }
-    uiViewBaseLst_.emplace_back(view);
-    return view;
-}
-
 // --- Popups ---------------------------------------------------------------------------------
-
-Core::UIPopupBase* UIManager::FindReusablePopup(std::string_view name) const {
-    // Message boxes stack up: only a closed one (inactive, its hide animation over) is reused.
-    const bool onlyInactive = name == UIPopupConstanceId::UIMessageBoxPopup;
-    for (const PopupRef& ref : uiPopupBaseLst_) {
-        Core::UIPopupBase* popup = ref.Get();
-        if (!IsLive(popup) || popup->GetNode().Name() != name) continue;
-        if (onlyInactive && popup->GetNode().ActiveSelf()) continue;
-        return popup;
-    }
-    return nullptr;
-}
 
 void UIManager::Reactivate(Core::UIPopupBase& popup) {
     // A popup shown again while its hide animation still runs must not be deactivated by that
@@ -313,17 +240,15 @@ void UIManager::Reactivate(Core::UIPopupBase& popup) {
 
 Core::UIPopupBase* UIManager::DoShowPopup(std::string_view name,
                                           const Core::InstantiateData& data) {
-    Core::UIPopupBase* popup = FindReusablePopup(name);
+    // Message boxes stack up: only a closed one (inactive, its hide animation over) is reused.
+    const bool onlyInactive = name == UIPopupConstanceId::UIMessageBoxPopup;
+    Core::UIPopupBase* popup = popups_.Find(name, onlyInactive);
     if (popup != nullptr) {
         Reactivate(*popup);
     } else {
-        popup = CreatePopup(name);
-        if (popup == nullptr) return nullptr;
+        popup = popups_.Create(name, CloneParent());
     }
-    uiPopupBaseStack_.emplace_back(popup);
-    popup->GetNode().SetAsLastSibling();
-    popup->OnCustomShow(data);
-    return popup;
+    return Present(popup, uiPopupBaseStack_, data);
 }
 
 void UIManager::Hide(Core::UIPopupBase& popup) {
@@ -351,7 +276,7 @@ void UIManager::Hide(Core::UIPopupBase& popup) {
 void UIManager::DoHideCurrentPopup() {
     if (uiPopupBaseStack_.empty()) return;
     Core::UIPopupBase* popup = Pop(uiPopupBaseStack_).Get();
-    if (!IsLive(popup)) return;
+    if (!LiveRefs::IsLive(popup)) return;
     Hide(*popup);
 }
 
@@ -362,7 +287,7 @@ void UIManager::DoHidePopup(Core::UIPopupBase* target) {
     while (!uiPopupBaseStack_.empty()) {
         PopupRef entry = Pop(uiPopupBaseStack_);
         Core::UIPopupBase* popup = entry.Get();
-        if (!IsLive(popup)) continue;
+        if (!LiveRefs::IsLive(popup)) continue;
         if (popup == target) {
             Hide(*popup);
             found = true;
@@ -380,30 +305,18 @@ void UIManager::DoHidePopup(Core::UIPopupBase* target) {
 
 // --- Views ----------------------------------------------------------------------------------
 
-Core::UIViewBase* UIManager::FindView(std::string_view name) const {
-    for (const ViewRef& ref : uiViewBaseLst_) {
-        Core::UIViewBase* view = ref.Get();
-        if (IsLive(view) && view->GetNode().Name() == name) return view;
-    }
-    return nullptr;
-}
-
 Core::UIViewBase* UIManager::DoShowView(std::string_view name, const Core::InstantiateData& data) {
-    Core::UIViewBase* view = FindView(name);
+    Core::UIViewBase* view = views_.Find(name);
     if (view != nullptr) {
         view->GetNode().SetActive(true);
     } else {
-        view = CreateView(name);
-        if (view == nullptr) return nullptr;
+        view = views_.Create(name, CloneParent());
     }
-    uiViewBaseStack_.emplace_back(view);
-    view->GetNode().SetAsLastSibling();
-    view->OnCustomShow(data);
-    return view;
+    return Present(view, uiViewBaseStack_, data);
 }
 
 void UIManager::DoHideView(std::string_view name) {
-    Core::UIViewBase* view = FindView(name);
+    Core::UIViewBase* view = views_.Find(name);
     if (view == nullptr) return;
     view->GetNode().SetActive(false);
     view->OnCustomHide();
@@ -411,10 +324,11 @@ void UIManager::DoHideView(std::string_view name) {
 
 void UIManager::DoHideAllView() {
     // A snapshot: hiding runs screen code, which may show or hide other views.
-    const std::vector<ViewRef> instances = uiViewBaseLst_;
+    const std::vector<ViewRef> instances = views_.Instances();
     for (const ViewRef& ref : instances) {
         Core::UIViewBase* view = ref.Get();
-        if (IsLive(view) && view->GetNode().ActiveSelf()) DoHideView(view->GetNode().Name());
+        if (LiveRefs::IsLive(view) && view->GetNode().ActiveSelf())
+            DoHideView(view->GetNode().Name());
     }
     uiViewBaseStack_.clear();
 }
@@ -436,7 +350,7 @@ void UIManager::RouteBackKey() {
     } else {
         return;
     }
-    if (IsLive(top)) top->OnCustomForceClose();
+    if (LiveRefs::IsLive(top)) top->OnCustomForceClose();
 }
 
 }  // namespace Quorin::MiniPopup

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,8 +7,8 @@
 #include "base/Singleton.h"
 #include "host/core/Rect.h"
 #include "host/core/Weak.h"
-#include "host/scene/Template.h"
 #include "host/tween/Tween.h"
+#include "ui/ScreenRegistry.h"
 #include "ui/UIManagerSettings.h"
 #include "ui/core/ButtonOption.h"
 #include "ui/core/UIPopupBase.h"
@@ -95,19 +94,13 @@ class UIManager : public MiniSingleton::Singleton<UIManager> {
         host::Tween tween;
     };
 
-    void RegisterPopups(const std::vector<host::Template>& templates);
+    void RegisterPopups();
     void RegisterViews();
     host::Node& CloneParent() const;
-    host::Node* Clone(std::string_view name,
-                      const std::map<std::string, host::Template, std::less<>>& from);
 
     Core::UIPopupBase* DoShowPopup(std::string_view name, const Core::InstantiateData& data);
-    Core::UIPopupBase* FindReusablePopup(std::string_view name) const;
-    Core::UIPopupBase* CreatePopup(std::string_view name);
     void Reactivate(Core::UIPopupBase& popup);
     Core::UIViewBase* DoShowView(std::string_view name, const Core::InstantiateData& data);
-    Core::UIViewBase* FindView(std::string_view name) const;
-    Core::UIViewBase* CreateView(std::string_view name);
     void DoHideView(std::string_view name);
     void DoHideAllView();
     void DoHideCurrentPopup();
@@ -122,12 +115,10 @@ class UIManager : public MiniSingleton::Singleton<UIManager> {
     host::Weak<::UIMessageFloatController> uiMessageWarningFloatController_;
     host::Weak<::UIMessageTopFloatController> uiMessageTopFloatController_;
 
-    std::map<std::string, host::Template, std::less<>> uiPopupBaseDic_;
+    ScreenRegistry<Core::UIPopupBase> popups_{"popup"};
     std::vector<PopupRef> uiPopupBaseStack_;
-    std::vector<PopupRef> uiPopupBaseLst_;
-    std::map<std::string, host::Template, std::less<>> uiViewBaseDic_;
+    ScreenRegistry<Core::UIViewBase> views_{"view"};
     std::vector<ViewRef> uiViewBaseStack_;
-    std::vector<ViewRef> uiViewBaseLst_;
     std::vector<PendingHide> pendingHides_;
 };
 
