@@ -145,11 +145,10 @@ int readSixty(std::string_view fen) {
 
 }  // namespace
 
-Engine::Engine()
-    : board(EMPTY_BOARD),
-      moveStack(REPETITION_SIZE + 2 * MAX_PLY + 16),
-      moveBuffer(static_cast<size_t>(MAX_PLY + 1) * MAX_MOVES) {}
+Engine::Engine() : board(EMPTY_BOARD), moveBuffer(static_cast<size_t>(MAX_PLY + 1) * MAX_MOVES) {}
 
+// One step of the 32-bit xorshift generator (shifts 13, 17 and 5), the right shift on the signed
+// value as the keys have always been drawn.
 int Engine::random() {
     uint32_t x = static_cast<uint32_t>(randomState);
     x ^= x << 13;

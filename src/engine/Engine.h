@@ -28,7 +28,11 @@ class ChineseChessAIAPI::Engine {
 
     // No position can have more pseudo-legal moves: every piece has at most 17 targets.
     static constexpr int MAX_MOVES = 1536;
+    // Positions of one game the repetition table holds; a game that long takes no more moves.
     static constexpr int REPETITION_SIZE = 1000;
+    // Undo records: a full game, a search's plies twice over (check extensions can lengthen a
+    // line) and a margin.
+    static constexpr int UNDO_STACK_SIZE = REPETITION_SIZE + 2 * MAX_PLY + 16;
     // Moves loadMoves accepts, leaving room in the repetition table for a full-depth search.
     static constexpr int MAX_LOADED_MOVES = REPETITION_SIZE - 2 * MAX_PLY - 8;
     // Keys are drawn for piece codes 0 to 14 only: 15 codes x 154 squares.
@@ -65,17 +69,24 @@ class ChineseChessAIAPI::Engine {
     std::string placementText() const;
 
     // --- Move encoding ----------------------------------------------------------------------
-    // The captured-piece field is five bits wide so that a Black face-down marker fits.
+    // A move is one int: source cell, target cell, moving piece, captured piece, capture flag,
+    // from the low bits up. The captured-piece field is five bits wide so that a Black
+    // face-down marker fits; a moving piece needs four, as a face-down marker never moves.
+    static constexpr int TARGET_SHIFT = 8, PIECE_SHIFT = 16, CAPTURED_SHIFT = 20,
+                         CAPTURE_FLAG_SHIFT = 25;
+    static constexpr int SQUARE_MASK = 255, PIECE_MASK = 15, CAPTURED_MASK = 31;
     static constexpr int encodeMove(int sourceSquare, int targetSquare, int sourcePiece,
                                     int targetPiece, int captureFlag) {
-        return sourceSquare | (targetSquare << 8) | (sourcePiece << 16) | (targetPiece << 20) |
-               (captureFlag << 25);
+        return sourceSquare | (targetSquare << TARGET_SHIFT) | (sourcePiece << PIECE_SHIFT) |
+               (targetPiece << CAPTURED_SHIFT) | (captureFlag << CAPTURE_FLAG_SHIFT);
     }
-    static constexpr int getSourceSquare(int move) { return move & 255; }
-    static constexpr int getTargetSquare(int move) { return (move >> 8) & 255; }
-    static constexpr int getSourcePiece(int move) { return (move >> 16) & 15; }
-    static constexpr int getTargetPiece(int move) { return (move >> 20) & 31; }
-    static constexpr int getCaptureFlag(int move) { return (move >> 25) & 1; }
+    static constexpr int getSourceSquare(int move) { return move & SQUARE_MASK; }
+    static constexpr int getTargetSquare(int move) { return (move >> TARGET_SHIFT) & SQUARE_MASK; }
+    static constexpr int getSourcePiece(int move) { return (move >> PIECE_SHIFT) & PIECE_MASK; }
+    static constexpr int getTargetPiece(int move) {
+        return (move >> CAPTURED_SHIFT) & CAPTURED_MASK;
+    }
+    static constexpr int getCaptureFlag(int move) { return (move >> CAPTURE_FLAG_SHIFT) & 1; }
 
     // --- Generation, attacks, make and take back -------------------------------------------
     std::vector<MoveStackItem> generateMoves(int onlyCaptures);
@@ -180,7 +191,7 @@ class ChineseChessAIAPI::Engine {
     bool loaded = false;
 
     // Undo stack: one record per move made and not yet taken back.
-    std::vector<UndoRecord> moveStack;
+    std::array<UndoRecord, UNDO_STACK_SIZE> moveStack{};
     int moveCount = 0;
     int searchPly = 0;
     int gamePly = 0;

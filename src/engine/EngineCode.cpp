@@ -16,11 +16,14 @@ std::unique_ptr<Engine> EngineCode::engine;
 
 namespace {
 
+// The largest setting a level may hold, far beyond any sensible time or depth.
+constexpr int64_t MAX_SETTING = 1000000;
+
 // A member of a level's settings: 0 when missing, otherwise a non-negative integer.
 int readSetting(const nlohmann::json& level, const std::string& levelName, const char* member) {
     const auto it = level.find(member);
     if (it == level.end()) return 0;
-    if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > 1000000)
+    if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > MAX_SETTING)
         throw EngineError("bot level \"" + levelName + "\": \"" + member +
                           "\" must be a non-negative integer");
     return it->get<int>();
@@ -79,8 +82,9 @@ std::string EngineCode::BestMoveWith(Engine& target, std::string_view fen, int m
     if (settings.time != 0) {
         TimeControlItem timing;
         timing.timeSet = 1;
-        timing.time = settings.time * 1000;
-        timing.stopTime = now + int64_t{settings.time} * 1000;
+        constexpr int second = Helper::CustomDateTime::ONE_SECOND_MILLITIME;
+        timing.time = settings.time * second;
+        timing.stopTime = now + int64_t{settings.time} * second;
         target.setTimeControl(timing);
     }
     return Engine::moveToString(target.searchPosition(settings.depth, banMove));
