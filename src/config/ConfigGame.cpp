@@ -6,7 +6,6 @@
 #include "base/xDebug.h"
 #include "config/HardPuzzleText.h"
 #include "engine/EngineCode.h"
-#include "services/AnalyticsManager.h"
 
 namespace Config {
 
@@ -60,24 +59,24 @@ bool ConfigGame::OnLoadingDone() {
 }
 
 bool ConfigGame::OnUpdateChessHardFromRemoteConfig() {
-    const std::optional<std::vector<std::string>> keys =
-        AnalyticsManager::GetKeysByPrefix(kHardPackPrefix);
-    if (!keys) return false;
+    const RemoteValues* remote = remoteValues_ ? remoteValues_() : nullptr;
+    if (remote == nullptr) return false;
+    const std::vector<std::string> keys = remote->KeysByPrefix(kHardPackPrefix);
     chessHardItemLst_.clear();
-    for (const std::string& key : *keys) {
-        if (!AppendPack(key)) return false;
+    for (const std::string& key : keys) {
+        if (!AppendPack(*remote, key)) return false;
     }
     if (!OnUpdateChessHardItemLst.Empty()) OnUpdateChessHardItemLst.Invoke();
     return true;
 }
 
-bool ConfigGame::AppendPack(const std::string& key) {
+bool ConfigGame::AppendPack(const RemoteValues& remote, const std::string& key) {
     const std::optional<int> pack = HardPuzzleText::PackNumber(key);
     if (!pack || *pack > kMaxPack || *pack < kMinPack) {
         LogRebuildError("the key \"" + key + "\" does not end in a usable pack number");
         return false;
     }
-    const nlohmann::json puzzles = ParsePack(AnalyticsManager::GetValue(key));
+    const nlohmann::json puzzles = ParsePack(remote.ValueOf(key));
     if (!puzzles.is_object()) return true;  // an empty or unreadable pack adds nothing
     for (int i = 0; i < kPuzzlesPerPack; ++i) {
         const std::string member = "Fen" + std::to_string(i);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "config/ChessHardItem.h"
 #include "config/ConfigGameData.h"
 #include "config/GameConnectionParameter.h"
+#include "config/RemoteValues.h"
 #include "config/ServerMode.h"
 #include "host/core/HandlerList.h"
 
@@ -21,12 +23,17 @@ namespace Config {
 // hard puzzles, which are rebuilt from the remote values.
 class ConfigGame {
   public:
+    // Gives the remote values of the hosted service, or null while there is no service.
+    using RemoteValuesSource = std::function<const RemoteValues*()>;
+
     static constexpr std::string_view LocalizationConfigStr = "LocalizationConfig";
     static constexpr std::string_view OtherConfigStr = "OtherConfig";
     static constexpr std::string_view kHardPackPrefix = "Hard_FEN_Pack_";
     static constexpr int kPuzzlesPerPack = 10;
 
-    explicit ConfigGame(ConfigGameData data) : data_(std::move(data)) {}
+    // Without a source of remote values the hard puzzles are never rebuilt.
+    explicit ConfigGame(ConfigGameData data, RemoteValuesSource remoteValues = {})
+        : data_(std::move(data)), remoteValues_(std::move(remoteValues)) {}
 
     // The process-wide server selection: set from the asset by the first read, or by a write,
     // and kept from then on.
@@ -63,18 +70,20 @@ class ConfigGame {
     // answer is whether it was installed.
     bool OnLoadingDone();
     // Rebuilds the hard puzzles from the remote values under "Hard_FEN_Pack_". Answers true
-    // when the list was rebuilt and the event raised. False when there is no remote service
-    // (nothing changes), or when a pack key or pack is malformed: the rebuild stops there with
-    // an error in the debug log, keeps the puzzles built so far and raises nothing.
+    // when the list was rebuilt and the event raised. False when there is no remote service,
+    // that is no source or a source giving null (nothing changes), or when a pack key or pack
+    // is malformed: the rebuild stops there with an error in the debug log, keeps the puzzles
+    // built so far and raises nothing.
     bool OnUpdateChessHardFromRemoteConfig();
 
   private:
     static inline std::optional<::Config::ServerMode> TempServerMode;
 
     // Appends the ten puzzles of one pack; false (after logging) when the rebuild must stop.
-    bool AppendPack(const std::string& key);
+    bool AppendPack(const RemoteValues& remote, const std::string& key);
 
     ConfigGameData data_;
+    RemoteValuesSource remoteValues_;
     nlohmann::json gsBots_ = nlohmann::json::object();
     std::vector<ChessHardItemPtr> chessHardItemLst_;
 };

@@ -18,15 +18,23 @@ void AnalyticsManager::SetUserIdentifier(std::string_view userId) {
 std::optional<std::vector<std::string>> AnalyticsManager::GetKeysByPrefix(std::string_view prefix) {
     const AnalyticsManager* manager = Instance();
     if (manager == nullptr) return std::nullopt;
-    std::vector<std::string> keys = manager->CurrentKeys();
-    std::erase_if(keys, [prefix](const std::string& key) { return !key.starts_with(prefix); });
-    return keys;
+    return manager->KeysByPrefix(prefix);
 }
 
 std::string AnalyticsManager::GetValue(std::string_view key) {
     const AnalyticsManager* manager = Instance();
     if (manager == nullptr) return {};
-    return manager->CurrentValue(key).value_or(std::string());
+    return manager->ValueOf(key);
+}
+
+std::vector<std::string> AnalyticsManager::KeysByPrefix(std::string_view prefix) const {
+    std::vector<std::string> keys = CurrentKeys();
+    std::erase_if(keys, [prefix](const std::string& key) { return !key.starts_with(prefix); });
+    return keys;
+}
+
+std::string AnalyticsManager::ValueOf(std::string_view key) const {
+    return CurrentValue(key).value_or(std::string());
 }
 
 std::vector<std::string> AnalyticsManager::CurrentKeys() const {

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "config/RemoteValues.h"
 #include "services/RemoteValueSource.h"
 
 // The gateway to the hosted services. For now it serves the remote-configuration values (the
-// defaults, overridden by its source) and keeps the user identifier; events come later.
-class AnalyticsManager : public Quorin::MiniSingleton::Singleton<AnalyticsManager> {
+// defaults, overridden by its source) and keeps the user identifier; events come later. The
+// game configuration reads the values through Config::RemoteValues.
+class AnalyticsManager : public Quorin::MiniSingleton::Singleton<AnalyticsManager>,
+                         public Config::RemoteValues {
   public:
     // A null source serves the defaults alone.
     explicit AnalyticsManager(std::unique_ptr<RemoteValueSource> source = nullptr)
@@ -27,6 +30,10 @@ class AnalyticsManager : public Quorin::MiniSingleton::Singleton<AnalyticsManage
     static std::string GetValue(std::string_view key);
 
     const std::string& UserIdentifier() const { return userIdentifier_; }
+
+    // The values of this manager, as the static readers above serve them.
+    std::vector<std::string> KeysByPrefix(std::string_view prefix) const override;
+    std::string ValueOf(std::string_view key) const override;
 
   private:
     std::vector<std::string> CurrentKeys() const;

@@ -10,6 +10,7 @@
 #include "config/ConfigGame.h"
 #include "config/ConfigGameLoader.h"
 #include "engine/EngineCode.h"
+#include "services/HostedServiceHooks.h"
 #include "tests/support/TempDirectory.h"
 
 using Config::ConfigGame;
@@ -185,7 +186,7 @@ TEST_F(ConfigGameTest, LoadingDoneInstallsTheBotTableAndBuildsPuzzles) {
         {"Hard_FEN_Pack_1", R"({"Fen0":"a","Fen1":"a","Fen2":"a","Fen3":"a",)"
                             R"("Fen4":"a","Fen5":"a","Fen6":"a","Fen7":"a",)"
                             R"("Fen8":"a","Fen9":"a"})"}});
-    ConfigGame config(MakeConfigData());
+    ConfigGame config(MakeConfigData(), HostedServiceHooks::RemoteValues());
     int raised = 0;
     config.OnUpdateChessHardItemLst.Add([&raised] { ++raised; });
     EXPECT_TRUE(config.OnLoadingDone());
@@ -200,7 +201,7 @@ TEST_F(ConfigGameTest, UnusableBotTableIsReportedAndPuzzlesStillBuild) {
     RemoteScene remote(gameconfigtest::FakeRemoteValues::Entries{});
     Config::ConfigGameData data = MakeConfigData();
     data.botsText = R"({"Ambra":{"time":"long"}})";
-    ConfigGame config(std::move(data));
+    ConfigGame config(std::move(data), HostedServiceHooks::RemoteValues());
     int raised = 0;
     config.OnUpdateChessHardItemLst.Add([&raised] { ++raised; });
     DebugMessages log;

@@ -7,6 +7,7 @@
 #include "GameConfigSupport.h"
 #include "config/GameManager.h"
 #include "host/device/DeviceIdentity.h"
+#include "services/HostedServiceHooks.h"
 #include "tests/support/InstalledStores.h"
 
 using gameconfigtest::DebugMessages;
@@ -16,15 +17,19 @@ namespace {
 
 class GameManagerTest : public testing::Test {
   protected:
-    // The first scene's managers: analytics, the record holder, then the bootstrap object.
-    GameManager& AddManagers(GameManager::DeviceIdSource deviceId) {
+    // The first scene's managers: analytics, the record holder, then the bootstrap object
+    // with the first scene's hooks into the services, or the given ones.
+    GameManager& AddManagers(
+        GameManager::DeviceIdSource deviceId,
+        GameManager::ServiceHooks services = HostedServiceHooks::ForGameManager()) {
         scene_.Root().CreateChild("AnalyticsManager").AddComponent<AnalyticsManager>();
         dataCenter_ = &scene_.Root().CreateChild("DataCenter").AddComponent<Common::DataCenter>();
         return scene_.Root()
             .CreateChild("GameManager")
             .AddComponent<GameManager>(
                 Config::ConfigGame(MakeConfigData()), dataCenter_, std::move(deviceId),
-                [this](const ApplicationPolicy& policy) { applied_.push_back(policy); });
+                [this](const ApplicationPolicy& policy) { applied_.push_back(policy); },
+                std::move(services));
     }
 
     DebugMessages log_;
@@ -69,6 +74,29 @@ TEST_F(GameManagerTest, FirstFrameSetsThePolicyAndAsksForTheCrossPromotionList) 
     EXPECT_EQ(applied_[0].targetFrameRate, 60);
     EXPECT_EQ(manager.Policy().targetFrameRate, 60);
     EXPECT_TRUE(log_.Contains("MiniAds gameobject does not exists."));
+}
+
+TEST_F(GameManagerTest, ServiceHooksGetTheDeviceIdAtInitAndTheRefreshAtTheFirstFrame) {
+    std::vector<std::string> calls;
+    GameManager::ServiceHooks hooks;
+    hooks.deviceIdKnown = [&calls](const std::string& id) { calls.push_back("id " + id); };
+    hooks.refreshCrossPromotion = [&calls](int expiryMs) {
+        calls.push_back("refresh " + std::to_string(expiryMs));
+    };
+    AddManagers([] { return std::string("device-2"); }, std::move(hooks));
+    EXPECT_EQ(calls, std::vector<std::string>{"id device-2"});
+    scene_.Frame(0.016f);
+    scene_.Frame(0.016f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"id device-2", "refresh 1000"}));
+    EXPECT_EQ(AnalyticsManager::Instance()->UserIdentifier(), "") << "only the hooks are called";
+}
+
+TEST_F(GameManagerTest, WithoutServiceHooksItStillRecordsAndSetsThePolicy) {
+    GameManager& manager = AddManagers([] { return std::string("device-3"); }, {});
+    scene_.Frame(0.016f);
+    EXPECT_EQ(GameManager::DeviceId(), "device-3");
+    EXPECT_EQ(manager.Policy().targetFrameRate, 60);
+    EXPECT_FALSE(log_.Contains("MiniAds")) << "no refresh is asked for";
 }
 
 TEST_F(GameManagerTest, SecondObjectGoesAndTheInstanceEndsWithItsNode) {

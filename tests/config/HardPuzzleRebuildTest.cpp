@@ -6,6 +6,7 @@
 
 #include "GameConfigSupport.h"
 #include "config/ConfigGame.h"
+#include "services/HostedServiceHooks.h"
 
 using gameconfigtest::DebugMessages;
 using gameconfigtest::FakeRemoteValues;
@@ -56,7 +57,8 @@ class HardPuzzleRebuildTest : public testing::Test {
         return config_.OnUpdateChessHardFromRemoteConfig();
     }
 
-    Config::ConfigGame config_{MakeConfigData()};
+    // Wired to the analytics service as the first scene wires the game's configuration.
+    Config::ConfigGame config_{MakeConfigData(), HostedServiceHooks::RemoteValues()};
     int raised_ = 0;
     DebugMessages log_;
 };

@@ -8,6 +8,7 @@
 #include "config/HardPuzzleText.h"
 #include "engine/Engine.h"
 #include "services/BundledRemoteValues.h"
+#include "services/HostedServiceHooks.h"
 #include "services/RemoteValuesError.h"
 #include "tests/config/GameConfigSupport.h"
 
@@ -24,7 +25,7 @@ TEST(BundledRemoteValuesTest, EveryBundledPuzzleLoads) {
     const std::vector<std::string> packs = *AnalyticsManager::GetKeysByPrefix("Hard_FEN_Pack_");
     ASSERT_FALSE(packs.empty());
 
-    Config::ConfigGame config(MakeConfigData());
+    Config::ConfigGame config(MakeConfigData(), HostedServiceHooks::RemoteValues());
     ASSERT_TRUE(config.OnUpdateChessHardFromRemoteConfig());
     ASSERT_EQ(config.ChessHardItemLst().size(), 10 * packs.size());
     ChineseChessAIAPI::Engine engine;

@@ -10,6 +10,7 @@
 #include "localization/LocalizationManager.h"
 #include "screens/SplashLayout.h"
 #include "services/AnalyticsManager.h"
+#include "services/HostedServiceHooks.h"
 #include "services/MiniAds.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
@@ -30,8 +31,11 @@ GameManager* AddGameManager(host::Node& managers, Config::ConfigGameData config,
                             FirstSceneSetup& setup) {
     host::Node& node = managers.CreateChild("GameManager");
     auto& dataCenter = node.AddComponent<Common::DataCenter>();
-    node.AddComponent<GameManager>(Config::ConfigGame(std::move(config)), &dataCenter,
-                                   std::move(setup.deviceId), std::move(setup.applyPolicy));
+    // The configuration and the bootstrap object reach the services above them through hooks.
+    node.AddComponent<GameManager>(
+        Config::ConfigGame(std::move(config), HostedServiceHooks::RemoteValues()), &dataCenter,
+        std::move(setup.deviceId), std::move(setup.applyPolicy),
+        HostedServiceHooks::ForGameManager());
     return GameManager::Instance();
 }
 
