@@ -51,14 +51,7 @@ Quorin::MiniPopup::UIManagerSettings ScreenSettings(FirstSceneSetup& setup) {
 }  // namespace
 
 std::vector<std::string> FirstScene::SoundClips() {
-    return {std::string(SoundConstanceId::ThienChiChamThuTaiTamVariousArtists),
-            std::string(SoundConstanceId::EndTurn5a7d656998356),
-            std::string(SoundConstanceId::Kill59c628f1dce84),
-            std::string(SoundConstanceId::Tap02),
-            std::string(SoundConstanceId::ChieuTuong59eda0ff076b0),
-            std::string(SoundConstanceId::WinGame5a3ddb4b00268),
-            std::string(SoundConstanceId::LoseGame5a0e89f1c58a0),
-            std::string(SoundConstanceId::JoinRoom59caf5ea85aff)};
+    return {SoundConstanceId::kAllClips.begin(), SoundConstanceId::kAllClips.end()};
 }
 
 host::Result<FirstSceneObjects> FirstScene::Build(host::Node& root, host::Audio& audio,

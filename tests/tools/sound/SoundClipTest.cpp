@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "sound/SoundCatalog.h"
 #include "sound/WavWriter.h"
@@ -31,21 +32,45 @@ float edgePeak(const AudioBuffer& clip, double seconds, bool atEnd) {
 
 }  // namespace
 
-TEST(SoundCatalog, HoldsExactlyTheClipNamesTheGamePlays) {
-    std::set<std::string> names;
+TEST(SoundCatalog, MakesTheGamesClipsInTheirOrderEachWithASound) {
+    const auto& clips = SoundCatalog::Clips::kAllClips;
+    const auto& entries = SoundCatalog::entries();
+    ASSERT_EQ(entries.size(), clips.size());
+    for (std::size_t i = 0; i < clips.size(); ++i) {
+        EXPECT_EQ(entries[i].name, clips[i]);
+        EXPECT_NE(entries[i].render, nullptr) << clips[i];
+    }
+}
+
+TEST(SoundCatalog, AcceptsOnlyExactlyItsClipsAsTheBuildsList) {
+    std::vector<std::string> all;
     for (const auto& entry : SoundCatalog::entries())
-        names.insert(std::string(entry.name));
-    const std::set<std::string> expected = {
-        "Thien-Chi-Cham-Thu-Tai-Tam-Various-Artists",
-        "EndTurn_5a7d656998356",
-        "Kill_59c628f1dce84",
-        "Tap-02",
-        "ChieuTuong_59eda0ff076b0",
-        "WinGame_5a3ddb4b00268",
-        "LoseGame_5a0e89f1c58a0",
-        "JoinRoom_59caf5ea85aff",
+        all.emplace_back(entry.name);
+    std::vector<std::string> reversed(all.rbegin(), all.rend());
+    std::vector<std::string> lacking(all.begin() + 1, all.end());
+    std::vector<std::string> extra = all;
+    extra.push_back("NewClip_0");
+    std::vector<std::string> repeated = all;
+    repeated.push_back(all.back());
+    struct Case {
+        std::string name;
+        std::vector<std::string> listed;
+        bool accepted;
+        std::string message;
     };
-    EXPECT_EQ(names, expected);
+    const std::vector<Case> cases = {
+        {"every clip", all, true, ""},
+        {"every clip in another order", reversed, true, ""},
+        {"one clip left out", lacking, false, "clip " + all.front() + " is not listed\n"},
+        {"an unknown clip", extra, false, "clip NewClip_0 is listed but not a clip of the game\n"},
+        {"a clip twice", repeated, false, "clip " + all.back() + " is listed twice\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ostringstream log;
+        EXPECT_EQ(SoundCatalog::listsExactly(c.listed, log), c.accepted);
+        EXPECT_EQ(log.str(), c.message);
+    }
 }
 
 TEST(SoundClips, EffectsAreAudibleMonoClipsThatStayBelowFullScale) {
