@@ -11,8 +11,6 @@ using Engine = Api::Engine;
 
 namespace {
 
-constexpr int CLASSIC_MODE = 0;  // the engine's number of the Classic game
-
 std::string sideName(int color) {
     return color == Api::RED ? "Red" : "Black";
 }
@@ -68,9 +66,10 @@ bool isPiece(int piece) {
 }  // namespace
 
 std::string GamePositionCheck::problem(const Engine& engine) {
+    const bool classic = engine.getMode() == Api::MODE_CLASSIC;
     std::string found = kingsAndMaterialProblem(engine);
-    if (found.empty() && engine.getMode() == CLASSIC_MODE) found = classicSquaresProblem(engine);
-    if (found.empty() && engine.getMode() == CLASSIC_MODE) found = classicCountsProblem(engine);
+    if (found.empty() && classic) found = classicSquaresProblem(engine);
+    if (found.empty() && classic) found = classicCountsProblem(engine);
     if (found.empty() && otherKingCapturable(engine))
         found = "the side to move could capture the other king";
     return found;
