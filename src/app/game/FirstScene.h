@@ -60,7 +60,7 @@ struct FirstSceneObjects {
 // shows the splash, which runs the rest of the start (Sequence in UISplashScreenPopup).
 class FirstScene {
   public:
-    // The clip names the sound manager may play (every SoundConstanceId).
+    // The clip names the sound manager may play (SoundConstanceId::kAllClips).
     static std::vector<std::string> SoundClips();
 
     // Reads the assets, then makes the managers and the screens. When an asset cannot be used
