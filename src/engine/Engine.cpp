@@ -165,6 +165,9 @@ void Engine::initRandomKeys() {
 }
 
 void Engine::resetBoard() {
+    // Every load draws a fresh set of keys, going on with the generator's sequence rather
+    // than starting it again. Deliberate: an engine that loads several positions (the bench,
+    // a protocol session) searches with the keys it always has, so its node counts stay put.
     initRandomKeys();
     initHashTable();
     board = EMPTY_BOARD;
