@@ -155,8 +155,8 @@ int Engine::negamax(int alpha, int beta, int depth, [[maybe_unused]] int nullMov
     // Step 1. Start this ply's principal variation empty.
     pvLength[searchPly] = searchPly;
     // Step 2. Probe the hash table below the root. Only the stored move is taken, to be tried
-    // first; the stored score never ends the search here. That is deliberate: every node count
-    // and best move depends on it, and the bot levels are tuned on it.
+    // first; the stored score never ends the search here. That is deliberate: the moves the
+    // bot levels play and every node count rest on it.
     MoveStackItem best;
     if (searchPly != 0) readHashEntry(alpha, beta, best, depth);
     // Step 3. Poll the clock and the stop signal every CLOCK_POLL_MASK + 1 nodes.
