@@ -27,8 +27,9 @@ Scene::~Scene() {
 void Scene::Frame(float unscaledDelta) {
     clock_.Advance(unscaledDelta);
     input_.BeginFrame();
-    tasks_.ReapFinished();
     mainThread_.Drain();
+    // After the drain, so the frame that delivers a task's result also joins its thread.
+    tasks_.ReapFinished();
     Lifecycle::RunStarts(Lifecycle::LiveComponents(*root_));
     RoutePointer();
     Lifecycle::RunUpdates(Lifecycle::LiveComponents(*root_));

@@ -26,7 +26,8 @@ namespace host {
 //
 // Frame(delta), in order:
 //   1. advance the clock; make pushed input current;
-//   2. join finished worker threads and drain the main-thread queue (task results);
+//   2. drain the main-thread queue (task results), then join the worker threads that have
+//      finished, those whose result was just delivered included;
 //   3. Start of components that are active and enabled and have not started;
 //   4. route pointer events to pointer targets;
 //   5. Update; 6. resume due routines and delayed calls; 7. systems; 8. LateUpdate;

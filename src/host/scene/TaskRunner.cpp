@@ -8,20 +8,22 @@ TaskRunner::~TaskRunner() {
     StopAndJoin();
 }
 
-std::stop_source TaskRunner::Launch(std::function<void(std::stop_token)> body) {
+std::stop_source TaskRunner::Launch(std::function<void(std::stop_token)> body,
+                                    std::shared_ptr<const bool> delivered) {
     auto finished = std::make_shared<std::atomic<bool>>(false);
     std::jthread thread([body = std::move(body), finished](std::stop_token token) {
         body(std::move(token));
         finished->store(true, std::memory_order_release);
     });
     std::stop_source source = thread.get_stop_source();
-    workers_.push_back({std::move(thread), std::move(finished)});
+    workers_.push_back({std::move(thread), std::move(finished), std::move(delivered)});
     return source;
 }
 
 void TaskRunner::ReapFinished() {
     std::erase_if(workers_, [](Worker& worker) {
-        if (!worker.finished->load(std::memory_order_acquire)) return false;
+        const bool finished = worker.finished->load(std::memory_order_acquire);
+        if (!finished && !*worker.delivered) return false;
         worker.thread.join();
         return true;
     });

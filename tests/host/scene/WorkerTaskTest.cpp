@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <stop_token>
@@ -19,11 +20,42 @@ using host::Scene;
 
 namespace {
 
-// Spins until the workers have posted `count` completions; no clock involved.
-void AwaitPosted(Scene& scene, std::size_t count) {
-    while (scene.MainThread().PendingCount() < count)
+// Spins until `done` holds. The bound only keeps a broken runner from hanging the test run;
+// no result depends on how long anything takes.
+template <class Condition>
+bool Eventually(Condition done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
         std::this_thread::yield();
+    }
+    return true;
 }
+
+// Waits until the workers have posted `count` completions.
+bool AwaitPosted(Scene& scene, std::size_t count) {
+    return Eventually([&scene, count] { return scene.MainThread().PendingCount() >= count; });
+}
+
+// Captured by a task's function, it keeps the worker thread running after the function has
+// posted its result: its destructor, which runs on the worker when the thread lets go of the
+// function, returns only once `release` is set. A moved-from holder does nothing.
+class HoldsTheThread {
+  public:
+    HoldsTheThread(std::shared_ptr<std::atomic<bool>> release,
+                   std::shared_ptr<std::atomic<bool>> released)
+        : release_(std::move(release)), released_(std::move(released)) {}
+    HoldsTheThread(HoldsTheThread&&) = default;
+    HoldsTheThread& operator=(HoldsTheThread&&) = delete;
+    ~HoldsTheThread() {
+        if (!release_) return;
+        if (Eventually([this] { return release_->load(); })) released_->store(true);
+    }
+
+  private:
+    std::shared_ptr<std::atomic<bool>> release_;
+    std::shared_ptr<std::atomic<bool>> released_;
+};
 
 host::Routine StoreWhenDone(host::WorkerTask<std::string> task, std::string& out, int64_t& frame,
                             const Scene& scene) {
@@ -38,7 +70,7 @@ TEST(WorkerTask, ResultRunsOnAWorkerAndIsHandedOverOnlyWhenTheFrameDrains) {
     Scene scene;
     const std::thread::id mainThread = std::this_thread::get_id();
     auto task = scene.Tasks().Run([] { return std::this_thread::get_id(); });
-    AwaitPosted(scene, 1);
+    ASSERT_TRUE(AwaitPosted(scene, 1));
     EXPECT_FALSE(task.IsDone());  // finished on the worker, not yet delivered
 
     scene.Frame(0.1f);
@@ -63,7 +95,7 @@ TEST(WorkerTask, AwaitingRoutineResumesInTheFrameThatDeliversTheResult) {
     EXPECT_TRUE(result.empty());
 
     release = true;
-    AwaitPosted(scene, 1);
+    ASSERT_TRUE(AwaitPosted(scene, 1));
     scene.Frame(0.1f);
     EXPECT_EQ(result, "h2e2");
     EXPECT_EQ(frame, 3);
@@ -73,7 +105,7 @@ TEST(WorkerTask, ExceptionOfTheFunctionIsThrownAgainOnTheMainThread) {
     Scene scene;
     auto failing = scene.Tasks().Run([]() -> int { throw std::runtime_error("search failed"); });
     auto plain = scene.Tasks().Run([] {});
-    AwaitPosted(scene, 2);
+    ASSERT_TRUE(AwaitPosted(scene, 2));
     scene.Frame(0.1f);
     ASSERT_TRUE(failing.IsDone());
     EXPECT_TRUE(failing.Failed());
@@ -90,10 +122,29 @@ TEST(WorkerTask, RequestStopReachesAFunctionTakingAStopToken) {
         return 7;
     });
     task.RequestStop();
-    AwaitPosted(scene, 1);
+    ASSERT_TRUE(AwaitPosted(scene, 1));
     scene.Frame(0.1f);
     EXPECT_EQ(task.Get(), 7);
     EXPECT_EQ(scene.Tasks().ThreadCount(), 0u);  // finished threads are joined every frame
+}
+
+TEST(WorkerTask, TheFrameThatDeliversAResultHasJoinedItsThread) {
+    Scene scene;
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    auto task = scene.Tasks().Run(
+        [holder = HoldsTheThread(release, released)] { return std::string("e3e4"); });
+    ASSERT_TRUE(AwaitPosted(scene, 1));
+    // Runs in the same drain, right after the result is delivered: until then the worker
+    // thread is still running.
+    scene.MainThread().Post([release] { release->store(true); });
+    EXPECT_EQ(scene.Tasks().ThreadCount(), 1u);
+
+    scene.Frame(0.1f);
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_EQ(task.Get(), "e3e4");
+    EXPECT_EQ(scene.Tasks().ThreadCount(), 0u);
+    EXPECT_TRUE(released->load()) << "the thread ran to its end before the frame returned";
 }
 
 TEST(WorkerTask, EndingTheSceneStopsAndJoinsWorkersAndDeliversNothing) {
