@@ -113,7 +113,9 @@ TEST_P(HttpFailure, ReachesTheCallbackAsAnError) {
     const FailureCase& c = GetParam();
     LocalHttpServer server(c.reply, c.mode);
     HttpOptions options;
-    options.totalTimeout = std::chrono::milliseconds(300);
+    // Only the server that never answers needs the client to give up soon; every other reply
+    // keeps the default limit, so a slow machine cannot turn its error into a timeout.
+    if (c.mode == Mode::Hang) options.totalTimeout = std::chrono::milliseconds(300);
     Http http(options);
     Outcome outcome;
     http.Get(server.Url(), Record(outcome));
