@@ -11,8 +11,9 @@ names no listed folder, or when a folder holding sources is not in the list. It 
 CMakeLists.txt files of src/ and reports a folder whose libraries do not link (directly or
 through what they link) a library of a folder it includes.
 
-Usage: scripts/check_layers.py [--graph]
+Usage: scripts/check_layers.py [--graph] [--root CHECKOUT]
   --graph  also prints the folder dependency graph found: folder -> the folders it includes.
+  --root   checks another checkout than the one holding this script.
 """
 
 import argparse
@@ -51,8 +52,7 @@ LAYERS = [
     "app/game",
 ]
 
-ROOT = Path(__file__).resolve().parent.parent
-SRC = ROOT / "src"
+CHECKOUT = Path(__file__).resolve().parent.parent
 SOURCE_SUFFIXES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 RANK = {folder: rank for rank, folder in enumerate(LAYERS)}
@@ -67,29 +67,23 @@ def folder_of_include(path):
     return best
 
 
-def source_files():
-    return sorted(p for p in SRC.rglob("*") if p.is_file() and p.suffix in SOURCE_SUFFIXES)
-
-
-def folder_of_file(path):
-    return path.parent.relative_to(SRC).as_posix()
-
-
-def where(path, line):
-    return f"{path.relative_to(ROOT).as_posix()}:{line}"
+def source_files(src):
+    return sorted(p for p in src.rglob("*") if p.is_file() and p.suffix in SOURCE_SUFFIXES)
 
 
 class IncludeScan:
     """Every quoted include of src/, checked against the order."""
 
-    def __init__(self):
+    def __init__(self, root):
+        self.root = root
+        self.src = root / "src"
         self.problems = []
         self.count = 0
         self.graph = {}  # folder -> set of other folders it includes
         self.unlisted_folders = set()
 
     def run(self):
-        for path in source_files():
+        for path in source_files(self.src):
             self.scan_file(path)
         for folder in sorted(self.unlisted_folders):
             self.problems.append(f"src/{folder}: folder {folder} holds sources but is not in "
@@ -97,7 +91,7 @@ class IncludeScan:
         return self
 
     def scan_file(self, path):
-        folder = folder_of_file(path)
+        folder = path.parent.relative_to(self.src).as_posix()
         if folder not in RANK:
             self.unlisted_folders.add(folder)
         self.graph.setdefault(folder, set())
@@ -106,7 +100,8 @@ class IncludeScan:
             match = INCLUDE.match(line)
             if match:
                 self.count += 1
-                self.check_include(folder, match.group(1), where(path, number))
+                place = f"{path.relative_to(self.root).as_posix()}:{number}"
+                self.check_include(folder, match.group(1), place)
 
     def check_include(self, folder, included, place):
         target = folder_of_include(included)
@@ -128,10 +123,7 @@ LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE"}
 
 
 def cmake_words(arguments):
-    words = []
-    for line in arguments.splitlines():
-        words += line.split("#", 1)[0].split()
-    return words
+    return arguments.split()
 
 
 class Libraries:
@@ -141,19 +133,20 @@ class Libraries:
     CMakeLists.txt (a header-only INTERFACE library too); xq_host_part(part links...) makes
     xq_host_<part> of host/<part>."""
 
-    def __init__(self):
+    def __init__(self, root):
+        self.src = root / "src"
         self.folders_of = {}  # library -> folders whose sources it builds
         self.links = {}  # library -> libraries it links
 
     def read(self):
-        for cmake in sorted(SRC.rglob("CMakeLists.txt")):
+        for cmake in sorted(self.src.rglob("CMakeLists.txt")):
             self.read_file(cmake)
         return self
 
     def read_file(self, cmake):
-        here = cmake.parent.relative_to(SRC).as_posix()
+        here = cmake.parent.relative_to(self.src).as_posix()
         globs = {}  # variable -> folders its glob patterns name
-        text = cmake.read_text(encoding="utf-8")
+        text = re.sub(r"#[^\n]*", "", cmake.read_text(encoding="utf-8"))  # no comments
         for command, arguments in COMMAND.findall(text):
             words = cmake_words(arguments)
             if not words:
@@ -245,10 +238,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--graph", action="store_true",
                         help="print the folder dependency graph found")
+    parser.add_argument("--root", type=Path, default=CHECKOUT,
+                        help="the checkout to check (default: the one holding this script)")
     options = parser.parse_args()
 
-    scan = IncludeScan().run()
-    problems = scan.problems + link_problems(scan.graph, Libraries().read())
+    scan = IncludeScan(options.root).run()
+    problems = scan.problems + link_problems(scan.graph, Libraries(options.root).read())
     if options.graph:
         print_graph(scan.graph)
     for problem in problems:
