@@ -7,7 +7,7 @@
 #include "art/ArtLibrary.h"
 #include "art/ArtNames.h"
 
-using host::art::ArtLibrary;
+using art::ArtLibrary;
 
 namespace {
 
@@ -34,7 +34,7 @@ void board(benchmark::State& state) {
     const float scale = ScaleOf(state);
     for (auto _ : state) {
         art.Clear();
-        benchmark::DoNotOptimize(art.Get(host::art::ArtNames::kBoard, scale));
+        benchmark::DoNotOptimize(art.Get(art::ArtNames::kBoard, scale));
     }
 }
 BENCHMARK(board)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();

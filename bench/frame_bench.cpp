@@ -12,6 +12,7 @@
 #include "app/game/FirstScene.h"
 #include "app/game/PreviewBoard.h"
 #include "app/game/PreviewWidgets.h"
+#include "art/ArtLibrary.h"
 #include "art/ArtNames.h"
 #include "host/audio/SilentAudio.h"
 #include "host/sdl/AssetFolder.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-using host::art::ArtNames;
+using art::ArtNames;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -28,7 +29,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 std::unique_ptr<host::sdl::SdlApp> OpenHeadless(benchmark::State& state) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::ostringstream diagnostics;
-    auto app = host::sdl::SdlApp::Create(host::sdl::AppOptions::Headless(720, 1280), diagnostics);
+    auto app = host::sdl::SdlApp::Create(host::sdl::AppOptions::Headless(720, 1280),
+                                         art::ArtLibrary::Factory(), diagnostics);
     if (!app) state.SkipWithError(diagnostics.str().c_str());
     return app;
 }

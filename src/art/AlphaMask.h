@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace host::art {
+namespace art {
 
 // Coverage values (0 to 255) in device pixels, as text renders to, with the box of pixels that
 // carry any ink (empty when none does).
@@ -42,4 +42,4 @@ struct AlphaMask {
     }
 };
 
-}  // namespace host::art
+}  // namespace art

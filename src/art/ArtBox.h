@@ -4,7 +4,7 @@
 
 #include "art/ArtPoint.h"
 
-namespace host::art {
+namespace art {
 
 // An axis-aligned box in picture coordinates (y down): the corners with the least and the
 // greatest coordinates.
@@ -33,4 +33,4 @@ struct ArtBox {
     }
 };
 
-}  // namespace host::art
+}  // namespace art

@@ -15,7 +15,7 @@
 #include "art/PieceArt.h"
 #include "art/PieceSprites.h"
 
-namespace host::art {
+namespace art {
 namespace {
 
 constexpr std::string_view kBlankPiece = "piece_blank";
@@ -86,12 +86,12 @@ void ArtCatalog::AddBoardAndMarkers() {
 }
 
 void ArtCatalog::AddControls() {
-    const std::pair<std::string_view, Color> buttons[] = {
-        {ArtNames::kButtonRed, Color::FromBytes(196, 58, 42)},
-        {ArtNames::kButtonGreen, Color::FromBytes(58, 150, 70)},
-        {ArtNames::kButtonBlue, Color::FromBytes(46, 108, 196)},
-        {ArtNames::kButtonGold, Color::FromBytes(226, 164, 44)},
-        {ArtNames::kButtonGray, Color::FromBytes(132, 128, 122)}};
+    const std::pair<std::string_view, host::Color> buttons[] = {
+        {ArtNames::kButtonRed, host::Color::FromBytes(196, 58, 42)},
+        {ArtNames::kButtonGreen, host::Color::FromBytes(58, 150, 70)},
+        {ArtNames::kButtonBlue, host::Color::FromBytes(46, 108, 196)},
+        {ArtNames::kButtonGold, host::Color::FromBytes(226, 164, 44)},
+        {ArtNames::kButtonGray, host::Color::FromBytes(132, 128, 122)}};
     for (const auto& [name, colour] : buttons) {
         Add(Sliced(name, ButtonArt::kWidth, ButtonArt::kHeight, ButtonArt::kSliceInset,
                    ButtonArt::kSliceInset),
@@ -102,9 +102,9 @@ void ArtCatalog::AddControls() {
         [](Painter& p, FontLibrary&) { PanelArt::DrawLight(p); });
     Add(Sliced(ArtNames::kPanelDark, kPanel, kPanel, PanelArt::kSliceInset, PanelArt::kSliceInset),
         [](Painter& p, FontLibrary&) { PanelArt::DrawDark(p); });
-    const std::pair<std::string_view, Color> banners[] = {
-        {ArtNames::kBannerRed, Color::FromBytes(192, 40, 32)},
-        {ArtNames::kBannerBlue, Color::FromBytes(40, 84, 170)}};
+    const std::pair<std::string_view, host::Color> banners[] = {
+        {ArtNames::kBannerRed, host::Color::FromBytes(192, 40, 32)},
+        {ArtNames::kBannerBlue, host::Color::FromBytes(40, 84, 170)}};
     for (const auto& [name, colour] : banners) {
         Add(Sliced(name, BannerArt::kWidth, BannerArt::kHeight, BannerArt::kSliceInsetX, 0.0f),
             [c = colour](Painter& p, FontLibrary&) { BannerArt::Draw(p, c); });
@@ -135,4 +135,4 @@ void ArtCatalog::AddIconsFlagsAndLogo() {
         [](Painter& p, FontLibrary& fonts) { LogoArt::Draw(p, fonts); });
 }
 
-}  // namespace host::art
+}  // namespace art

@@ -8,7 +8,7 @@
 #include "art/FontLibrary.h"
 #include "art/Painter.h"
 
-namespace host::art {
+namespace art {
 
 // Every picture the game shows, with its size and the code that draws it: the 21 pieces in
 // PieceSprites order first, then the face-down piece, the board, markers, buttons, panels,
@@ -42,4 +42,4 @@ class ArtCatalog {
     std::vector<Entry> layers_;
 };
 
-}  // namespace host::art
+}  // namespace art

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "art/Painter.h"
 
-namespace host::art {
+namespace art {
 namespace {
 
 int DevicePixels(float logical, float scale) {
@@ -17,13 +18,19 @@ int DevicePixels(float logical, float scale) {
 ArtLibrary::ArtLibrary(const FontFamilies& families, std::ostream& diagnostics)
     : fonts_(families, diagnostics) {}
 
-std::shared_ptr<const PixelImage> ArtLibrary::Get(std::string_view name, float scale) {
+host::PictureSourceFactory ArtLibrary::Factory(FontFamilies families) {
+    return [families = std::move(families)](std::ostream& diagnostics) {
+        return std::make_unique<ArtLibrary>(families, diagnostics);
+    };
+}
+
+std::shared_ptr<const host::PixelImage> ArtLibrary::Get(std::string_view name, float scale) {
     if (!(scale > 0.0f) || !std::isfinite(scale)) return nullptr;
     std::pair<std::string, float> key{std::string(name), scale};
     if (auto found = cache_.find(key); found != cache_.end()) return found->second;
     const ArtCatalog::Entry* entry = catalog_.Find(name);
     if (entry == nullptr) return nullptr;
-    auto image = std::make_shared<const PixelImage>(Draw(*entry, scale).TakeImage());
+    auto image = std::make_shared<const host::PixelImage>(Draw(*entry, scale).TakeImage());
     cache_.emplace(std::move(key), image);
     return image;
 }
@@ -49,16 +56,17 @@ Canvas ArtLibrary::Draw(const ArtCatalog::Entry& entry, float scale) {
     return canvas;
 }
 
-const PixelImage& ArtLibrary::Layer(std::string_view name, float scale) {
+const host::PixelImage& ArtLibrary::Layer(std::string_view name, float scale) {
     Key key{std::string(name), scale};
     auto found = layers_.find(key);
     if (found == layers_.end()) {
         const ArtCatalog::Entry* layer = catalog_.FindLayer(name);
         // A layer missing from the catalog would be a catalog bug; an empty canvas keeps going.
-        PixelImage drawing = layer != nullptr ? Draw(*layer, scale).Premultiplied() : PixelImage();
+        host::PixelImage drawing =
+            layer != nullptr ? Draw(*layer, scale).Premultiplied() : host::PixelImage();
         found = layers_.emplace(std::move(key), std::move(drawing)).first;
     }
     return found->second;
 }
 
-}  // namespace host::art
+}  // namespace art

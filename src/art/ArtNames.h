@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "art/PieceSprites.h"
+namespace art {
 
-namespace host::art {
-
-// The names of the pictures besides the pieces (whose names PieceSprites gives).
+// The names of the pictures besides the pieces (whose names PieceSprites gives), for the
+// screens that show them: no SDL, no board.
 struct ArtNames {
-    static constexpr std::string_view kPieceHidden = PieceSprites::kFaceDownName;
+    // The face-down piece of the Hide game (PieceSprites::kFaceDownName).
+    static constexpr std::string_view kPieceHidden = "piece_hidden";
     static constexpr std::string_view kBoard = "board";
     static constexpr std::string_view kLastMove = "marker_last_move";
     static constexpr std::string_view kDestination = "marker_destination";
@@ -33,4 +33,4 @@ struct ArtNames {
     static constexpr std::string_view kLogo = "logo";
 };
 
-}  // namespace host::art
+}  // namespace art

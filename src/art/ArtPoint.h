@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-namespace host::art {
+namespace art {
 
 // A point or direction in picture coordinates: logical pixels from the top-left corner, x to
-// the right and y down (the row order of PixelImage).
+// the right and y down (the row order of host::PixelImage).
 struct ArtPoint {
     float x = 0.0f;
     float y = 0.0f;
@@ -29,4 +29,4 @@ struct ArtPoint {
     }
 };
 
-}  // namespace host::art
+}  // namespace art

@@ -2,7 +2,7 @@
 
 #include "art/ArtPalette.h"
 
-namespace host::art {
+namespace art {
 namespace {
 
 constexpr float kBandInset = 56.0f;
@@ -18,7 +18,7 @@ float Out(float side, float distanceFromEnd) {
 
 }  // namespace
 
-void BannerArt::DrawTail(Painter& painter, const Color& colour, float side) {
+void BannerArt::DrawTail(Painter& painter, const host::Color& colour, float side) {
     const float inner = Out(side, kBandInset + 26.0f);
     const float end = Out(side, 6.0f);
     const float notch = Out(side, 28.0f);
@@ -38,7 +38,7 @@ void BannerArt::DrawTail(Painter& painter, const Color& colour, float side) {
     painter.Fill(fold, Paint::Solid(ArtPalette::Shade(colour, 0.45f)));
 }
 
-void BannerArt::Draw(Painter& painter, const Color& colour) {
+void BannerArt::Draw(Painter& painter, const host::Color& colour) {
     DrawTail(painter, colour, -1.0f);
     DrawTail(painter, colour, 1.0f);
     const ArtBox band{{kBandInset, kBandTop}, {kWidth - kBandInset, kBandBottom}};
@@ -47,10 +47,10 @@ void BannerArt::Draw(Painter& painter, const Color& colour) {
                  Paint::Linear(band.min, {band.min.x, band.max.y}, ArtPalette::Shade(colour, 1.2f),
                                ArtPalette::Shade(colour, 0.88f)));
     // Two thin gold threads along the band's edges.
-    const Paint thread = Paint::Solid(Color::FromBytes(255, 222, 140, 200));
+    const Paint thread = Paint::Solid(host::Color::FromBytes(255, 222, 140, 200));
     for (const float y : {band.min.y + 6.0f, band.max.y - 6.0f}) {
         painter.Fill(Shape::Line({band.min.x + 4.0f, y}, {band.max.x - 4.0f, y}, 1.6f), thread);
     }
 }
 
-}  // namespace host::art
+}  // namespace art

@@ -6,7 +6,7 @@
 #include "art/ArtPalette.h"
 #include "art/BoardGeometry.h"
 
-namespace host::art {
+namespace art {
 namespace {
 
 using G = BoardGeometry;
@@ -117,4 +117,4 @@ void BoardArt::DrawRiverWords(Painter& painter, FontLibrary& fonts) {
     }
 }
 
-}  // namespace host::art
+}  // namespace art

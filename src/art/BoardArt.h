@@ -3,7 +3,7 @@
 #include "art/FontLibrary.h"
 #include "art/Painter.h"
 
-namespace host::art {
+namespace art {
 
 // The board picture: wood, the 9 x 10 grid with the river and its words, the palace diagonals
 // and the position marks, laid out by BoardGeometry.
@@ -21,4 +21,4 @@ class BoardArt {
     static void DrawRiverWords(Painter& painter, FontLibrary& fonts);
 };
 
-}  // namespace host::art
+}  // namespace art

@@ -2,7 +2,7 @@
 
 #include "art/ArtPoint.h"
 
-namespace host::art {
+namespace art {
 
 // Where the playing grid lies on the board picture, in logical pixels at scale 1. Picture
 // coordinates run from the top-left corner with y down; Red sits at the bottom, so file 0 is
@@ -30,4 +30,4 @@ struct BoardGeometry {
     }
 };
 
-}  // namespace host::art
+}  // namespace art

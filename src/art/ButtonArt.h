@@ -3,7 +3,7 @@
 #include "art/Painter.h"
 #include "host/core/Color.h"
 
-namespace host::art {
+namespace art {
 
 // A rounded button in one colour: a soft shadow, a darker lower edge for depth, a vertical
 // shade and a gloss on the upper half. Nine-slicing keeps the corners at any size.
@@ -15,7 +15,7 @@ class ButtonArt {
     // The border that nine-slicing must keep whole.
     static constexpr float kSliceInset = 30.0f;
 
-    static void Draw(Painter& painter, const Color& colour);
+    static void Draw(Painter& painter, const host::Color& colour);
 };
 
-}  // namespace host::art
+}  // namespace art

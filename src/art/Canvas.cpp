@@ -2,10 +2,10 @@
 
 #include <utility>
 
-namespace host::art {
+namespace art {
 
-PixelImage Canvas::TakeImage() {
-    for (PixelImage::Pixel& px : image_.Pixels()) {
+host::PixelImage Canvas::TakeImage() {
+    for (host::PixelImage::Pixel& px : image_.Pixels()) {
         // Opaque and empty pixels read the same either way.
         if (px.a == 255 || px.a == 0) continue;
         const float unpremultiply = 255.0f / static_cast<float>(px.a);
@@ -13,7 +13,7 @@ PixelImage Canvas::TakeImage() {
         px.g = ToByte(px.g * unpremultiply);
         px.b = ToByte(px.b * unpremultiply);
     }
-    return std::exchange(image_, PixelImage());
+    return std::exchange(image_, host::PixelImage());
 }
 
-}  // namespace host::art
+}  // namespace art

@@ -3,14 +3,14 @@
 #include <array>
 #include <cmath>
 
-namespace host::art {
+namespace art {
 namespace {
 
 constexpr ArtBox kFlag{{0.0f, 0.0f}, {FlagArt::kWidth, FlagArt::kHeight}};
 constexpr float kCorner = 6.0f;
-constexpr Color kYellow = Color::FromBytes(255, 222, 0);
+constexpr host::Color kYellow = host::Color::FromBytes(255, 222, 0);
 
-void Field(Painter& painter, const Color& colour) {
+void Field(Painter& painter, const host::Color& colour) {
     painter.Fill(Shape::Box(kFlag), Paint::Solid(colour));
 }
 
@@ -23,18 +23,19 @@ void FlagArt::Begin(Painter& painter) {
 void FlagArt::Finish(Painter& painter) {
     painter.SetClip(std::nullopt);
     // A light sheen at the top and a thin dark edge.
-    painter.Fill(Shape::Box(kFlag.Grown(-0.5f), kCorner),
-                 Paint::Linear(kFlag.min, {0.0f, kFlag.max.y}, Color::White().WithAlpha(0.14f),
-                               Color::Black().WithAlpha(0.08f)));
+    painter.Fill(
+        Shape::Box(kFlag.Grown(-0.5f), kCorner),
+        Paint::Linear(kFlag.min, {0.0f, kFlag.max.y}, host::Color::White().WithAlpha(0.14f),
+                      host::Color::Black().WithAlpha(0.08f)));
     painter.Fill(Shape::Box(kFlag.Grown(-1.0f), kCorner - 0.5f).Outline(1.2f),
-                 Paint::Solid(Color::FromBytes(20, 20, 30, 110)));
+                 Paint::Solid(host::Color::FromBytes(20, 20, 30, 110)));
 }
 
 void FlagArt::DrawEnglish(Painter& painter) {
     Begin(painter);
-    Field(painter, Color::FromBytes(1, 33, 105));
-    const Color white = Color::White();
-    const Color red = Color::FromBytes(200, 16, 46);
+    Field(painter, host::Color::FromBytes(1, 33, 105));
+    const host::Color white = host::Color::White();
+    const host::Color red = host::Color::FromBytes(200, 16, 46);
     const ArtPoint tl = kFlag.min;
     const ArtPoint br = kFlag.max;
     const ArtPoint tr{br.x, tl.y};
@@ -57,7 +58,7 @@ void FlagArt::DrawEnglish(Painter& painter) {
 
 void FlagArt::DrawVietnamese(Painter& painter) {
     Begin(painter);
-    Field(painter, Color::FromBytes(218, 37, 29));
+    Field(painter, host::Color::FromBytes(218, 37, 29));
     painter.Fill(Shape::Star(kFlag.Centre(), kHeight * 0.3f, kHeight * 0.3f * 0.382f),
                  Paint::Solid(kYellow));
     Finish(painter);
@@ -66,7 +67,7 @@ void FlagArt::DrawVietnamese(Painter& painter) {
 void FlagArt::DrawChinese(Painter& painter, FontLibrary& fonts, std::string_view mark,
                           std::string_view letter) {
     Begin(painter);
-    Field(painter, Color::FromBytes(222, 41, 16));
+    Field(painter, host::Color::FromBytes(222, 41, 16));
     // On a 30 x 20 grid: the large star at (5, 5), four small ones facing it.
     const float unit = kWidth / 30.0f;
     const ArtPoint big{5.0f * unit, 5.0f * unit};
@@ -85,10 +86,10 @@ void FlagArt::DrawChinese(Painter& painter, FontLibrary& fonts, std::string_view
     if (text) {
         const ArtPoint place{kWidth - 17.0f, kHeight - 17.0f};
         painter.FillMask(*text, place + ArtPoint{0.0f, 1.0f},
-                         Paint::Solid(Color::FromBytes(110, 10, 0, 150)));
+                         Paint::Solid(host::Color::FromBytes(110, 10, 0, 150)));
         painter.FillMask(*text, place, Paint::Solid(kYellow));
     }
     Finish(painter);
 }
 
-}  // namespace host::art
+}  // namespace art

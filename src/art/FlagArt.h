@@ -5,7 +5,7 @@
 #include "art/FontLibrary.h"
 #include "art/Painter.h"
 
-namespace host::art {
+namespace art {
 
 // The language flags, 3:2 with rounded corners: English (the UK's crosses), Vietnamese (a
 // yellow star on red) and Chinese (yellow stars on red) marked 简 or 繁 for the simplified
@@ -27,4 +27,4 @@ class FlagArt {
     static void Finish(Painter& painter);
 };
 
-}  // namespace host::art
+}  // namespace art

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace host::art {
+namespace art {
 
 // The font families the art looks for, most wanted first, by fontconfig family name.
 struct FontFamilies {
@@ -12,4 +12,4 @@ struct FontFamilies {
     std::vector<std::string> latin = {"DejaVu Sans"};
 };
 
-}  // namespace host::art
+}  // namespace art

@@ -6,11 +6,12 @@
 
 #include "host/sdl/FontLocator.h"
 
-namespace host::art {
+namespace art {
 namespace {
 
-std::vector<FontFile> FindAll(const FontLocator& locator, const std::vector<std::string>& names) {
-    std::vector<FontFile> found;
+std::vector<host::sdl::FontFile> FindAll(const host::sdl::FontLocator& locator,
+                                         const std::vector<std::string>& names) {
+    std::vector<host::sdl::FontFile> found;
     for (const std::string& name : names) {
         if (auto file = locator.Find(name)) found.push_back(std::move(*file));
     }
@@ -87,12 +88,12 @@ FontLibrary::FontLibrary(const FontFamilies& families, std::ostream& diagnostics
                     << "); pictures are drawn without text\n";
         return;
     }
-    const FontLocator locator;
+    const host::sdl::FontLocator locator;
     han_ = FindAll(locator, families.han);
     latin_ = FindAll(locator, families.latin);
     ReportMissing(families, diagnostics);
     // Each role falls back to the other's faces; glyph checks pick the face that can write.
-    const std::vector<FontFile> hanOnly = han_;
+    const std::vector<host::sdl::FontFile> hanOnly = han_;
     han_.insert(han_.end(), latin_.begin(), latin_.end());
     latin_.insert(latin_.end(), hanOnly.begin(), hanOnly.end());
 }
@@ -115,7 +116,7 @@ void FontLibrary::ReportMissing(const FontFamilies& families, std::ostream& diag
     }
 }
 
-const std::vector<FontFile>& FontLibrary::Faces(FontRole role) const {
+const std::vector<host::sdl::FontFile>& FontLibrary::Faces(FontRole role) const {
     return role == FontRole::Han ? han_ : latin_;
 }
 
@@ -123,7 +124,7 @@ std::optional<AlphaMask> FontLibrary::Render(FontRole role, std::string_view tex
                                              bool bold) {
     const int size = std::max(1, static_cast<int>(std::lround(pixelSize)));
     const std::string owned(text);
-    for (const FontFile& file : Faces(role)) {
+    for (const host::sdl::FontFile& file : Faces(role)) {
         TTF_Font* font = Open(file, size, bold);
         if (font == nullptr || !HasAllGlyphs(font, text)) continue;
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font, owned.c_str(), {255, 255, 255, 255});
@@ -135,7 +136,7 @@ std::optional<AlphaMask> FontLibrary::Render(FontRole role, std::string_view tex
     return std::nullopt;
 }
 
-TTF_Font* FontLibrary::Open(const FontFile& file, int pixelSize, bool bold) {
+TTF_Font* FontLibrary::Open(const host::sdl::FontFile& file, int pixelSize, bool bold) {
     FontKey key{file.path, file.index, pixelSize, bold};
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
@@ -146,4 +147,4 @@ TTF_Font* FontLibrary::Open(const FontFile& file, int pixelSize, bool bold) {
     return found->second.get();
 }
 
-}  // namespace host::art
+}  // namespace art

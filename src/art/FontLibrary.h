@@ -17,7 +17,7 @@
 #include "host/sdl/FontFile.h"
 #include "host/sdl/TtfSession.h"
 
-namespace host::art {
+namespace art {
 
 // The fonts the art writes with: looked up once through fontconfig, opened with SDL_ttf at each
 // size on first use and kept open. A missing family is reported once on `diagnostics` and its
@@ -35,7 +35,7 @@ class FontLibrary {
                                     bool bold = false);
 
     // The faces of `role` in the order they are tried.
-    const std::vector<FontFile>& Faces(FontRole role) const;
+    const std::vector<host::sdl::FontFile>& Faces(FontRole role) const;
 
   private:
     struct FontCloser {
@@ -43,13 +43,13 @@ class FontLibrary {
     };
     using FontKey = std::tuple<std::string, int, int, bool>;
 
-    TTF_Font* Open(const FontFile& file, int pixelSize, bool bold);
+    TTF_Font* Open(const host::sdl::FontFile& file, int pixelSize, bool bold);
     void ReportMissing(const FontFamilies& families, std::ostream& diagnostics) const;
 
-    TtfSession session_;
-    std::vector<FontFile> han_;
-    std::vector<FontFile> latin_;
+    host::sdl::TtfSession session_;
+    std::vector<host::sdl::FontFile> han_;
+    std::vector<host::sdl::FontFile> latin_;
     std::map<FontKey, std::unique_ptr<TTF_Font, FontCloser>> fonts_;
 };
 
-}  // namespace host::art
+}  // namespace art

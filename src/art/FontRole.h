@@ -1,8 +1,8 @@
 #pragma once
 
-namespace host::art {
+namespace art {
 
 // What a piece of text is written in: Chinese characters or Latin letters.
 enum class FontRole { Han, Latin };
 
-}  // namespace host::art
+}  // namespace art

@@ -4,7 +4,7 @@
 
 #include "art/ArtPalette.h"
 
-namespace host::art {
+namespace art {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -28,9 +28,10 @@ std::vector<Shape> Note() {
 
 }  // namespace
 
-void IconArt::DrawGlyph(Painter& painter, const std::vector<Shape>& shapes, const Color& colour) {
+void IconArt::DrawGlyph(Painter& painter, const std::vector<Shape>& shapes,
+                        const host::Color& colour) {
     for (const Shape& shape : shapes) {
-        painter.Fill(shape.Grown(1.0f), Paint::Solid(Color::FromBytes(30, 18, 8, 120)), 3.0f);
+        painter.Fill(shape.Grown(1.0f), Paint::Solid(host::Color::FromBytes(30, 18, 8, 120)), 3.0f);
     }
     for (const Shape& shape : shapes)
         painter.Fill(shape, Paint::Solid(colour));
@@ -60,4 +61,4 @@ void IconArt::DrawMusic(Painter& painter, bool on) {
     if (!on) DrawSlash(painter);
 }
 
-}  // namespace host::art
+}  // namespace art

@@ -5,7 +5,7 @@
 #include "art/Painter.h"
 #include "art/Shape.h"
 
-namespace host::art {
+namespace art {
 
 // The settings switch icons in a light colour with a soft dark shadow, so they read on any
 // button: a speaker with sound waves or a cross, a music note plain or struck through.
@@ -18,9 +18,10 @@ class IconArt {
 
   private:
     // The shapes in `colour` over their shadow.
-    static void DrawGlyph(Painter& painter, const std::vector<Shape>& shapes, const Color& colour);
+    static void DrawGlyph(Painter& painter, const std::vector<Shape>& shapes,
+                          const host::Color& colour);
     // The red diagonal that marks a switch as off.
     static void DrawSlash(Painter& painter);
 };
 
-}  // namespace host::art
+}  // namespace art

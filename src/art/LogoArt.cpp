@@ -3,7 +3,7 @@
 #include "art/ArtPalette.h"
 #include "art/PieceDisc.h"
 
-namespace host::art {
+namespace art {
 
 void LogoArt::Draw(Painter& painter, FontLibrary& fonts) {
     constexpr ArtPoint kCentre{kSize / 2.0f, kSize / 2.0f - 4.0f};
@@ -24,4 +24,4 @@ void LogoArt::Draw(Painter& painter, FontLibrary& fonts) {
                                    ArtPalette::Shade(ArtPalette::kRedInk, 0.85f)));
 }
 
-}  // namespace host::art
+}  // namespace art

@@ -3,7 +3,7 @@
 #include "art/FontLibrary.h"
 #include "art/Painter.h"
 
-namespace host::art {
+namespace art {
 
 // The game's logo: a large wooden piece with 象棋 ("Xiangqi") engraved in red.
 class LogoArt {
@@ -13,4 +13,4 @@ class LogoArt {
     static void Draw(Painter& painter, FontLibrary& fonts);
 };
 
-}  // namespace host::art
+}  // namespace art

@@ -4,7 +4,7 @@
 
 #include "art/ArtPalette.h"
 
-namespace host::art {
+namespace art {
 
 void MarkerArt::DrawLastMove(Painter& painter) {
     constexpr float kInset = 3.5f;
@@ -21,7 +21,7 @@ void MarkerArt::DrawLastMove(Painter& painter) {
     }
     // A pale halo keeps the brackets visible on dark pieces and dark wood alike.
     for (const Shape& stroke : strokes) {
-        painter.Fill(stroke.Grown(1.5f), Paint::Solid(Color::White().WithAlpha(0.55f)), 2.0f);
+        painter.Fill(stroke.Grown(1.5f), Paint::Solid(host::Color::White().WithAlpha(0.55f)), 2.0f);
     }
     for (const Shape& stroke : strokes)
         painter.Fill(stroke, Paint::Solid(ArtPalette::kLastMove));
@@ -29,7 +29,7 @@ void MarkerArt::DrawLastMove(Painter& painter) {
 
 void MarkerArt::DrawDestination(Painter& painter) {
     constexpr ArtPoint kCentre{kCellSize / 2.0f, kCellSize / 2.0f};
-    const Color colour = ArtPalette::kDestination;
+    const host::Color colour = ArtPalette::kDestination;
     painter.Fill(Shape::Circle(kCentre, 13.0f), Paint::Solid(colour.WithAlpha(0.35f)), 8.0f);
     painter.Fill(
         Shape::Circle(kCentre, 8.5f),
@@ -40,12 +40,12 @@ void MarkerArt::DrawDestination(Painter& painter) {
 void MarkerArt::DrawSelection(Painter& painter) {
     constexpr ArtPoint kCentre{kSelectionSize / 2.0f, kSelectionSize / 2.0f - 1.0f};
     constexpr float kRadius = 36.0f;
-    const Color glow = ArtPalette::kSelection;
+    const host::Color glow = ArtPalette::kSelection;
     const Shape ring = Shape::Circle(kCentre, kRadius);
     painter.Fill(ring.Outline(9.0f), Paint::Solid(glow.WithAlpha(0.55f)), 9.0f);
     painter.Fill(ring.Outline(3.0f), Paint::Solid(glow));
     painter.Fill(Shape::Circle(kCentre, kRadius - 0.5f).Outline(1.0f),
-                 Paint::Solid(Color::White().WithAlpha(0.7f)));
+                 Paint::Solid(host::Color::White().WithAlpha(0.7f)));
 }
 
-}  // namespace host::art
+}  // namespace art

@@ -2,7 +2,7 @@
 
 #include "art/Painter.h"
 
-namespace host::art {
+namespace art {
 
 // The board markers, each centred on an intersection: corner brackets for the last move, a soft
 // dot for a possible destination and a glowing ring for the selected piece.
@@ -16,4 +16,4 @@ class MarkerArt {
     static void DrawSelection(Painter& painter);
 };
 
-}  // namespace host::art
+}  // namespace art

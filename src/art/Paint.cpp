@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-namespace host::art {
+namespace art {
 
-Paint Paint::Solid(Color colour) {
+Paint Paint::Solid(host::Color colour) {
     Paint paint;
     paint.first_ = colour;
     paint.second_ = colour;
     return paint;
 }
 
-Paint Paint::Linear(ArtPoint from, ArtPoint to, Color first, Color second) {
+Paint Paint::Linear(ArtPoint from, ArtPoint to, host::Color first, host::Color second) {
     Paint paint;
     paint.kind_ = Kind::Linear;
     paint.first_ = first;
@@ -24,7 +24,7 @@ Paint Paint::Linear(ArtPoint from, ArtPoint to, Color first, Color second) {
     return paint;
 }
 
-Paint Paint::Radial(ArtPoint centre, float radius, Color inner, Color outer) {
+Paint Paint::Radial(ArtPoint centre, float radius, host::Color inner, host::Color outer) {
     Paint paint;
     paint.kind_ = Kind::Radial;
     paint.first_ = inner;
@@ -40,8 +40,8 @@ Paint Paint::WithGrain(const WoodGrain& grain) const {
     return paint;
 }
 
-Color Paint::At(ArtPoint p) const {
-    Color colour = first_;
+host::Color Paint::At(ArtPoint p) const {
+    host::Color colour = first_;
     if (kind_ == Kind::Linear) {
         colour = Mix(first_, second_, std::clamp((p - origin_).Dot(direction_), 0.0f, 1.0f));
     } else if (kind_ == Kind::Radial) {
@@ -56,9 +56,9 @@ Color Paint::At(ArtPoint p) const {
     return colour;
 }
 
-Color Paint::Mix(const Color& a, const Color& b, float t) {
+host::Color Paint::Mix(const host::Color& a, const host::Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
             a.a + (b.a - a.a) * t};
 }
 
-}  // namespace host::art
+}  // namespace art

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-namespace host::art {
+namespace art {
 
 void Painter::Fill(const Shape& shape, const Paint& paint, float softness) {
     const ArtBox bounds = shape.Bounds().Grown(softness + 1.0f / scale_);
@@ -109,4 +109,4 @@ float Painter::ClipCoverage(ArtPoint p) const {
     return std::clamp(0.5f - clip_->Distance(p) * scale_, 0.0f, 1.0f);
 }
 
-}  // namespace host::art
+}  // namespace art

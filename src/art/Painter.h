@@ -9,7 +9,7 @@
 #include "art/Paint.h"
 #include "art/Shape.h"
 
-namespace host::art {
+namespace art {
 
 // Draws shapes given in logical pixels onto a canvas of device pixels, `scale` device pixels
 // per logical pixel, with anti-aliased edges. Large fills run on a few threads at once, so shapes
@@ -46,4 +46,4 @@ class Painter {
     std::optional<Shape> clip_;
 };
 
-}  // namespace host::art
+}  // namespace art

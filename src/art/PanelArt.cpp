@@ -2,7 +2,7 @@
 
 #include "art/ArtPalette.h"
 
-namespace host::art {
+namespace art {
 namespace {
 
 constexpr ArtBox kBody{{4.0f, 3.0f}, {PanelArt::kSize - 4.0f, PanelArt::kSize - 5.0f}};
@@ -16,25 +16,26 @@ void DrawShadow(Painter& painter) {
 
 void PanelArt::DrawLight(Painter& painter) {
     DrawShadow(painter);
-    painter.Fill(Shape::Box(kBody, kCornerRadius),
-                 Paint::Linear(kBody.min, {kBody.min.x, kBody.max.y},
-                               Color::FromBytes(252, 243, 222), Color::FromBytes(240, 222, 186)));
+    painter.Fill(
+        Shape::Box(kBody, kCornerRadius),
+        Paint::Linear(kBody.min, {kBody.min.x, kBody.max.y}, host::Color::FromBytes(252, 243, 222),
+                      host::Color::FromBytes(240, 222, 186)));
     painter.Fill(Shape::Box(kBody, kCornerRadius).Outline(3.0f),
-                 Paint::Solid(Color::FromBytes(150, 100, 52)));
+                 Paint::Solid(host::Color::FromBytes(150, 100, 52)));
     painter.Fill(Shape::Box(kBody.Grown(-7.0f), kCornerRadius - 7.0f).Outline(1.2f),
-                 Paint::Solid(Color::FromBytes(150, 100, 52, 120)));
+                 Paint::Solid(host::Color::FromBytes(150, 100, 52, 120)));
 }
 
 void PanelArt::DrawDark(Painter& painter) {
     DrawShadow(painter);
-    painter.Fill(
-        Shape::Box(kBody, kCornerRadius),
-        Paint::Linear(kBody.min, {kBody.min.x, kBody.max.y}, Color::FromBytes(46, 36, 28, 235),
-                      Color::FromBytes(24, 18, 14, 235)));
+    painter.Fill(Shape::Box(kBody, kCornerRadius),
+                 Paint::Linear(kBody.min, {kBody.min.x, kBody.max.y},
+                               host::Color::FromBytes(46, 36, 28, 235),
+                               host::Color::FromBytes(24, 18, 14, 235)));
     painter.Fill(Shape::Box(kBody, kCornerRadius).Outline(2.5f),
-                 Paint::Solid(Color::FromBytes(214, 170, 92, 220)));
+                 Paint::Solid(host::Color::FromBytes(214, 170, 92, 220)));
     painter.Fill(Shape::Box(kBody.Grown(-7.0f), kCornerRadius - 7.0f).Outline(1.0f),
-                 Paint::Solid(Color::FromBytes(214, 170, 92, 90)));
+                 Paint::Solid(host::Color::FromBytes(214, 170, 92, 90)));
 }
 
-}  // namespace host::art
+}  // namespace art

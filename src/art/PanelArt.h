@@ -2,7 +2,7 @@
 
 #include "art/Painter.h"
 
-namespace host::art {
+namespace art {
 
 // Rounded panels for dialogs and boxes, made to be nine-sliced: a light parchment one with a
 // brown border and a dark translucent one with a gold border.
@@ -16,4 +16,4 @@ class PanelArt {
     static void DrawDark(Painter& painter);
 };
 
-}  // namespace host::art
+}  // namespace art

@@ -6,19 +6,19 @@
 #include "art/PieceDisc.h"
 #include "art/PieceSprites.h"
 
-namespace host::art {
+namespace art {
 namespace {
 
 constexpr ArtPoint kCentre{PieceArt::kSize / 2.0f, PieceArt::kSize / 2.0f - 1.0f};
 constexpr float kRadius = 33.5f;
 
-Color InkOf(int index) {
+host::Color InkOf(int index) {
     if (PieceSprites::TeamOf(index) == Team::Red) return ArtPalette::kRedInk;
     return PieceSprites::ColourSet(index) == 0 ? ArtPalette::kBlackInk : ArtPalette::kGreenInk;
 }
 
 // Without any font: one dot per step of the kind's number, round the centre.
-void DrawPips(Painter& painter, int count, const Color& ink) {
+void DrawPips(Painter& painter, int count, const host::Color& ink) {
     for (int i = 0; i < count; ++i) {
         const float angle =
             2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count) -
@@ -35,7 +35,7 @@ void PieceArt::DrawBlank(Painter& painter) {
 }
 
 void PieceArt::Draw(Painter& painter, FontLibrary& fonts, int index) {
-    const Color ink = InkOf(index);
+    const host::Color ink = InkOf(index);
     PieceDisc::DrawRing(painter, kCentre, kRadius, ink);
     const float em = kRadius * 1.2f * painter.Scale();
     auto mask = fonts.Render(FontRole::Han, PieceSprites::Character(index), em);
@@ -57,4 +57,4 @@ void PieceArt::DrawFaceDown(Painter& painter) {
     PieceDisc::DrawRing(painter, kCentre, kRadius, std::nullopt);
 }
 
-}  // namespace host::art
+}  // namespace art

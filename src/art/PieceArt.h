@@ -3,7 +3,7 @@
 #include "art/FontLibrary.h"
 #include "art/Painter.h"
 
-namespace host::art {
+namespace art {
 
 // The piece pictures: a wooden disc with the piece's character engraved in its team's ink.
 class PieceArt {
@@ -18,4 +18,4 @@ class PieceArt {
     static void DrawFaceDown(Painter& painter);
 };
 
-}  // namespace host::art
+}  // namespace art

@@ -4,7 +4,7 @@
 
 #include "art/ArtPalette.h"
 
-namespace host::art {
+namespace art {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -28,7 +28,7 @@ void DrawRims(Painter& painter, ArtPoint centre, float radius) {
                  Paint::Solid(ArtPalette::kPieceRim.WithAlpha(0.85f)));
     // A thin gloss along the upper left rim.
     painter.Fill(Shape::Arc(centre, radius * 0.885f, kPi * 1.05f, kPi * 1.6f, radius * 0.035f),
-                 Paint::Solid(Color::White().WithAlpha(0.35f)));
+                 Paint::Solid(host::Color::White().WithAlpha(0.35f)));
 }
 
 }  // namespace
@@ -39,15 +39,15 @@ void PieceDisc::DrawBody(Painter& painter, ArtPoint centre, float radius, uint32
 }
 
 void PieceDisc::DrawRing(Painter& painter, ArtPoint centre, float radius,
-                         std::optional<Color> ink) {
+                         std::optional<host::Color> ink) {
     // A light lower lip, then the groove itself.
     const float width = radius * 0.05f;
     const ArtPoint lipCentre = centre + ArtPoint{0.0f, radius * 0.03f};
     painter.Fill(Shape::Circle(lipCentre, InnerRingRadius(radius)).Outline(width),
                  Paint::Solid(ArtPalette::kEngraveLight));
-    const Color groove = ink ? ink->WithAlpha(0.9f) : ArtPalette::kPieceRim.WithAlpha(0.7f);
+    const host::Color groove = ink ? ink->WithAlpha(0.9f) : ArtPalette::kPieceRim.WithAlpha(0.7f);
     painter.Fill(Shape::Circle(centre, InnerRingRadius(radius)).Outline(width),
                  Paint::Solid(groove));
 }
 
-}  // namespace host::art
+}  // namespace art

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace host::art {
+namespace art {
 namespace {
 
 constexpr int kKinds = 7;
@@ -63,4 +63,4 @@ std::string_view PieceSprites::Letter(int index) {
     return kLetters.at(static_cast<std::size_t>(KindSlot(index)));
 }
 
-}  // namespace host::art
+}  // namespace art

@@ -2,10 +2,11 @@
 
 #include <string_view>
 
+#include "art/ArtNames.h"
 #include "board/ChineseChessType.h"
 #include "board/Team.h"
 
-namespace host::art {
+namespace art {
 
 // The order of the piece pictures the game configuration uses: index kind - 1 for Red, 6 + kind
 // for Black in colour set 0, 13 + kind for Black in colour set 1 (kinds Pawn = 1 .. King = 7).
@@ -13,7 +14,7 @@ class PieceSprites {
   public:
     static constexpr int kCount = 21;
     static constexpr int kColourSets = 2;
-    static constexpr std::string_view kFaceDownName = "piece_hidden";
+    static constexpr std::string_view kFaceDownName = ArtNames::kPieceHidden;
 
     // The index of a piece picture; Red has one colour set. -1 for Empty or a bad colour set.
     static int Index(Team team, ChineseChessType kind, int colourSet = 0);
@@ -30,4 +31,4 @@ class PieceSprites {
     static std::string_view Letter(int index);
 };
 
-}  // namespace host::art
+}  // namespace art

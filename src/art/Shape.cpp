@@ -5,7 +5,7 @@
 #include <numbers>
 #include <utility>
 
-namespace host::art {
+namespace art {
 namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
@@ -170,4 +170,4 @@ ArtBox Shape::BaseBounds() const {
     return std::visit(Visitor{points_}, data_);
 }
 
-}  // namespace host::art
+}  // namespace art

@@ -7,7 +7,7 @@
 #include "art/ArtBox.h"
 #include "art/ArtPoint.h"
 
-namespace host::art {
+namespace art {
 
 // A filled 2D shape described by its signed distance (negative inside, in logical pixels), which
 // gives anti-aliased coverage at any scale. Angles are radians, clockwise on screen from +x.
@@ -78,4 +78,4 @@ class Shape {
     float grow_ = 0.0f;
 };
 
-}  // namespace host::art
+}  // namespace art

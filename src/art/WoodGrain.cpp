@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace host::art {
+namespace art {
 
 float WoodGrain::Shade(ArtPoint p) const {
     // Large slow warps bend the growth lines; a faster one adds small wiggles.
@@ -49,4 +49,4 @@ float WoodGrain::Lattice(int32_t x, int32_t y) const {
     return static_cast<float>(h & 0xffffu) / 65535.0f;
 }
 
-}  // namespace host::art
+}  // namespace art

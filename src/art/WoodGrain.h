@@ -4,7 +4,7 @@
 
 #include "art/ArtPoint.h"
 
-namespace host::art {
+namespace art {
 
 // A procedural wood texture: wavy growth lines running along x and fine fibres, as a
 // brightness factor around 1. The same seed always gives the same grain.
@@ -30,4 +30,4 @@ class WoodGrain {
     float spacing_;
 };
 
-}  // namespace host::art
+}  // namespace art

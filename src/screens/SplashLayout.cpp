@@ -22,7 +22,7 @@ std::unique_ptr<host::Node> Build() {
     host::Node& logoNode = root->CreateChild("Logo");
     logoNode.Layout().sizeDelta = SplashLayout::kLogoSize;
     auto& logo = logoNode.AddComponent<host::Image>();
-    logo.SetSprite(std::string(host::art::ArtNames::kLogo));
+    logo.SetSprite(std::string(art::ArtNames::kLogo));
     logo.SetPreserveAspect(true);
 
     root->AddComponent<UISplashScreenPopup>().SetLogoImg(&logo);

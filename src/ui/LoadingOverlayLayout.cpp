@@ -12,7 +12,7 @@
 namespace Quorin::MiniPopup {
 namespace {
 
-using host::art::ArtNames;
+using art::ArtNames;
 
 constexpr float kIconSize = 120.0f;
 constexpr float kIconY = 60.0f;

@@ -18,11 +18,11 @@ constexpr float kFontSize = 28.0f;
 }  // namespace
 
 std::unique_ptr<host::Node> MessageBannerLayout::Notice(std::string name) {
-    return Make(std::move(name), host::art::ArtNames::kBannerBlue);
+    return Make(std::move(name), art::ArtNames::kBannerBlue);
 }
 
 std::unique_ptr<host::Node> MessageBannerLayout::Warning(std::string name) {
-    return Make(std::move(name), host::art::ArtNames::kBannerRed);
+    return Make(std::move(name), art::ArtNames::kBannerRed);
 }
 
 std::unique_ptr<host::Node> MessageBannerLayout::Make(std::string name, std::string_view sprite) {

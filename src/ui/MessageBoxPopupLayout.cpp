@@ -13,7 +13,7 @@
 namespace Quorin::MiniPopup {
 namespace {
 
-using host::art::ArtNames;
+using art::ArtNames;
 
 constexpr float kMargin = 44.0f;
 constexpr float kTitleTop = 40.0f;

@@ -30,7 +30,7 @@ std::unique_ptr<host::Node> TopNoticeLayout::Make() {
 
     host::Node& board = AddStripPart(*root, "Board");
     auto& panel = board.AddComponent<host::Image>();
-    panel.SetSprite(std::string(host::art::ArtNames::kPanelDark));
+    panel.SetSprite(std::string(art::ArtNames::kPanelDark));
     panel.SetSliced(true);
     host::Node& board2 = AddStripPart(*root, "Board2");
     board2.Layout().SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});

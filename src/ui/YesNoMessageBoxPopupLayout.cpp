@@ -14,7 +14,7 @@
 namespace Quorin::MiniPopup {
 namespace {
 
-using host::art::ArtNames;
+using art::ArtNames;
 using localization::LocalizationConstanceId;
 
 constexpr float kMargin = 44.0f;

@@ -10,10 +10,10 @@
 #include "art/ArtNames.h"
 #include "art/PieceSprites.h"
 
+using art::ArtLibrary;
+using art::ArtNames;
+using art::PieceSprites;
 using host::PixelImage;
-using host::art::ArtLibrary;
-using host::art::ArtNames;
-using host::art::PieceSprites;
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "art/ArtNames.h"
 #include "art/BoardGeometry.h"
 
-using host::art::ArtLibrary;
-using host::art::ArtNames;
-using host::art::BoardGeometry;
+using art::ArtLibrary;
+using art::ArtNames;
+using art::BoardGeometry;
 using hostsdltest::Luminance;
 
 namespace {

@@ -8,9 +8,9 @@
 #include "art/ArtLibrary.h"
 #include "art/PieceSprites.h"
 
-using host::art::ArtLibrary;
-using host::art::FontFamilies;
-using host::art::PieceSprites;
+using art::ArtLibrary;
+using art::FontFamilies;
+using art::PieceSprites;
 using hostsdltest::CountInk;
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include "art/Canvas.h"
 
+using art::ArtBox;
+using art::ArtPoint;
+using art::Canvas;
+using art::Paint;
+using art::Painter;
+using art::Shape;
 using host::Color;
-using host::art::ArtBox;
-using host::art::ArtPoint;
-using host::art::Canvas;
-using host::art::Paint;
-using host::art::Painter;
-using host::art::Shape;
 
 namespace {
 

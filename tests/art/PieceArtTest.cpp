@@ -8,9 +8,9 @@
 #include "art/ArtNames.h"
 #include "art/PieceSprites.h"
 
-using host::art::ArtLibrary;
-using host::art::ArtNames;
-using host::art::PieceSprites;
+using art::ArtLibrary;
+using art::ArtNames;
+using art::PieceSprites;
 using hostsdltest::CountInk;
 using hostsdltest::InkCount;
 using hostsdltest::InkMask;

@@ -20,8 +20,8 @@
 
 namespace {
 
+using art::ArtLibrary;
 using host::PixelImage;
-using host::art::ArtLibrary;
 
 bool SavePng(const PixelImage& image, const std::filesystem::path& path) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -55,9 +55,9 @@ void Compose(PixelImage& base, const PixelImage& top, int left, int topRow) {
 // The board with Red's pieces in their starting files, Black's in both colour sets and a few
 // markers, as the game would show them.
 PixelImage Sheet(ArtLibrary& art, float scale) {
-    using host::art::BoardGeometry;
-    using host::art::PieceSprites;
-    PixelImage sheet = *art.Get(host::art::ArtNames::kBoard, scale);
+    using art::BoardGeometry;
+    using art::PieceSprites;
+    PixelImage sheet = *art.Get(art::ArtNames::kBoard, scale);
     auto place = [&](std::string_view name, int file, int rank) {
         const auto picture = art.Get(name, scale);
         const auto point = BoardGeometry::FromTopLeft(file, rank);
@@ -77,11 +77,11 @@ PixelImage Sheet(ArtLibrary& art, float scale) {
     place(PieceSprites::kFaceDownName, 7, 2);
     place(PieceSprites::Name(11), 1, 7);
     place(PieceSprites::Name(18), 7, 7);
-    place(host::art::ArtNames::kSelection, 1, 2);
-    place(host::art::ArtNames::kDestination, 1, 5);
-    place(host::art::ArtNames::kDestination, 1, 4);
-    place(host::art::ArtNames::kLastMove, 4, 2);
-    place(host::art::ArtNames::kLastMove, 4, 7);
+    place(art::ArtNames::kSelection, 1, 2);
+    place(art::ArtNames::kDestination, 1, 5);
+    place(art::ArtNames::kDestination, 1, 4);
+    place(art::ArtNames::kLastMove, 4, 2);
+    place(art::ArtNames::kLastMove, 4, 7);
     return sheet;
 }
 
@@ -97,7 +97,7 @@ PixelImage Gallery(ArtLibrary& art, float scale) {
     int y = static_cast<int>(10 * scale);
     int rowHeight = 0;
     for (const std::string_view name : art.Names()) {
-        if (name == host::art::ArtNames::kBoard || name.starts_with("piece_")) continue;
+        if (name == art::ArtNames::kBoard || name.starts_with("piece_")) continue;
         const auto picture = art.Get(name, scale);
         const int gap = static_cast<int>(12 * scale);
         if (x + picture->Width() + gap > width) {

@@ -26,8 +26,8 @@ std::unique_ptr<host::Node> Build(const std::function<void()>& quit) {
 
     auto board = std::make_unique<PreviewBoard>(*root);
     board->Board().SetLocalPosition(kBoardPosition);
-    host::Node& banner = PreviewWidgets::AddBanner(*root, "Banner", host::art::ArtNames::kBannerRed,
-                                                   kBannerSize, "");
+    host::Node& banner =
+        PreviewWidgets::AddBanner(*root, "Banner", art::ArtNames::kBannerRed, kBannerSize, "");
     banner.SetLocalPosition(kBannerPosition);
     banner.Find("Caption")->AddComponent<Quorin::MiniLocalization::RichLocalizationComponent>(
         std::string(localization::LocalizationConstanceId::chinese_chess_mode_classic_title));

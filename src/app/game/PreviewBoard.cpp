@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-using host::art::BoardGeometry;
+using art::BoardGeometry;
 
 std::string SquareSuffix(CustomVector2 square) {
     return std::to_string(square.X) + "_" + std::to_string(square.Y);
@@ -18,9 +18,8 @@ std::string SquareSuffix(CustomVector2 square) {
 
 // The piece picture of a face-up piece, or the face-down one.
 std::string_view SpriteOf(const Chess& chess) {
-    if (!chess.IsShow) return host::art::ArtNames::kPieceHidden;
-    return host::art::PieceSprites::Name(
-        host::art::PieceSprites::Index(chess.team, chess.chineseChessType));
+    if (!chess.IsShow) return art::ArtNames::kPieceHidden;
+    return art::PieceSprites::Name(art::PieceSprites::Index(chess.team, chess.chineseChessType));
 }
 
 host::Node& AddImage(host::Node& parent, std::string name, std::string_view sprite,
@@ -34,7 +33,7 @@ host::Node& AddImage(host::Node& parent, std::string name, std::string_view spri
 }  // namespace
 
 PreviewBoard::PreviewBoard(host::Node& parent) : chessmen_(ChessLayout::Classic()) {
-    board_ = &AddImage(parent, "Board", host::art::ArtNames::kBoard,
+    board_ = &AddImage(parent, "Board", art::ArtNames::kBoard,
                        {BoardGeometry::kWidth, BoardGeometry::kHeight});
     markers_ = &board_->CreateChild("Markers");
     pieces_ = &board_->CreateChild("Pieces");
@@ -49,9 +48,8 @@ host::Node* PreviewBoard::PieceAt(CustomVector2 square) const {
 }
 
 host::Node& PreviewBoard::AddMarker(std::string_view sprite, CustomVector2 square) {
-    const bool selection = sprite == host::art::ArtNames::kSelection;
-    const float size =
-        selection ? host::art::MarkerArt::kSelectionSize : host::art::MarkerArt::kCellSize;
+    const bool selection = sprite == art::ArtNames::kSelection;
+    const float size = selection ? art::MarkerArt::kSelectionSize : art::MarkerArt::kCellSize;
     host::Node& marker =
         AddImage(*markers_, "Marker_" + SquareSuffix(square), sprite, {size, size});
     marker.SetLocalPosition(SquarePosition(square));

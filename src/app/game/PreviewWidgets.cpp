@@ -45,9 +45,8 @@ host::Node& PreviewWidgets::AddBanner(host::Node& parent, std::string name, std:
     host::Node& banner = AddSliced(parent, std::move(name), sprite, size);
     host::RichText& caption = AddCaption(banner, std::move(markup), kBannerFontSize);
     // The ribbon's face is its upper part, between the folded ends.
-    caption.GetNode().Layout().SetOffsets(
-        {host::art::BannerArt::kSliceInsetX, size.y * kBannerFoldShare},
-        {-host::art::BannerArt::kSliceInsetX, 0.0f});
+    caption.GetNode().Layout().SetOffsets({art::BannerArt::kSliceInsetX, size.y * kBannerFoldShare},
+                                          {-art::BannerArt::kSliceInsetX, 0.0f});
     return banner;
 }
 
@@ -61,7 +60,7 @@ host::Button& PreviewWidgets::AddButton(host::Node& parent, std::string name,
 
 host::Node& PreviewWidgets::AddPopup(host::Node& parent, std::string name, host::Vector2 size,
                                      std::string titleMarkup) {
-    host::Node& popup = AddSliced(parent, std::move(name), host::art::ArtNames::kPanelLight, size);
+    host::Node& popup = AddSliced(parent, std::move(name), art::ArtNames::kPanelLight, size);
     // A modal panel: taps on it do not reach the board below.
     popup.GetComponent<host::Image>()->SetRaycastTarget(true);
     host::Node& title = popup.CreateChild("Title");
@@ -69,7 +68,7 @@ host::Node& PreviewWidgets::AddPopup(host::Node& parent, std::string name, host:
     title.SetLocalPosition({0.0f, size.y * 0.18f});
     AddCaption(title, std::move(titleMarkup), kTitleFontSize)
         .SetColor(host::Color::FromBytes(70, 40, 20));
-    host::Button& ok = AddButton(popup, "OkButton", host::art::ArtNames::kButtonGreen,
+    host::Button& ok = AddButton(popup, "OkButton", art::ArtNames::kButtonGreen,
                                  {kPopupButtonWidth, kPopupButtonHeight}, "OK");
     ok.GetNode().SetLocalPosition(
         {0.0f, -size.y * 0.5f + kPopupMargin + kPopupButtonHeight * 0.5f});

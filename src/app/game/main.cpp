@@ -10,6 +10,7 @@
 #include "app/game/FirstScene.h"
 #include "app/game/GameStores.h"
 #include "app/game/MainScreenPlaceholder.h"
+#include "art/ArtLibrary.h"
 #include "config/PreferenceStores.h"
 #include "host/device/DeviceIdentity.h"
 #include "host/sdl/AssetFolder.h"
@@ -38,7 +39,8 @@ int main() {
     host::sdl::AppOptions options;
     // The app's own output would not carry the sound manager's mixer parameters.
     options.audioDevice = false;
-    auto app = host::sdl::SdlApp::Create(options);
+    // The window's pictures are the drawn art.
+    auto app = host::sdl::SdlApp::Create(options, art::ArtLibrary::Factory());
     if (!app) return 1;
     app->Renderer().SetClearColor(SplashLayout::kBackground);
     audio = host::sdl::OpenAudio(host::sdl::AssetFolder::Sounds(), std::cerr,

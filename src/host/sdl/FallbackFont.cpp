@@ -15,7 +15,7 @@ struct FontconfigDeleter {
 
 }  // namespace
 
-std::optional<art::FontFile> FindFallbackFont() {
+std::optional<FontFile> FindFallbackFont() {
     std::unique_ptr<FcConfig, FontconfigDeleter> config(FcInitLoadConfigAndFonts());
     if (!config) return std::nullopt;
     std::unique_ptr<FcPattern, FontconfigDeleter> pattern(
@@ -34,8 +34,8 @@ std::optional<art::FontFile> FindFallbackFont() {
     FcPatternGetString(match.get(), FC_FAMILY, 0, &family);
     int index = 0;
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-    return art::FontFile{family != nullptr ? reinterpret_cast<const char*>(family) : "",
-                         reinterpret_cast<const char*>(file), index};
+    return FontFile{family != nullptr ? reinterpret_cast<const char*>(family) : "",
+                    reinterpret_cast<const char*>(file), index};
 }
 
 }  // namespace host::sdl

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace host::art {
+namespace host::sdl {
 
 // An installed font face: its family, file and face index inside the file (for collections).
 struct FontFile {
@@ -11,4 +11,4 @@ struct FontFile {
     int index = 0;
 };
 
-}  // namespace host::art
+}  // namespace host::sdl

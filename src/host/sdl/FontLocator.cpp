@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-namespace host::art {
+namespace host::sdl {
 namespace {
 
 struct PatternDeleter {
@@ -48,4 +48,4 @@ std::optional<FontFile> FontLocator::Find(std::string_view family) const {
     return FontFile{name, reinterpret_cast<const char*>(file), index};
 }
 
-}  // namespace host::art
+}  // namespace host::sdl

@@ -7,7 +7,7 @@
 
 #include "host/sdl/FontFile.h"
 
-namespace host::art {
+namespace host::sdl {
 
 // Finds installed fonts by family name through fontconfig; owns the fontconfig configuration.
 class FontLocator {
@@ -25,4 +25,4 @@ class FontLocator {
     FcConfig* config_;
 };
 
-}  // namespace host::art
+}  // namespace host::sdl

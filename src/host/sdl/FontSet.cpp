@@ -35,7 +35,7 @@ FontSet::FontSet(const TextFontFamilies& families, std::ostream& diagnostics) {
 FontSet::~FontSet() = default;
 
 void FontSet::Locate(const TextFontFamilies& families, std::ostream& diagnostics) {
-    const art::FontLocator locator;
+    const FontLocator locator;
     std::vector<std::string> missing;
     for (const std::string& family : families.families) {
         if (auto file = locator.Find(family)) {
@@ -63,7 +63,7 @@ TTF_Font* FontSet::Font(std::size_t face, int pixelSize, bool bold) {
     if (face >= faces_.size()) return nullptr;
     const FontKey key{face, std::max(pixelSize, 1), bold};
     if (auto* open = fonts_.Find(key)) return open->get();
-    const art::FontFile& file = faces_[face];
+    const FontFile& file = faces_[face];
     TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), std::get<1>(key), file.index);
     if (font != nullptr && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     // A face that fails to open stays null in the cache, so it is not retried at every call.

@@ -40,7 +40,7 @@ class FontSet {
     FontSet& operator=(const FontSet&) = delete;
 
     bool Empty() const { return faces_.empty(); }
-    const std::vector<art::FontFile>& Faces() const { return faces_; }
+    const std::vector<FontFile>& Faces() const { return faces_; }
 
     // The face at `pixelSize` (at least 1), or null when it cannot be opened. Valid until the
     // next call (the cache may close it).
@@ -68,8 +68,8 @@ class FontSet {
     void Locate(const TextFontFamilies& families, std::ostream& diagnostics);
     std::size_t FaceFor(char32_t codePoint);
 
-    art::TtfSession session_;
-    std::vector<art::FontFile> faces_;
+    TtfSession session_;
+    std::vector<FontFile> faces_;
     LruCache<FontKey, std::unique_ptr<TTF_Font, FontCloser>> fonts_{kOpenFontCapacity};
     std::map<char32_t, std::size_t> faceOf_;
 };

@@ -90,7 +90,7 @@ void ImageDrawer::Pie(const Image& image, const SpriteTexture* sprite, const Tra
 
 void ImageDrawer::Sliced(const SpriteTexture& sprite, const Transform2D& toWindow,
                          const Rect& drawn, Color color) const {
-    const art::ArtPictureInfo& info = sprite.info;
+    const PictureInfo& info = sprite.info;
     const SliceAxis across =
         Axis(drawn.x, drawn.width, info.sliceLeft, info.sliceRight, info.width);
     // Rows run from the top down, as the texture does; local y grows upwards.

@@ -1,6 +1,8 @@
 #include "host/sdl/SdlApp.h"
 
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "host/audio/SilentAudio.h"
 #include "host/sdl/FramePacer.h"
@@ -9,8 +11,22 @@
 #include "host/text/TextLayoutService.h"
 
 namespace host::sdl {
+namespace {
 
-std::unique_ptr<SdlApp> SdlApp::Create(const AppOptions& options, std::ostream& diagnostics) {
+// The source of an app that was handed none: it knows no picture.
+class NoPictures final : public PictureSource {
+  public:
+    std::shared_ptr<const PixelImage> Get(std::string_view, float) override { return nullptr; }
+    const PictureInfo* Info(std::string_view) const override { return nullptr; }
+    std::vector<std::string_view> Names() const override { return {}; }
+    void Clear() override {}
+};
+
+}  // namespace
+
+std::unique_ptr<SdlApp> SdlApp::Create(const AppOptions& options,
+                                       const PictureSourceFactory& pictures,
+                                       std::ostream& diagnostics) {
     // Touches stay touches (the translator reads them), mouse clicks do not become touches.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     auto video = std::make_unique<SdlSession>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -21,16 +37,18 @@ std::unique_ptr<SdlApp> SdlApp::Create(const AppOptions& options, std::ostream& 
     auto window = SdlWindow::Open(options.window, diagnostics);
     if (!window) return nullptr;
     return std::unique_ptr<SdlApp>(
-        new SdlApp(options, diagnostics, std::move(video), std::move(window)));
+        new SdlApp(options, pictures, diagnostics, std::move(video), std::move(window)));
 }
 
-SdlApp::SdlApp(const AppOptions& options, std::ostream& diagnostics,
-               std::unique_ptr<SdlSession> video, std::unique_ptr<SdlWindow> window)
+SdlApp::SdlApp(const AppOptions& options, const PictureSourceFactory& pictures,
+               std::ostream& diagnostics, std::unique_ptr<SdlSession> video,
+               std::unique_ptr<SdlWindow> window)
     : options_(options), video_(std::move(video)), window_(std::move(window)) {
     SDL_DisableScreenSaver();
-    art_ = std::make_unique<art::ArtLibrary>(art::FontFamilies{}, diagnostics);
+    if (pictures) pictures_ = pictures(diagnostics);
+    if (!pictures_) pictures_ = std::make_unique<NoPictures>();
     fonts_ = std::make_shared<FontSet>(options.fonts, diagnostics);
-    renderer_ = std::make_unique<SdlRenderer>(window_->Renderer(), *art_, fonts_, diagnostics);
+    renderer_ = std::make_unique<SdlRenderer>(window_->Renderer(), *pictures_, fonts_, diagnostics);
     scene_ = std::make_unique<Scene>();
     if (options.audioDevice) {
         audio_ = OpenAudio(options.soundFolder, diagnostics);
@@ -45,7 +63,8 @@ SdlApp::SdlApp(const AppOptions& options, std::ostream& diagnostics,
 }
 
 SdlApp::~SdlApp() {
-    // The scene's components may still use the audio, the art and the renderer as they end.
+    // The scene's components may still use the audio, the pictures and the renderer as they
+    // end.
     scene_.reset();
     SDL_EnableScreenSaver();
 }

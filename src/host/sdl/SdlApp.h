@@ -4,8 +4,8 @@
 #include <memory>
 #include <ostream>
 
-#include "art/ArtLibrary.h"
 #include "host/audio/Audio.h"
+#include "host/core/PictureSource.h"
 #include "host/scene/Scene.h"
 #include "host/sdl/AppOptions.h"
 #include "host/sdl/EventTranslator.h"
@@ -17,18 +17,23 @@
 namespace host::sdl {
 
 // The game's SDL host: SDL started for its lifetime, a resizable high-DPI window with its
-// renderer, the art library, the text fonts (the scene's texts measure with them), the sound
-// output and one scene, shown letterboxed at the window's real pixel size. Each frame turns
-// the window's events into the scene's input, runs the scene for the real time that passed
-// and draws it. The screen saver stays off while it runs.
-//   auto app = SdlApp::Create({});
+// renderer, the pictures Images show (from the source its maker hands in), the text fonts (the
+// scene's texts measure with them), the sound output and one scene, shown letterboxed at the
+// window's real pixel size. Each frame turns the window's events into the scene's input, runs
+// the scene for the real time that passed and draws it. The screen saver stays off while it
+// runs.
+//   auto app = SdlApp::Create({}, MakePictures);
 //   BuildScene(app->GetScene());
 //   app->Run();
 class SdlApp {
   public:
-    // Null, with the reason on `diagnostics`, when SDL or the window cannot start. Later
-    // problems (missing fonts, pictures, clips) go to `diagnostics` too: it must outlive the app.
+    // Null, with the reason on `diagnostics`, when SDL or the window cannot start. Once they
+    // have, `pictures` makes the picture source (given `diagnostics`); without a factory, or
+    // when it makes none, there are no pictures and every Image is a plain rectangle of its
+    // colour. Later problems (missing fonts, pictures, clips) go to `diagnostics` too: it must
+    // outlive the app.
     static std::unique_ptr<SdlApp> Create(const AppOptions& options,
+                                          const PictureSourceFactory& pictures,
                                           std::ostream& diagnostics = std::cerr);
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
@@ -36,7 +41,7 @@ class SdlApp {
 
     Scene& GetScene() { return *scene_; }
     Audio& GetAudio() { return *audio_; }
-    art::ArtLibrary& Art() { return *art_; }
+    PictureSource& Pictures() { return *pictures_; }
     SdlRenderer& Renderer() { return *renderer_; }
     SdlWindow& Window() { return *window_; }
     const std::shared_ptr<FontSet>& Fonts() const { return fonts_; }
@@ -56,7 +61,8 @@ class SdlApp {
     bool QuitRequested() const { return quit_; }
 
   private:
-    SdlApp(const AppOptions& options, std::ostream& diagnostics, std::unique_ptr<SdlSession> video,
+    SdlApp(const AppOptions& options, const PictureSourceFactory& pictures,
+           std::ostream& diagnostics, std::unique_ptr<SdlSession> video,
            std::unique_ptr<SdlWindow> window);
 
     void PumpEvents();
@@ -66,7 +72,7 @@ class SdlApp {
     AppOptions options_;
     std::unique_ptr<SdlSession> video_;
     std::unique_ptr<SdlWindow> window_;
-    std::unique_ptr<art::ArtLibrary> art_;
+    std::unique_ptr<PictureSource> pictures_;
     std::shared_ptr<FontSet> fonts_;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<Audio> audio_;

@@ -20,10 +20,10 @@ bool IsMasking(const Node& node) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, art::ArtLibrary& art,
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, PictureSource& pictures,
                          std::shared_ptr<FontSet> fonts, std::ostream& diagnostics)
     : renderer_(renderer),
-      sprites_(renderer, art, diagnostics),
+      sprites_(renderer, pictures, diagnostics),
       texts_(renderer, std::move(fonts)),
       painter_(renderer) {}
 

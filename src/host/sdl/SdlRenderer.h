@@ -5,8 +5,8 @@
 #include <memory>
 #include <ostream>
 
-#include "art/ArtLibrary.h"
 #include "host/core/Color.h"
+#include "host/core/PictureSource.h"
 #include "host/core/Transform2D.h"
 #include "host/scene/Scene.h"
 #include "host/sdl/ClipStack.h"
@@ -24,8 +24,9 @@ namespace host::sdl {
 // and text runs are cached (bounded) and dropped when the screen's pixel scale changes.
 class SdlRenderer {
   public:
-    // Unknown picture names are reported once on `diagnostics`.
-    SdlRenderer(SDL_Renderer* renderer, art::ArtLibrary& art, std::shared_ptr<FontSet> fonts,
+    // Images show the pictures of `pictures`, which outlives the renderer; unknown picture
+    // names are reported once on `diagnostics`.
+    SdlRenderer(SDL_Renderer* renderer, PictureSource& pictures, std::shared_ptr<FontSet> fonts,
                 std::ostream& diagnostics);
 
     // The colour of the letterbox bars and of the screen behind the nodes (black by default).

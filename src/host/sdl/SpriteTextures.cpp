@@ -19,21 +19,21 @@ TexturePtr Upload(SDL_Renderer* renderer, const PixelImage& image) {
 
 }  // namespace
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, art::ArtLibrary& art,
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, PictureSource& pictures,
                                std::ostream& diagnostics, std::size_t capacity)
-    : renderer_(renderer), art_(art), diagnostics_(diagnostics), cache_(capacity) {}
+    : renderer_(renderer), pictures_(pictures), diagnostics_(diagnostics), cache_(capacity) {}
 
 void SpriteTextures::SetScale(float scale) {
     if (scale == scale_ || !(scale > 0.0f)) return;
     scale_ = scale;
     cache_.Clear();
-    art_.Clear();
+    pictures_.Clear();
 }
 
 const SpriteTexture* SpriteTextures::Find(std::string_view name) {
     const std::string key(name);
     if (SpriteTexture* cached = cache_.Find(key)) return cached;
-    const art::ArtPictureInfo* info = art_.Info(name);
+    const PictureInfo* info = pictures_.Info(name);
     if (info == nullptr) {
         ReportUnknown(name);
         return nullptr;
@@ -46,9 +46,9 @@ const SpriteTexture* SpriteTextures::Find(std::string_view name) {
     return &cache_.Put(key, std::move(sprite));
 }
 
-SpriteTexture SpriteTextures::Upload(std::string_view name, const art::ArtPictureInfo& info) {
+SpriteTexture SpriteTextures::Upload(std::string_view name, const PictureInfo& info) {
     SpriteTexture sprite;
-    const std::shared_ptr<const PixelImage> image = art_.Get(name, scale_);
+    const std::shared_ptr<const PixelImage> image = pictures_.Get(name, scale_);
     if (!image || image->Empty()) return sprite;
     sprite.texture = sdl::Upload(renderer_, *image);
     sprite.width = image->Width();

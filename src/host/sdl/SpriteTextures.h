@@ -8,31 +8,31 @@
 #include <string>
 #include <string_view>
 
-#include "art/ArtLibrary.h"
-#include "art/ArtPictureInfo.h"
+#include "host/core/PictureInfo.h"
+#include "host/core/PictureSource.h"
 #include "host/sdl/LruCache.h"
 #include "host/sdl/SdlHandles.h"
 
 namespace host::sdl {
 
-// A picture of the art library uploaded to the renderer at the current pixel scale.
+// A picture of the picture source uploaded to the renderer at the current pixel scale.
 struct SpriteTexture {
     TexturePtr texture;
     int width = 0;
     int height = 0;
     // The picture's logical size and nine-slice borders.
-    art::ArtPictureInfo info;
+    PictureInfo info;
 };
 
-// The art library's pictures as textures, drawn at the pixel scale of the screen and kept in a
-// bounded cache (least recently used first out). A new scale empties the cache and the art
-// library's drawings, so pictures are drawn again sharp at the new size. A name the library
-// does not know is reported once on `diagnostics`.
+// The pictures of a picture source (the game's drawn art, say) as textures, drawn at the pixel
+// scale of the screen and kept in a bounded cache (least recently used first out). A new scale
+// empties the cache and the source's drawings, so pictures are drawn again sharp at the new
+// size. A name the source does not know is reported once on `diagnostics`.
 class SpriteTextures {
   public:
     static constexpr std::size_t kDefaultCapacity = 96;
 
-    SpriteTextures(SDL_Renderer* renderer, art::ArtLibrary& art, std::ostream& diagnostics,
+    SpriteTextures(SDL_Renderer* renderer, PictureSource& pictures, std::ostream& diagnostics,
                    std::size_t capacity = kDefaultCapacity);
 
     // Window pixels per logical unit; a change drops every texture.
@@ -46,11 +46,11 @@ class SpriteTextures {
     void Clear() { cache_.Clear(); }
 
   private:
-    SpriteTexture Upload(std::string_view name, const art::ArtPictureInfo& info);
+    SpriteTexture Upload(std::string_view name, const PictureInfo& info);
     void ReportUnknown(std::string_view name);
 
     SDL_Renderer* renderer_;
-    art::ArtLibrary& art_;
+    PictureSource& pictures_;
     std::ostream& diagnostics_;
     std::set<std::string, std::less<>> reported_;
     float scale_ = 1.0f;

@@ -2,7 +2,7 @@
 
 #include <SDL_ttf.h>
 
-namespace host::art {
+namespace host::sdl {
 
 TtfSession::TtfSession() : ok_(TTF_Init() == 0) {
     if (!ok_) error_ = TTF_GetError();
@@ -12,4 +12,4 @@ TtfSession::~TtfSession() {
     if (ok_) TTF_Quit();
 }
 
-}  // namespace host::art
+}  // namespace host::sdl

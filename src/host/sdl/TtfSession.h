@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace host::art {
+namespace host::sdl {
 
 // Holds SDL_ttf initialised for its lifetime (SDL_ttf counts nested sessions).
 class TtfSession {
@@ -21,4 +21,4 @@ class TtfSession {
     std::string error_;
 };
 
-}  // namespace host::art
+}  // namespace host::sdl

@@ -18,8 +18,8 @@
 
 namespace {
 
-using host::art::ArtNames;
-using host::art::BoardGeometry;
+using art::ArtNames;
+using art::BoardGeometry;
 
 constexpr CustomVector2 kCannonFrom{1, 7};
 constexpr CustomVector2 kCannonTo{4, 7};

@@ -170,7 +170,7 @@ TEST(SdlRendererPictureTest, PicturesComeFromTheArtLibraryFittedWhenAsked) {
     ASSERT_TRUE(driver.HasVideo()) << driver.Messages();
     Node& root = driver.Scene().Root();
     auto& board = AddImage(root, "Board", RootLocal({360, 900}), {720, 400}, Color::White(),
-                           std::string(host::art::ArtNames::kBoard));
+                           std::string(art::ArtNames::kBoard));
     board.SetPreserveAspect(true);  // 720 x 800 fits as 360 x 400
     driver.AdvanceFrames(1);
     const host::PixelImage frame = driver.Capture();
@@ -199,7 +199,7 @@ TEST(SdlRendererPictureTest, SlicedPanelsKeepTheirBorders) {
     auto column = [](float width, bool sliced) {
         xqtest::HeadlessDriver driver;
         auto& panel = AddImage(driver.Scene().Root(), "P", {}, {width, 300}, Color::White(),
-                               std::string(host::art::ArtNames::kPanelLight));
+                               std::string(art::ArtNames::kPanelLight));
         panel.SetSliced(sliced);
         driver.AdvanceFrames(1);
         const host::PixelImage frame = driver.Capture();
@@ -254,12 +254,12 @@ TEST(SdlRendererCacheTest, NewPixelScaleRebuildsTheTextures) {
     xqtest::HeadlessDriver driver({true, 720, 1280});
     ASSERT_TRUE(driver.HasVideo()) << driver.Messages();
     AddImage(driver.Scene().Root(), "Board", {}, {720, 800}, Color::White(),
-             std::string(host::art::ArtNames::kBoard));
+             std::string(art::ArtNames::kBoard));
     driver.Capture();
     host::sdl::SdlRenderer& renderer = driver.App()->Renderer();
     EXPECT_FLOAT_EQ(renderer.PixelScale(), 1.0f);
     EXPECT_EQ(renderer.Sprites().CachedCount(), 1u);
-    const host::sdl::SpriteTexture* before = renderer.Sprites().Find(host::art::ArtNames::kBoard);
+    const host::sdl::SpriteTexture* before = renderer.Sprites().Find(art::ArtNames::kBoard);
     ASSERT_NE(before, nullptr);
     EXPECT_EQ(before->width, 720);
 
@@ -268,7 +268,7 @@ TEST(SdlRendererCacheTest, NewPixelScaleRebuildsTheTextures) {
     const host::PixelImage frame = driver.Capture();
     EXPECT_EQ(frame.Width(), 360);
     EXPECT_FLOAT_EQ(renderer.PixelScale(), 0.5f);
-    const host::sdl::SpriteTexture* after = renderer.Sprites().Find(host::art::ArtNames::kBoard);
+    const host::sdl::SpriteTexture* after = renderer.Sprites().Find(art::ArtNames::kBoard);
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->width, 360);
 }

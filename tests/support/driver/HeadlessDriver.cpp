@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "art/ArtLibrary.h"
 #include "host/sdl/Screenshot.h"
 
 namespace xqtest {
@@ -30,7 +31,12 @@ HeadlessDriver::HeadlessDriver(DriverOptions options,
     // Before SDL starts: no display, no sound card.
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (options.video) app_ = host::sdl::SdlApp::Create(HeadlessOptions(options), messages_);
+    // Pictures come from the game's drawn art unless the options bring a source of their own.
+    if (options.video) {
+        const host::PictureSourceFactory pictures =
+            options.pictures ? options.pictures : art::ArtLibrary::Factory();
+        app_ = host::sdl::SdlApp::Create(HeadlessOptions(options), pictures, messages_);
+    }
     if (app_ && !audioRouting) {
         audio_ = dynamic_cast<host::SilentAudio*>(&app_->GetAudio());
         return;

@@ -9,6 +9,7 @@
 
 #include "host/audio/MixerRouting.h"
 #include "host/audio/SilentAudio.h"
+#include "host/core/PictureSource.h"
 #include "host/core/PixelImage.h"
 #include "host/scene/Node.h"
 #include "host/scene/Scene.h"
@@ -16,12 +17,14 @@
 
 namespace xqtest {
 
-// How a headless run starts: the window's pixel size, and whether there is a window and a
-// renderer at all (without them nothing is drawn; scenes, input and audio still work).
+// How a headless run starts: the window's pixel size, whether there is a window and a
+// renderer at all (without them nothing is drawn; scenes, input and audio still work), and
+// where the pictures come from (empty: the game's drawn art).
 struct DriverOptions {
     bool video = true;
     int width = 720;
     int height = 1280;
+    host::PictureSourceFactory pictures = {};
 };
 
 // Runs a scene without a screen, for tests: SDL's offscreen video driver and software renderer
