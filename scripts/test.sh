@@ -12,6 +12,9 @@ fuzz_seconds=${XQ_FUZZ_SECONDS:-20}
 echo "== Format check"
 bash scripts/check_format.sh
 
+echo "== Layer check"
+python3 scripts/check_layers.py
+
 echo "== Release build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DXQ_TESTS=ON -DXQ_BENCH=ON \
     -DXQ_SANITIZE=OFF -DXQ_FUZZ=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
