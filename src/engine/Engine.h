@@ -30,6 +30,8 @@ class ChineseChessAIAPI::Engine {
     static constexpr int MAX_MOVES = 1536;
     // Positions of one game the repetition table holds; a game that long takes no more moves.
     static constexpr int REPETITION_SIZE = 1000;
+    // Plies one game can reach: makeMove refuses every move after that many.
+    static constexpr int MAX_GAME_PLY = REPETITION_SIZE - 1;
     // Undo records: a full game, a search's plies twice over (check extensions can lengthen a
     // line) and a margin.
     static constexpr int UNDO_STACK_SIZE = REPETITION_SIZE + 2 * MAX_PLY + 16;
@@ -141,6 +143,8 @@ class ChineseChessAIAPI::Engine {
     int getKingSquare(int color) const { return kingSquare[color]; }
     int getSearchPly() const { return searchPly; }
     int getGamePly() const { return gamePly; }
+    // True once the game is MAX_GAME_PLY plies long, when makeMove refuses any move.
+    bool isGameAtPlyLimit() const { return gamePly >= MAX_GAME_PLY; }
     int getMoveStackSize() const { return moveCount; }
     int64_t getNodes() const { return nodes; }
     int getHashEntries() const { return hashEntries; }

@@ -223,7 +223,7 @@ int Engine::isSquareAttacked(int square, int color) const {
 
 int Engine::makeMove(int move) {
     // A game longer than the repetition table cannot go on; the move is refused.
-    if (gamePly >= REPETITION_SIZE - 1) return 0;
+    if (isGameAtPlyLimit()) return 0;
     ++searchPly;
     ++gamePly;
     repetitionTable[gamePly] = hashKey;

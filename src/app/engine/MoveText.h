@@ -12,8 +12,9 @@ class MoveText {
   public:
     static bool isWellFormed(std::string_view text);
     // The legal move the text names in the engine's position. Throws UsageError naming the
-    // move when it is malformed, names no move of the side to move, or leaves its own king in
-    // check. The position is unchanged afterwards.
+    // move when it is malformed, names no move of the side to move, comes after the game has
+    // reached the engine's ply limit, or leaves its own king in check. The position is
+    // unchanged afterwards.
     static int legalMove(ChineseChessAIAPI::Engine& engine, std::string_view text);
 };
 

@@ -102,6 +102,31 @@ TEST(MoveText, ALegalMoveIsReturnedAndNotPlayed) {
     EXPECT_EQ(engine->getMoveStackSize(), 0);
 }
 
+// A game at the engine's ply limit refuses every move: the message names the limit, not a
+// check, and the position stays as it was.
+TEST(MoveText, AMoveAfterThePlyLimitNamesTheLimit) {
+    auto engine = std::make_unique<Engine>();
+    engine->setBoard(START, 0);
+    const char* cycle[] = {"h0g2", "h9g7", "g2h0", "g7h9"};
+    for (int ply = 0; ply < Engine::MAX_GAME_PLY; ++ply)
+        ASSERT_EQ(engine->makeMove(engine->moveFromString(cycle[ply % 4])), 1) << ply;
+    ASSERT_TRUE(engine->isGameAtPlyLimit());
+    try {
+        MoveText::legalMove(*engine, "g7h9");
+        FAIL() << "accepted a move after the ply limit";
+    } catch (const UsageError& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("move \"g7h9\" cannot be played: the game has "
+                            "reached its limit of 999 plies"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(engine->getGamePly(), Engine::MAX_GAME_PLY);
+    engine->takeBack();
+    EXPECT_FALSE(engine->isGameAtPlyLimit());
+    EXPECT_EQ(Engine::moveToString(MoveText::legalMove(*engine, "g2h0")), "g2h0");
+}
+
 struct BadPosition {
     const char* fen;
     const char* message;
