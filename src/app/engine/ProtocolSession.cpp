@@ -7,6 +7,7 @@
 #include "app/engine/BotTableLocator.h"
 #include "app/engine/GameModeName.h"
 #include "app/engine/GoCommand.h"
+#include "app/engine/LineReader.h"
 #include "app/engine/MoveText.h"
 #include "app/engine/QuotedText.h"
 #include "app/engine/UsageError.h"
@@ -45,14 +46,25 @@ ProtocolSession::ProtocolSession(std::istream& in, std::ostream& out, Limits lim
 ProtocolSession::~ProtocolSession() = default;
 
 void ProtocolSession::run() {
+    LineReader reader(in_);
     std::string line;
-    while (std::getline(in_, line))
-        if (!handleLine(line)) return;
+    for (auto read = reader.next(line); read != LineReader::Result::End; read = reader.next(line)) {
+        if (read == LineReader::Result::TooLong) {
+            refuseLongLine();
+        } else if (!handleLine(line)) {
+            return;
+        }
+    }
     finishInput();
 }
 
 void ProtocolSession::finishInput() {
     worker_.finish();
+}
+
+void ProtocolSession::refuseLongLine() {
+    error("the line is longer than " + std::to_string(LineReader::MAX_BYTES) +
+          " bytes: it was skipped");
 }
 
 ProtocolSession::Handler ProtocolSession::handlerFor(std::string_view command) {
@@ -74,6 +86,10 @@ ProtocolSession::Handler ProtocolSession::handlerFor(std::string_view command) {
 }
 
 bool ProtocolSession::handleLine(std::string_view line) {
+    if (line.size() > LineReader::MAX_BYTES) {
+        refuseLongLine();
+        return true;
+    }
     const WordList words = Words::split(line);
     if (words.empty()) return true;
     const std::string command = Words::lower(words[0]);

@@ -28,7 +28,7 @@ struct SessionLimits {
 // The protocol mode: reads UCI or UCCI commands line by line and answers them. Searches run
 // on a SearchWorker while the reader goes on reading, so isready, stop and ponderhit are
 // answered during a search. A bad command is answered with "info string error: ..." and
-// changes nothing.
+// changes nothing; so is a line longer than LineReader::MAX_BYTES, which is skipped.
 //
 // Commands: uci, ucci, isready, setoption (UCI "name <N> value <V>" or UCCI "<N> <V>"; see
 // EngineOptions), ucinewgame, position startpos|fen <FEN> [moves ...] (startpos is the start
@@ -74,6 +74,7 @@ class ProtocolSession {
     void onStop(const WordList& words);
     void onPonderHit(const WordList& words);
     void quit();
+    void refuseLongLine();
 
     void setOption(std::string_view name, std::string_view value);
     void changeMode(int mode);

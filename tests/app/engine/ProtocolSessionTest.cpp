@@ -7,6 +7,7 @@
 
 #include "AppTestSupport.h"
 #include "LineRecorder.h"
+#include "app/engine/LineReader.h"
 #include "app/engine/ProtocolSession.h"
 
 namespace {
@@ -207,6 +208,21 @@ TEST_F(Session, TheLevelOptionGivesAPlainGoTheBotLevelsLimits) {
     send("position startpos");
     const std::string answer = searchAndWait("go");
     EXPECT_TRUE(app_test::isLegalIn(PositionSetup(), answer.substr(9))) << answer;
+}
+
+// A line over the cap is answered with an error naming the cap; the session goes on, and a
+// line of exactly the cap is read as usual.
+TEST(SessionRun, SkipsALineLongerThanTheCapAndGoesOn) {
+    const size_t cap = engine_cli::LineReader::MAX_BYTES;
+    std::istringstream input("isready" + std::string(cap - 7 + 1, ' ') + "\nisready" +
+                             std::string(cap - 7, ' ') + "\n" + std::string(10'000'000, 'a') +
+                             "\nisready\n");
+    LineRecorder output;
+    ProtocolSession session(input, output);
+    session.run();
+    const std::string refusal = "info string error: the line is longer than " +
+                                std::to_string(cap) + " bytes: it was skipped";
+    EXPECT_EQ(output.lines(), (Lines{refusal, "readyok", refusal, "readyok"}));
 }
 
 TEST_F(Session, HideModeStartsFromTheFaceDownPosition) {
