@@ -58,7 +58,9 @@ void ProtocolSession::run() {
     finishInput();
 }
 
+// The GUI has gone: a search has no one left to wait for it, whatever its limits.
 void ProtocolSession::finishInput() {
+    worker_.stop();
     worker_.finish();
 }
 
@@ -283,8 +285,7 @@ void ProtocolSession::onPonderHit(const WordList&) {
 }
 
 void ProtocolSession::quit() {
-    worker_.stop();
-    worker_.finish();
+    finishInput();
     if (protocol_ == Protocol::Ucci) out_.line("bye");
 }
 

@@ -52,8 +52,8 @@ class ProtocolSession {
     void run();
     // Handles one command line; returns false once it was quit.
     bool handleLine(std::string_view line);
-    // The end of the input: a search with limits runs to its end and answers, an endless
-    // (infinite or pondering) one is stopped and answers.
+    // The end of the input ends the session like quit, without UCCI's bye: a running search
+    // is stopped at once and gives its answer.
     void finishInput();
 
   private:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -334,6 +336,29 @@ TEST(SessionRun, StopsAnEndlessSearchAtTheEndOfInput) {
     EXPECT_EQ(countAnswers(output.lines()), 1);
 }
 
+// The input ends while a search runs, as when the GUI dies: whatever its limits, the search
+// is stopped, answers once, and run() returns. The session's time bound only ends a session
+// that misses the end of its input, so that a broken build fails instead of hanging.
+class SessionEndOfInput : public testing::TestWithParam<const char*> {};
+
+TEST_P(SessionEndOfInput, StopsTheSearchAnswersAndEndsTheSession) {
+    std::istringstream input(std::string("ucci\nposition startpos\n") + GetParam() + "\n");
+    LineRecorder output;
+    ProtocolSession session(input, output,
+                            {.maxDepth = 64, .maxSearchMs = 120'000, .maxHashMb = 4});
+    auto ended = std::async(std::launch::async, [&] { session.run(); });
+    EXPECT_EQ(ended.wait_for(std::chrono::seconds(60)), std::future_status::ready)
+        << "the session did not end at the end of its input: " << GetParam();
+    ended.get();
+    EXPECT_EQ(countAnswers(output.lines()), 1);
+    EXPECT_TRUE(startsWith(output.lines().back(), "bestmove ")) << output.lines().back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SessionEndOfInput,
+                         testing::Values("go depth 1000000", "go movetime 9999999999",
+                                         "go time 10000000 increment 0", "go infinite",
+                                         "go ponder depth 1000000"));
+
 TEST(SessionRun, StopsAtQuitWithoutReadingFurther) {
     std::istringstream input("uci\nquit\nisready\n");
     LineRecorder output;
@@ -343,10 +368,12 @@ TEST(SessionRun, StopsAtQuitWithoutReadingFurther) {
 }
 
 TEST(SessionLimits, CapTheDepthOfEverySearch) {
-    std::istringstream input("position startpos\ngo depth 9\n");
+    std::istringstream input;
     LineRecorder output;
     ProtocolSession session(input, output, {.maxDepth = 2, .maxSearchMs = 0, .maxHashMb = 4});
-    session.run();
+    session.handleLine("position startpos");
+    session.handleLine("go depth 9");
+    ASSERT_TRUE(output.waitFor([](const Lines& l) { return countAnswers(l) == 1; }));
     const Lines lines = output.lines();
     EXPECT_EQ(countPrefix(lines, "info score"), 2);
     EXPECT_EQ(countAnswers(lines), 1);
