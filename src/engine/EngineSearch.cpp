@@ -164,8 +164,11 @@ int Engine::negamax(int alpha, int beta, int depth, [[maybe_unused]] int nullMov
         checkTime();
         if (timing.stopped == 1) return 0;
     }
-    // Step 4. Draw by the half-move counter.
-    if (sixty > HALF_MOVE_LIMIT) return 0;
+    // Step 4. Draw by the half-move counter. Below the root the line ends here. The root
+    // keeps the draw score but still searches its moves, so that a side with a legal move
+    // always has one to play (the best by the search: a capture starts the count again).
+    const bool drawnByCount = sixty > HALF_MOVE_LIMIT;
+    if (drawnByCount && searchPly != 0) return 0;
     // Step 5. A position seen earlier in the game scores REPETITION_SCORE.
     if (searchPly != 0 && isRepetition()) return REPETITION_SCORE;
     // Step 6. At the horizon, or where the 64-ply tables end, quiescence finishes the line.
@@ -224,17 +227,18 @@ int Engine::negamax(int alpha, int beta, int depth, [[maybe_unused]] int nullMov
                     killerMoves[MAX_PLY + searchPly] = killerMoves[searchPly];
                     killerMoves[searchPly] = move;
                 }
-                return b;
+                return drawnByCount ? 0 : b;
             }
             a = score;
             flag = HASH_EXACT;
         }
     }
-    // Step 13. No legal move: the side to move is mated, sooner counting worse.
-    if (legal == 0) return searchPly - MATE_VALUE;
+    // Step 13. No legal move: the side to move is mated, sooner counting worse (at a root
+    // drawn by the count, the draw stands).
+    if (legal == 0) return drawnByCount ? 0 : searchPly - MATE_VALUE;
     // Step 14. Store the result: exact when a move beat alpha, otherwise an upper bound.
     writeHashEntry(a, best.value, depth, flag);
-    return a;
+    return drawnByCount ? 0 : a;
 }
 
 // The info line of a finished iteration. Its words stay exactly as they are: GUIs, the engine

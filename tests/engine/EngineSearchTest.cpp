@@ -310,15 +310,66 @@ TEST(EngineSearch, QuiescenceStandsPatOrTakes) {
     EXPECT_EQ(Engine::moveToString(hanging->getPvMove(0, 0)), "a0a1");
 }
 
-TEST(EngineSearch, HalfMoveCounterAtLimitScoresADraw) {
-    auto engine = loaded("3k5/9/9/9/9/9/9/9/9/R3K4 w - - 120 1");
-    ASSERT_EQ(engine->getSixty(), 120);
-    const SearchRun run = runSearch(*engine, 2);
-    ASSERT_EQ(run.lines.size(), 3u);
-    EXPECT_THAT(run.lines[0], StartsWith("info score cp 0 depth 1 "));
-    EXPECT_THAT(run.lines[1], StartsWith("info score cp 0 depth 2 "));
-    EXPECT_EQ(run.lines[2], "bestmove xxxx");
-    EXPECT_EQ(run.answer, 0);
+// Knight moves out and back, both sides: `rounds` times four quiet plies from the start.
+std::string knightShuffle(int rounds) {
+    std::string moves;
+    for (int i = 0; i < rounds; ++i)
+        moves += "b0c2 b9c7 c2b0 c7b9 ";
+    return moves;
+}
+
+TEST(EngineSearch, HalfMoveCounterAtLimitScoresADrawButStillPlaysAMove) {
+    struct Case {
+        const char* name;
+        std::string fen;
+        int mode;
+        std::string moves;  // played before the search
+        int depth;
+        const char* answer;  // the move the search must play; "" for any legal move, "xxxx"
+                             // for none
+    };
+    const std::string start(kClassicStart), hide(kHideStart);
+    const Case cases[] = {
+        {"a FEN at the limit", "3k5/9/9/9/9/9/9/9/9/R3K4 w - - 120 1", kClassic, "", 2, ""},
+        {"a FEN past the limit", start + " - - 200 1", kClassic, "", 3, ""},
+        {"120 quiet plies from the start", start + " - - 0 1", kClassic, knightShuffle(30), 3, ""},
+        {"a capture starts the count again", "3k5/9/9/9/9/9/9/9/r8/R3K4 w - - 120 1", kClassic, "",
+         2, "a0a1"},
+        {"in check with one legal move", "4k4/9/9/9/9/9/9/3n5/9/3AK4 w - - 120 1", kClassic, "", 2,
+         "e0f0"},
+        {"Black to move", start + " - - 0 1", kClassic, knightShuffle(30) + "h2e2", 2, ""},
+        {"the Hide game at the limit", hide + " - - 120 1", kHide, "", 3, ""},
+        {"the Hide game after 120 quiet plies", hide + " - - 0 1", kHide, knightShuffle(30), 2, ""},
+        {"no legal move at the limit", "1R2k4/R8/9/9/9/9/9/9/9/3K5 b - - 120 1", kClassic, "", 3,
+         "xxxx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto engine = loaded(c.fen, c.mode);
+        engine->loadMoves(c.moves);
+        ASSERT_GE(engine->getSixty(), 120);
+        const int played = engine->getMoveStackSize();
+        const std::vector<std::string> legal = moveStrings(engine->generateLegalMoves());
+        const SearchRun run = runSearch(*engine, c.depth);
+        const std::string answer = Engine::moveToString(run.answer);
+        if (c.answer == std::string("xxxx")) {
+            EXPECT_TRUE(legal.empty());
+            EXPECT_EQ(run.answer, 0);
+        } else {
+            EXPECT_THAT(legal, testing::Contains(answer));
+            if (*c.answer != '\0') {
+                EXPECT_EQ(answer, c.answer);
+            }
+        }
+        // The count's draw score stands at every depth; the answer closes the log.
+        ASSERT_EQ(run.lines.size(), static_cast<size_t>(c.depth) + 1)
+            << testing::PrintToString(run.lines);
+        for (int d = 1; d <= c.depth; ++d)
+            EXPECT_THAT(run.lines[d - 1],
+                        StartsWith("info score cp 0 depth " + std::to_string(d) + " "));
+        EXPECT_EQ(run.lines.back(), "bestmove " + answer);
+        EXPECT_EQ(engine->getMoveStackSize(), played);
+    }
 }
 
 TEST(EngineSearch, InterruptedFirstIterationAnswersNothing) {
