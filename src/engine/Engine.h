@@ -120,7 +120,14 @@ class ChineseChessAIAPI::Engine {
     TimeControlItem getTimeControl() const { return timing; }
     void resetTimeControl() { timing = TimeControlItem{}; }
     void clearSearch();
+    // Sets stopped when the deadline has passed, the stop signal is raised or the node limit
+    // is reached.
     void checkTime();
+    // Stops every later search once it has counted `limit` nodes (0, the default, for no
+    // limit). The search checks it where it polls the clock, so a limited search ends at the
+    // same node on every run: its result does not depend on the machine's speed.
+    void setNodeLimit(int64_t limit) { nodeLimit = limit > 0 ? limit : 0; }
+    int64_t getNodeLimit() const { return nodeLimit; }
     int isRepetition() const;
     static void sortMoves(int currentCount, ScoredMove* moves, int count);
     void sortPvMove(ScoredMove* moves, int count, const MoveStackItem& bestMove);
@@ -183,6 +190,8 @@ class ChineseChessAIAPI::Engine {
     }
     std::string infoLine(int score, int depth, int64_t elapsedMs) const;
     [[noreturn]] static void failEmptyUndo();
+    // Polls the clock (checkTime) and sets the node count of the next poll.
+    void poll();
 
     // Position.
     std::array<int, BOARD_SIZE> board{};
@@ -214,6 +223,10 @@ class ChineseChessAIAPI::Engine {
 
     // Search state.
     int64_t nodes = 0;
+    int64_t nodeLimit = 0;  // 0 for none
+    // The node count at which the search next polls the clock: the next multiple of
+    // CLOCK_POLL_MASK + 1, or the node limit when that comes first.
+    int64_t nextPoll = 0;
     int followPv = 0;
     std::array<int, MAX_PLY * MAX_PLY> pvTable{};
     std::array<int, MAX_PLY + 1> pvLength{};  // one spare: a capture at ply 63 reads ply 64

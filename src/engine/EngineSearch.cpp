@@ -62,6 +62,7 @@ void Engine::writeHashEntry(int score, int bestMove, int depth, int hashFlag) {
 
 void Engine::clearSearch() {
     nodes = 0;
+    nextPoll = 0;
     timing.stopped = 0;
     searchPly = 0;
     pvTable.fill(0);
@@ -74,6 +75,13 @@ void Engine::checkTime() {
     if (timing.timeSet == 1 && CustomDateTime::CurrentMillitime() > timing.stopTime)
         timing.stopped = 1;
     if (stopSignal != nullptr && stopSignal->load(std::memory_order_relaxed)) timing.stopped = 1;
+    if (nodeLimit > 0 && nodes >= nodeLimit) timing.stopped = 1;
+}
+
+void Engine::poll() {
+    checkTime();
+    nextPoll = (nodes | CLOCK_POLL_MASK) + 1;
+    if (nodeLimit > 0) nextPoll = std::min(nextPoll, nodeLimit);
 }
 
 int Engine::isRepetition() const {
@@ -116,11 +124,12 @@ void Engine::storePvMove(int move) {
 }
 
 int Engine::quiescence(int alpha, int beta) {
-    // Step 1. Start this ply's principal variation empty, count the node and poll the clock.
+    // Step 1. Start this ply's principal variation empty, count the node and poll the clock
+    // when the count has reached the next poll.
     pvLength[searchPly] = searchPly;
     ++nodes;
-    if ((nodes & CLOCK_POLL_MASK) == 0) {
-        checkTime();
+    if (nodes >= nextPoll) {
+        poll();
         if (timing.stopped == 1) return 0;
     }
     // Step 2. Stand pat: the static evaluation, final where the ply tables end.
@@ -159,9 +168,10 @@ int Engine::negamax(int alpha, int beta, int depth, [[maybe_unused]] int nullMov
     // bot levels play and every node count rest on it.
     MoveStackItem best;
     if (searchPly != 0) readHashEntry(alpha, beta, best, depth);
-    // Step 3. Poll the clock and the stop signal every CLOCK_POLL_MASK + 1 nodes.
-    if ((nodes & CLOCK_POLL_MASK) == 0) {
-        checkTime();
+    // Step 3. Poll the clock, the stop signal and the node limit every CLOCK_POLL_MASK + 1
+    // nodes, or at the node limit when that comes first.
+    if (nodes >= nextPoll) {
+        poll();
         if (timing.stopped == 1) return 0;
     }
     // Step 4. Draw by the half-move counter. Below the root the line ends here. The root

@@ -441,6 +441,64 @@ TEST(EngineSearch, DeadlineSeenBetweenIterationsKeepsTheFinishedIteration) {
     EXPECT_EQ(engine->getMoveStackSize(), 0);
 }
 
+TEST(EngineSearch, NodeLimitEndsTheSearchAtTheSameNodeEveryRun) {
+    // The root polls at node 0 and quiescence, which counts after a horizon node, at most one
+    // node past the limit.
+    struct Case {
+        int64_t limit;
+        bool finishesFirstIteration;
+    };
+    for (const Case c :
+         {Case{1, false}, Case{100, true}, Case{2047, true}, Case{2049, true}, Case{20000, true}}) {
+        SCOPED_TRACE(c.limit);
+        std::vector<std::string> runs[2];
+        int answers[2] = {};
+        for (int run = 0; run < 2; ++run) {
+            auto engine = loaded(kMiddlegame);
+            engine->setNodeLimit(c.limit);
+            const SearchRun result = runSearch(*engine, 8);
+            answers[run] = result.answer;
+            for (const std::string& line : result.lines)
+                runs[run].push_back(withoutTime(line));
+            EXPECT_EQ(engine->getTimeControl().stopped, 1);
+            EXPECT_GE(engine->getNodes(), c.limit);
+            EXPECT_LE(engine->getNodes(), c.limit + 1);
+            EXPECT_EQ(engine->getMoveStackSize(), 0);
+        }
+        EXPECT_EQ(runs[0], runs[1]);
+        EXPECT_EQ(answers[0], answers[1]);
+        EXPECT_EQ(answers[0] != 0, c.finishesFirstIteration);
+    }
+}
+
+TEST(EngineSearch, NodeLimitAboveTheSearchsNeedOrOffChangesNothing) {
+    const auto lines = [](int64_t limit) {
+        auto engine = loaded(kClassicStart);
+        engine->setNodeLimit(limit);
+        std::vector<std::string> out;
+        for (const std::string& line : runSearch(*engine, 3).lines)
+            out.push_back(withoutTime(line));
+        out.push_back(std::to_string(engine->getNodes()));
+        return out;
+    };
+    const std::vector<std::string> unlimited = lines(0);
+    EXPECT_EQ(unlimited.back(), "8069");  // the bench signature's figure
+    EXPECT_EQ(lines(8070), unlimited);
+    EXPECT_EQ(lines(-5), unlimited) << "a negative limit is no limit";
+
+    // The limit holds for every later search until it is lifted.
+    Engine engine;
+    EXPECT_EQ(engine.getNodeLimit(), 0);
+    engine.setNodeLimit(50);
+    engine.setBoard(kMiddlegame, kClassic);
+    engine.searchPosition(6, "");
+    engine.searchPosition(6, "");
+    EXPECT_LE(engine.getNodes(), 51);
+    engine.setNodeLimit(0);
+    engine.searchPosition(2, "");
+    EXPECT_EQ(engine.getTimeControl().stopped, 0);
+}
+
 TEST(EngineSearch, TimeControlAccess) {
     Engine engine;
     TimeControlItem item = engine.getTimeControl();
