@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 #include "engine/EngineError.h"
 #include "engine/WordSplitter.h"
@@ -145,7 +146,24 @@ int readSixty(std::string_view fen) {
 
 }  // namespace
 
-Engine::Engine() : board(EMPTY_BOARD), moveBuffer(static_cast<size_t>(MAX_PLY + 1) * MAX_MOVES) {}
+Engine::Engine() : Engine(std::vector<ScoredMove>(static_cast<size_t>(MAX_PLY + 1) * MAX_MOVES)) {}
+
+Engine::Engine(std::vector<ScoredMove> buffer)
+    : board(EMPTY_BOARD), moveBuffer(std::move(buffer)) {}
+
+void Engine::reset() {
+    // A new engine built around this one's move buffer takes every member's first value, so
+    // no member can be forgotten here. The buffer's old moves are never read: each ply writes
+    // its moves before it reads them.
+    Engine fresh(std::move(moveBuffer));
+    fresh.hashEntries = hashEntries;
+    fresh.hashTable = std::move(hashTable);
+    fresh.hashWritten = hashWritten;
+    fresh.logSink = std::move(logSink);
+    fresh.stopSignal = stopSignal;
+    *this = std::move(fresh);
+    if (hashWritten) initHashTable();
+}
 
 // One step of the 32-bit xorshift generator (shifts 13, 17 and 5), the right shift on the signed
 // value as the keys have always been drawn.

@@ -48,11 +48,22 @@ class ChineseChessAIAPI::Engine {
     static constexpr int DEFAULT_HASH_MEGABYTES = 16;
     static constexpr int DEFAULT_HASH_ENTRIES =
         static_cast<int>(int64_t{DEFAULT_HASH_MEGABYTES} * BYTES_PER_MEGABYTE / HASH_ENTRY_BYTES);
+    // Bounds of setHashEntries: the largest is the table of MAX_HASH_MEGABYTES.
+    static constexpr int MIN_HASH_ENTRIES = 1024;
+    static constexpr int MAX_HASH_ENTRIES =
+        static_cast<int>(int64_t{MAX_HASH_MEGABYTES} * BYTES_PER_MEGABYTE / HASH_ENTRY_BYTES);
 
     // A position read from FEN text, applied to the engine only once it is valid.
     struct LoadedPosition;
 
     Engine();
+
+    // Returns the engine to the state of a newly built one: no position, the first keys of
+    // the generator, empty tables, no node limit. It keeps its memory, the size of its
+    // transposition table (cleared only when a search wrote it), its log sink and its stop
+    // signal, so a caller that runs many short jobs (fuzzing, a reused protocol session) does
+    // not allocate an engine per job.
+    void reset();
 
     // --- Position, keys and move strings --------------------------------------------------
     int random();
@@ -113,6 +124,11 @@ class ChineseChessAIAPI::Engine {
     // --- Search -----------------------------------------------------------------------------
     int searchPosition(int depth, std::string_view banMove);
     void setHashSize(int megabytes);
+    // A table of `entries` entries, clamped to MIN_HASH_ENTRIES..MAX_HASH_ENTRIES; below the
+    // smallest size in megabytes, for callers whose searches are tiny (fuzzing).
+    void setHashEntries(int entries);
+    // The entries of a table of `megabytes` megabytes, clamped as setHashSize clamps them.
+    static int hashEntriesFor(int megabytes);
     void initHashTable();
     int readHashEntry(int alpha, int beta, MoveStackItem& bestMove, int depth) const;
     void writeHashEntry(int score, int bestMove, int depth, int hashFlag);
@@ -174,6 +190,8 @@ class ChineseChessAIAPI::Engine {
         int side;
     };
 
+    explicit Engine(std::vector<ScoredMove> buffer);
+
     static LoadedPosition readFen(std::string_view fen, int mode);
     void applyPosition(const LoadedPosition& position, int mode);
     void buildPieceValues();
@@ -220,6 +238,7 @@ class ChineseChessAIAPI::Engine {
     // Transposition table.
     int hashEntries = DEFAULT_HASH_ENTRIES;
     std::vector<HashTableItem> hashTable;
+    bool hashWritten = false;  // an entry was stored since the table was last cleared
 
     // Search state.
     int64_t nodes = 0;

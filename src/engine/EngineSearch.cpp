@@ -18,10 +18,15 @@ int hashSlot(int32_t key, int entries) {
 
 }  // namespace
 
+int Engine::hashEntriesFor(int megabytes) {
+    megabytes = std::clamp(megabytes, MIN_HASH_MEGABYTES, MAX_HASH_MEGABYTES);
+    return static_cast<int>(int64_t{megabytes} * BYTES_PER_MEGABYTE / HASH_ENTRY_BYTES);
+}
+
 void Engine::setHashSize(int megabytes) {
     hashTable.clear();
     megabytes = std::clamp(megabytes, MIN_HASH_MEGABYTES, MAX_HASH_MEGABYTES);
-    hashEntries = static_cast<int>(int64_t{megabytes} * BYTES_PER_MEGABYTE / HASH_ENTRY_BYTES);
+    hashEntries = hashEntriesFor(megabytes);
     initHashTable();
     // These two lines stay word for word: the engine tests pin them and the debug log shows
     // them to whoever tunes the hash size.
@@ -29,14 +34,23 @@ void Engine::setHashSize(int megabytes) {
     log("Hash table initialized with " + std::to_string(hashEntries) + " entries");
 }
 
+void Engine::setHashEntries(int entries) {
+    hashTable.clear();
+    hashEntries = std::clamp(entries, MIN_HASH_ENTRIES, MAX_HASH_ENTRIES);
+    initHashTable();
+    log("Hash table initialized with " + std::to_string(hashEntries) + " entries");
+}
+
 void Engine::initHashTable() {
-    // Sized once, then only cleared, so loading a position does not reallocate.
+    // Sized once, then only cleared, so loading a position does not reallocate; a table no
+    // search wrote since its last clearing is still all empty entries and is left alone.
     if (hashTable.size() != static_cast<size_t>(hashEntries)) {
         hashTable.assign(hashEntries, HashTableItem{});
         hashTable.shrink_to_fit();
-    } else {
+    } else if (hashWritten) {
         std::fill(hashTable.begin(), hashTable.end(), HashTableItem{});
     }
+    hashWritten = false;
 }
 
 int Engine::readHashEntry(int alpha, int beta, MoveStackItem& bestMove, int depth) const {
@@ -58,6 +72,7 @@ void Engine::writeHashEntry(int score, int bestMove, int depth, int hashFlag) {
     if (score < -MATE_SCORE) score -= searchPly;
     if (score > MATE_SCORE) score += searchPly;
     hashTable[hashSlot(hashKey, hashEntries)] = {hashKey, depth, hashFlag, score, bestMove};
+    hashWritten = true;
 }
 
 void Engine::clearSearch() {
