@@ -1,11 +1,11 @@
 #include "engine/EngineCode.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/EngineError.h"
 #include "helper/CustomDateTime.h"
 #include "helper/CustomRandom.h"
+#include "helper/RegularFile.h"
 
 using Engine = ChineseChessAIAPI::Engine;
 
@@ -44,9 +44,10 @@ void EngineCode::SetBotTable(const nlohmann::json& table) {
 }
 
 void EngineCode::LoadBotTableFile(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) throw EngineError("cannot open the bot table " + path);
-    const nlohmann::json table = nlohmann::json::parse(file, nullptr, false);
+    // The table is a few hundred bytes; 1 MB leaves room for any sensible one.
+    const Helper::RegularFile::Contents file = Helper::RegularFile::Read(path, 1024 * 1024);
+    if (!file.Ok()) throw EngineError("cannot read the bot table " + file.error);
+    const nlohmann::json table = nlohmann::json::parse(file.bytes, nullptr, false);
     if (table.is_discarded()) throw EngineError("the bot table " + path + " is not valid JSON");
     SetBotTable(table);
 }

@@ -1,17 +1,13 @@
 #include "host/storage/TextFile.h"
 
-#include <fstream>
-#include <sstream>
+#include "helper/RegularFile.h"
 
 namespace host {
 
-Result<std::string> ReadTextFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Result<std::string>::Fail(file.string() + ": cannot be opened");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return Result<std::string>::Fail(file.string() + ": cannot be read");
-    return Result<std::string>::Ok(bytes.str());
+Result<std::string> ReadTextFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    Helper::RegularFile::Contents read = Helper::RegularFile::Read(file.string(), maxBytes);
+    if (!read.Ok()) return Result<std::string>::Fail(std::move(read.error));
+    return Result<std::string>::Ok(std::move(read.bytes));
 }
 
 }  // namespace host

@@ -44,6 +44,27 @@ const BrokenAsset kBroken[] = {
     {"MissingLanguageFile",
      [](const fs::path& a) { fs::remove(a / "localization" / "Vietnamese.xml"); }, "Vietnamese.xml",
      "cannot be opened"},
+    // Assets are read without waiting on what a name turns out to be, and up to a cap.
+    {"LanguageFileIsAnEndlessDevice",
+     [](const fs::path& a) {
+         fs::remove(a / "localization" / "English.xml");
+         fs::create_symlink("/dev/zero", a / "localization" / "English.xml");
+     },
+     "English.xml", "not a regular file"},
+    {"BotTableIsAFolder",
+     [](const fs::path& a) {
+         fs::remove(a / "bots.json");
+         fs::create_directory(a / "bots.json");
+     },
+     "bots.json", "not a regular file"},
+    {"ConfigurationBeyondTheCap",
+     [](const fs::path& a) {
+         const fs::path file = a / "config" / "game.json";
+         const auto size = fs::file_size(file);
+         std::ofstream(file, std::ios::binary | std::ios::app) << std::string(4u << 20u, ' ');
+         ASSERT_GT(fs::file_size(file), size);
+     },
+     "game.json", "too large (more than the 4194304 bytes allowed)"},
 };
 
 class BrokenAssetsTest : public ::testing::TestWithParam<BrokenAsset> {
