@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -18,8 +19,9 @@ class GameStores {
     static constexpr const char* kProtectedName = "protected";
     static constexpr const char* kKeyName = "protected.key";
 
-    // Opens and installs the stores of `directory`. A store that cannot use its file keeps its
-    // values in memory for the run, with a message to `log`.
+    // Opens and installs the stores of `directory`, after removing the temporary files that
+    // interrupted writes left there (one message when there were any). A store that cannot use
+    // its file keeps its values in memory for the run, with a message to `log`.
     GameStores(const host::DataDirectory& directory, host::MessageLog log);
     ~GameStores();
     GameStores(const GameStores&) = delete;
@@ -33,6 +35,8 @@ class GameStores {
     host::PreferenceStore& Protected() { return *protected_; }
 
   private:
+    static void RemoveStaleWrites(const std::filesystem::path& root, const host::MessageLog& log);
+
     std::unique_ptr<host::PreferenceStore> plain_;
     std::unique_ptr<host::PreferenceStore> protected_;
 };

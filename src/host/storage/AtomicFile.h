@@ -24,8 +24,18 @@ class AtomicFile {
 
     // Replaces the file with the bytes: writes a temporary file beside it, flushes it to disk
     // and renames it over the target, so a reader sees either the old or the new content.
+    // The temporary file (".xq-write-" and six letters or digits) is locked (flock) until it
+    // is renamed, so RemoveStaleWrites can tell it from one an interrupted write left.
     static Status Write(const std::filesystem::path& file, std::string_view bytes,
                         mode_t mode = 0600);
+
+    // Removes the temporary files interrupted writes left in the directory: regular files
+    // (not links) with Write's name pattern that no write holds locked, in this process or
+    // another. Answers how many were removed; the error names the first that could not be.
+    static Result<std::size_t> RemoveStaleWrites(const std::filesystem::path& directory);
+
+    // Whether the name has the pattern of Write's temporary files.
+    static bool IsTemporaryName(std::string_view name);
 };
 
 }  // namespace host
