@@ -10,15 +10,16 @@ namespace engine_cli {
 
 std::vector<std::string> EngineOptions::describe(Syntax syntax) {
     const std::string hash = std::to_string(DEFAULT_HASH_MB), minHash = std::to_string(MIN_HASH_MB),
-                      maxHash = std::to_string(MAX_HASH_MB), maxLevel = std::to_string(MAX_LEVEL);
+                      maxHash = std::to_string(MAX_HASH_MB), maxLevel = std::to_string(MAX_LEVEL),
+                      level = std::to_string(DEFAULT_LEVEL);
     if (syntax == Syntax::Uci)
         return {
             "option name Mode type combo default classic var classic var hide",
-            "option name Level type spin default 0 min 0 max " + maxLevel,
+            "option name Level type spin default " + level + " min 0 max " + maxLevel,
             "option name Hash type spin default " + hash + " min " + minHash + " max " + maxHash,
             "option name usemillisec type check default false"};
     return {"option Mode type combo var classic var hide default classic",
-            "option Level type spin min 0 max " + maxLevel + " default 0",
+            "option Level type spin min 0 max " + maxLevel + " default " + level,
             "option Hash type spin min " + minHash + " max " + maxHash + " default " + hash,
             "option usemillisec type check default false"};
 }

@@ -9,7 +9,10 @@ namespace engine_cli {
 
 // The options the protocol mode offers:
 //   Mode         combo classic|hide  the game the positions belong to
-//   Level        spin 0..7           once set, a go without limits plays that bot level
+//   Level        spin 0..7           once set, every go plays within that bot level's depth
+//                                    and time (a go's own limits can only shorten it); unset,
+//                                    a go without limits plays DEFAULT_LEVEL and a go with
+//                                    limits searches at full strength within them
 //   Hash         spin 4..64 (MB)     transposition table size (UCCI alias: hashsize)
 //   usemillisec  check               UCCI go times in milliseconds instead of seconds
 // Names are matched in any letter case.
@@ -21,6 +24,9 @@ class EngineOptions {
     static constexpr int MAX_HASH_MB = 64;
     static constexpr int DEFAULT_HASH_MB = 16;
     static constexpr int MAX_LEVEL = 7;
+    // The level a go without limits plays while no level is set, and the one the handshake
+    // advertises as Level's default: the strongest.
+    static constexpr int DEFAULT_LEVEL = MAX_LEVEL;
 
     // One "option ..." line per option, in the handshake syntax of the protocol.
     static std::vector<std::string> describe(Syntax syntax);

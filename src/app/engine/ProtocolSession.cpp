@@ -7,6 +7,7 @@
 #include "app/engine/BotTableLocator.h"
 #include "app/engine/GameModeName.h"
 #include "app/engine/GoCommand.h"
+#include "app/engine/LevelLimits.h"
 #include "app/engine/LineReader.h"
 #include "app/engine/MoveText.h"
 #include "app/engine/QuotedText.h"
@@ -62,6 +63,16 @@ void ProtocolSession::run() {
 void ProtocolSession::finishInput() {
     worker_.stop();
     worker_.finish();
+}
+
+void ProtocolSession::reset() {
+    worker_.reset();
+    protocol_ = Protocol::Uci;
+    options_ = EngineOptions{};
+    position_ = PositionSetup{};
+    bans_.clear();
+    scratch_->reset();
+    position_.applyTo(*scratch_);
 }
 
 void ProtocolSession::refuseLongLine() {
@@ -241,8 +252,9 @@ SearchWorker::Job ProtocolSession::jobFor(const WordList& words) {
     return job;
 }
 
-// Depth, deadline and hold from the go command. A go without limits plays the bot level of
-// the Level option, or searches like go infinite when no level is set.
+// Depth, deadline and hold from the go command, bounded by the bot level of the Level option
+// when one is set. A go without limits plays that level, or the default level when none is
+// set.
 void ProtocolSession::applyGoLimits(const GoCommand& go, SearchWorker::Job& job) const {
     job.depth = go.depth().value_or(GoCommand::MAX_DEPTH);
     if (go.moveTimeMs()) {
@@ -251,28 +263,27 @@ void ProtocolSession::applyGoLimits(const GoCommand& go, SearchWorker::Job& job)
         job.budgetMs = go.clockBudgetMs(scratch_->getSide()).value_or(0);
     }
     if (go.infinite()) job.hold = SearchWorker::Hold::UntilStop;
-    if (go.unlimited()) {
-        if (options_.level()) {
-            applyLevel(job);
-        } else {
-            job.hold = SearchWorker::Hold::UntilStop;
-        }
-    }
     if (go.ponder()) job.hold = SearchWorker::Hold::UntilPonderHit;
+    if (options_.level()) {
+        applyLevel(*options_.level(), job);
+    } else if (go.unlimited()) {
+        applyLevel(EngineOptions::DEFAULT_LEVEL, job);
+    }
 }
 
 void ProtocolSession::applySessionLimits(SearchWorker::Job& job) const {
     job.depth = std::min(job.depth, limits_.maxDepth);
+    job.hashEntries = limits_.hashEntries;
+    job.maxNodes = limits_.maxNodes;
     if (limits_.maxSearchMs <= 0) return;
     job.budgetMs =
         job.budgetMs > 0 ? std::min(job.budgetMs, limits_.maxSearchMs) : limits_.maxSearchMs;
 }
 
-// The depth and time of the bot level set by the Level option.
-void ProtocolSession::applyLevel(SearchWorker::Job& job) const {
-    const EngineCode::BotSettings settings = EngineCode::SettingsFor(*options_.level());
-    job.depth = std::clamp(settings.depth, 1, GoCommand::MAX_DEPTH);
-    job.budgetMs = int64_t{settings.time} * 1000;
+// Bounds the job by the depth and time of a bot level.
+void ProtocolSession::applyLevel(int level, SearchWorker::Job& job) const {
+    BotTableLocator::ensureLoaded();
+    LevelLimits::narrow(EngineCode::SettingsFor(level), job);
 }
 
 void ProtocolSession::onStop(const WordList&) {

@@ -23,6 +23,11 @@ struct SessionLimits {
     int maxDepth = ChineseChessAIAPI::MAX_PLY;
     int64_t maxSearchMs = 0;  // 0 for no bound
     int maxHashMb = EngineOptions::MAX_HASH_MB;
+    // Above 0: every search gets a table of this many entries, whatever the Hash option.
+    int hashEntries = 0;
+    // Nodes every search may count, 0 for no bound; unlike a deadline it ends a search at the
+    // same point on every run.
+    int64_t maxNodes = 0;
 };
 
 // The protocol mode: reads UCI or UCCI commands line by line and answers them. Searches run
@@ -33,7 +38,9 @@ struct SessionLimits {
 // Commands: uci, ucci, isready, setoption (UCI "name <N> value <V>" or UCCI "<N> <V>"; see
 // EngineOptions), ucinewgame, position startpos|fen <FEN> [moves ...] (startpos is the start
 // of the current Mode), banmoves (the engine bans one move per search, so only the first is
-// used), go (see GoCommand), stop, ponderhit, quit (UCCI answers bye).
+// used), go (see GoCommand; a level set by the Level option bounds every go, and a go
+// without limits plays that level or EngineOptions::DEFAULT_LEVEL), stop, ponderhit, quit
+// (UCCI answers bye).
 //
 // Answers when the side to move has no move: "bestmove 0000" (UCI), "nobestmove" (UCCI).
 // A search cut off before its first iteration ends still answers a legal move.
@@ -55,6 +62,10 @@ class ProtocolSession {
     // The end of the input ends the session like quit, without UCCI's bye: a running search
     // is stopped at once and gives its answer.
     void finishInput();
+    // Makes the session behave as a new one on the same streams and limits: a running search
+    // is stopped and answers, then the protocol, options, position and bans are the first ones
+    // again and the engines start over as new ones, keeping their memory.
+    void reset();
 
   private:
     using WordList = std::vector<std::string>;
@@ -82,7 +93,7 @@ class ProtocolSession {
     SearchWorker::Job jobFor(const WordList& words);
     void applyGoLimits(const GoCommand& go, SearchWorker::Job& job) const;
     void applySessionLimits(SearchWorker::Job& job) const;
-    void applyLevel(SearchWorker::Job& job) const;
+    void applyLevel(int level, SearchWorker::Job& job) const;
     void reportBestMove(Protocol protocol, const std::string& move);
     void error(std::string_view message);
     void info(std::string_view message);

@@ -22,8 +22,10 @@ TEST(EngineOptions, DescribesEveryOptionInBothSyntaxes) {
     const auto ucci = EngineOptions::describe(EngineOptions::Syntax::Ucci);
     ASSERT_EQ(uci.size(), 4u);
     ASSERT_EQ(ucci.size(), 4u);
-    EXPECT_EQ(uci[1], "option name Level type spin default 0 min 0 max 7");
-    EXPECT_EQ(ucci[1], "option Level type spin min 0 max 7 default 0");
+    // The advertised default is the level a go without limits plays while none is set.
+    ASSERT_EQ(EngineOptions::DEFAULT_LEVEL, 7);
+    EXPECT_EQ(uci[1], "option name Level type spin default 7 min 0 max 7");
+    EXPECT_EQ(ucci[1], "option Level type spin min 0 max 7 default 7");
     EXPECT_EQ(uci[0], "option name Mode type combo default classic var classic var hide");
 }
 

@@ -3,18 +3,22 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "AppTestSupport.h"
 #include "LineRecorder.h"
+#include "app/engine/EngineOptions.h"
 #include "app/engine/LineReader.h"
 #include "app/engine/ProtocolSession.h"
+#include "engine/EngineCode.h"
 
 namespace {
 
 using app_test::START;
+using engine_cli::EngineOptions;
 using engine_cli::PositionSetup;
 using engine_cli::ProtocolSession;
 using Lines = LineRecorder::Lines;
@@ -32,6 +36,20 @@ int countPrefix(const Lines& lines, const std::string& prefix) {
 int countAnswers(const Lines& lines) {
     return countPrefix(lines, "bestmove") + countPrefix(lines, "nobestmove");
 }
+
+// The deepest "info score ... depth D ..." line, 0 when there is none.
+int deepestDepth(const Lines& lines) {
+    int deepest = 0;
+    for (const std::string& line : lines) {
+        if (!startsWith(line, "info score")) continue;
+        const size_t at = line.find(" depth ");
+        if (at != std::string::npos) deepest = std::max(deepest, std::stoi(line.substr(at + 7)));
+    }
+    return deepest;
+}
+
+// A quiet ending in which no search finds a mate, so every depth is searched, and quickly.
+constexpr const char* QUIET = "3ak4/4a4/4b4/2p6/9/9/6P2/4B4/4A4/3AK4 w - - 0 1";
 
 // A session driven line by line, as the reader thread would drive it.
 class Session : public testing::Test {
@@ -210,6 +228,63 @@ TEST_F(Session, TheLevelOptionGivesAPlainGoTheBotLevelsLimits) {
     send("position startpos");
     const std::string answer = searchAndWait("go");
     EXPECT_TRUE(app_test::isLegalIn(PositionSetup(), answer.substr(9))) << answer;
+}
+
+// The handshakes advertise as Level's default the level a go without limits plays while none
+// is set, and such a go answers by itself at that level's depth.
+TEST_F(Session, APlainGoWithoutALevelPlaysTheAdvertisedDefaultLevel) {
+    const std::string level = std::to_string(EngineOptions::DEFAULT_LEVEL);
+    EXPECT_EQ(countPrefix(send("uci"), "option name Level type spin default " + level + " "), 1);
+    EXPECT_EQ(countPrefix(send("ucci"), "option Level type spin min 0 max 7 default " + level), 1);
+    send(std::string("position fen ") + QUIET);
+    EXPECT_TRUE(startsWith(searchAndWait("go"), "bestmove "));
+    EXPECT_EQ(deepestDepth(output.lines()),
+              EngineCode::SettingsFor(EngineOptions::DEFAULT_LEVEL).depth);
+}
+
+struct LevelGo {
+    int level;
+    const char* go;
+    int depth;  // the deepest search line expected
+};
+
+void PrintTo(const LevelGo& c, std::ostream* out) {
+    *out << "level " << c.level << ", " << c.go;
+}
+
+class SessionLevels : public Session, public testing::WithParamInterface<LevelGo> {};
+
+// A set level bounds every go, whatever limits the go gives; limits below the level's keep.
+TEST_P(SessionLevels, BoundEveryGo) {
+    const LevelGo& c = GetParam();
+    send("ucci");
+    send("setoption usemillisec true");
+    EXPECT_TRUE(send("setoption Level " + std::to_string(c.level)).empty());
+    send(std::string("position fen ") + QUIET);
+    EXPECT_TRUE(startsWith(searchAndWait(c.go), "bestmove ")) << c.go;
+    EXPECT_EQ(deepestDepth(output.lines()), c.depth) << c.go;
+}
+
+// Levels 1 and 3 search to depths 2 and 4 in assets/bots.json.
+INSTANTIATE_TEST_SUITE_P(Cases, SessionLevels,
+                         testing::Values(LevelGo{1, "go", 2}, LevelGo{1, "go depth 9", 2},
+                                         LevelGo{1, "go movetime 9999999999", 2},
+                                         LevelGo{1, "go time 600000000 increment 1000", 2},
+                                         LevelGo{1, "go wtime 600000000 btime 600000000", 2},
+                                         LevelGo{3, "go depth 2", 2},
+                                         LevelGo{3, "go depth 30", 4}));
+
+// A go infinite at a level searches to the level's depth and still answers only after stop.
+TEST_F(Session, AnInfiniteGoAtALevelHoldsItsAnswerUntilStop) {
+    send("setoption name Level value 1");
+    send(std::string("position fen ") + QUIET);
+    send("go infinite");
+    ASSERT_TRUE(waitForDepth(2));
+    EXPECT_EQ(countPrefix(send("isready"), "readyok"), 1);
+    EXPECT_EQ(countAnswers(output.lines()), 0);
+    send("stop");
+    ASSERT_TRUE(output.waitFor([](const Lines& l) { return countAnswers(l) == 1; }));
+    EXPECT_EQ(deepestDepth(output.lines()), 2);
 }
 
 // A line over the cap is answered with an error naming the cap; the session goes on, and a
