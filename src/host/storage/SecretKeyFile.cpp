@@ -25,23 +25,44 @@ void Wipe(std::string& bytes) {
 }  // namespace
 
 std::optional<SecretKey> SecretKeyFile::LoadOrCreate(const std::filesystem::path& file,
-                                                     const MessageLog& log) {
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 && errno == ENOENT) return Create(file, log);
-    auto content = AtomicFile::Read(file, kMaxReadBytes);
-    if (!content) return Replace(file, content.Error(), log);
-    if (content.Value().size() != SecretKey::kBytes) {
-        const std::string problem = "it holds " + std::to_string(content.Value().size()) +
+                                                     const MessageLog& log,
+                                                     Helper::RegularFile::Opener open) {
+    using Problem = Helper::RegularFile::Problem;
+    Helper::RegularFile::Contents content =
+        Helper::RegularFile::Read(file.string(), kMaxReadBytes, open);
+    switch (content.problem) {
+        case Problem::None:
+            return KeyOf(content.bytes, file, log);
+        case Problem::Missing:
+            return Create(file, log);
+        case Problem::Denied:
+        case Problem::Failed:
+            log("the protected store's key file cannot be read (" + content.error +
+                "); it is left as it is and protected values of this run are kept in memory "
+                "only");
+            return std::nullopt;
+        case Problem::NotRegular:
+        case Problem::TooLarge:
+            break;
+    }
+    return Replace(file, content.error, log);
+}
+
+std::optional<SecretKey> SecretKeyFile::KeyOf(std::string& bytes, const std::filesystem::path& file,
+                                              const MessageLog& log) {
+    if (bytes.size() != SecretKey::kBytes) {
+        const std::string problem = "it holds " + std::to_string(bytes.size()) +
                                     " bytes instead of " + std::to_string(SecretKey::kBytes);
-        Wipe(content.Value());
+        Wipe(bytes);
         return Replace(file, problem, log);
     }
-    SecretKey::Bytes bytes{};
-    std::memcpy(bytes.data(), content.Value().data(), bytes.size());
-    Wipe(content.Value());
-    SecretKey key(bytes);
-    sodium_memzero(bytes.data(), bytes.size());
-    if ((info.st_mode & 077) != 0) RestrictToOwner(file, log);
+    SecretKey::Bytes keyBytes{};
+    std::memcpy(keyBytes.data(), bytes.data(), keyBytes.size());
+    Wipe(bytes);
+    SecretKey key(keyBytes);
+    sodium_memzero(keyBytes.data(), keyBytes.size());
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0 && (info.st_mode & 077) != 0) RestrictToOwner(file, log);
     return key;
 }
 

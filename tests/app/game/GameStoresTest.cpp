@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/game/GameStores.h"
 #include "config/PreferenceStores.h"
 #include "host/storage/DataDirectory.h"
+#include "tests/support/FifoHangGuard.h"
 
 namespace frameworktest {
 namespace {
@@ -37,6 +39,44 @@ TEST(GameStoresTest, InstalledWhileAliveAndKeptAcrossRuns) {
     EXPECT_EQ(PreferenceStores::Protected().GetString("OtherConfig"), "{}");
     EXPECT_FALSE(PreferenceStores::Plain().HasKey("OtherConfig"));
     EXPECT_TRUE(messages.empty()) << messages;
+}
+
+TEST(GameStoresTest, TemporariesOfInterruptedWritesAreRemovedAtStart) {
+    const fs::path root = fs::path(::testing::TempDir()) / "xq_game_stores_leftovers" / "xiangqi";
+    fs::remove_all(root.parent_path());
+    fs::create_directories(root);
+    std::ofstream(root / ".xq-write-Ab12Cd", std::ios::binary) << "half a key";
+    std::ofstream(root / "notes.txt", std::ios::binary) << "not ours";
+    std::string messages;
+    const auto log = [&messages](const std::string& line) { messages += line + "\n"; };
+    {
+        game::GameStores stores(host::DataDirectory(root), log);
+        EXPECT_TRUE(stores.Protected().IsPersistent());
+    }
+    EXPECT_FALSE(fs::exists(root / ".xq-write-Ab12Cd"));
+    EXPECT_TRUE(fs::exists(root / "notes.txt"));
+    EXPECT_EQ(messages,
+              "Removed 1 temporary file(s) left by interrupted writes in " + root.string() + "\n");
+    fs::remove_all(root.parent_path());
+}
+
+TEST(GameStoresTest, FifoInPlaceOfTheKeyFileDoesNotHoldTheStart) {
+    const fs::path root = fs::path(::testing::TempDir()) / "xq_game_stores_fifo" / "xiangqi";
+    fs::remove_all(root.parent_path());
+    fs::create_directories(root);
+    const fs::path keyFile = root / game::GameStores::kKeyName;
+    ASSERT_TRUE(FifoHangGuard::Make(keyFile));
+    std::string messages;
+    const auto log = [&messages](const std::string& line) { messages += line + "\n"; };
+    bool persistent = false;
+    EXPECT_TRUE(FifoHangGuard::ReturnsByItself(keyFile, [&] {
+        game::GameStores stores(host::DataDirectory(root), log);
+        persistent = stores.Protected().IsPersistent();
+    }));
+    EXPECT_TRUE(persistent);
+    EXPECT_NE(messages.find("not a regular file"), std::string::npos) << messages;
+    EXPECT_TRUE(fs::is_regular_file(keyFile));
+    fs::remove_all(root.parent_path());
 }
 
 }  // namespace
