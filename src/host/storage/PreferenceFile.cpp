@@ -1,6 +1,14 @@
 #include "host/storage/PreferenceFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "helper/RegularFile.h"
 
 namespace host {
 namespace {
@@ -22,7 +30,12 @@ PreferenceFile::Opened PreferenceFile::Open(const std::filesystem::path& file,
                                             const ValueCodec& codec) {
     Opened opened;
     try {
+        if (!file.empty()) CheckFiles(file, opened);
         SqliteDatabase db(file.string());
+        if (db.IsReadOnly()) {
+            ReadWithoutChange(db, codec, opened);
+            return opened;
+        }
         Configure(db, file.empty());
         CheckIntegrity(db);
         CheckFormat(db, codec);
@@ -34,6 +47,41 @@ PreferenceFile::Opened PreferenceFile::Open(const std::filesystem::path& file,
         opened.inUse = error.IsBusy();
     }
     return opened;
+}
+
+void PreferenceFile::CheckFiles(const std::filesystem::path& file, Opened& opened) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::string path = file.string() + suffix;
+        struct stat info {};
+        // A missing one is made by SQLite; a link is refused like anything not regular.
+        if (::lstat(path.c_str(), &info) != 0) continue;
+        if (!S_ISREG(info.st_mode)) throw FormatError(path + ": not a regular file");
+    }
+    // SQLite treats a file it may not read like a damaged one; this open tells them apart.
+    const int fd = Helper::RegularFile::OpenNonBlocking(file.c_str());
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    const int error = errno;
+    if (Helper::RegularFile::ProblemOf(error) == Helper::RegularFile::Problem::Missing) return;
+    opened.unreadable = true;
+    throw SqliteError(SQLITE_CANTOPEN, file.string() + ": cannot be opened (" +
+                                           std::generic_category().message(error) + ")");
+}
+
+void PreferenceFile::ReadWithoutChange(SqliteDatabase& db, const ValueCodec& codec,
+                                       Opened& opened) {
+    opened.readOnly = true;
+    db.Execute(("PRAGMA busy_timeout = " + std::to_string(kBusyTimeoutMs)).c_str());
+    CheckIntegrity(db);
+    if (!IsBlank(db)) {
+        CheckKind(db, codec);
+        opened.skippedRows = ReadValues(db, codec, opened.values);
+    }
+    Opened memory = Open({}, codec);
+    if (!memory.file) throw SqliteError(SQLITE_ERROR, memory.error);
+    opened.file = std::move(memory.file);
 }
 
 void PreferenceFile::Configure(SqliteDatabase& db, bool inMemory) {
@@ -50,10 +98,22 @@ void PreferenceFile::CheckIntegrity(SqliteDatabase& db) {
     if (verdict != "ok") throw FormatError("damaged database: " + verdict);
 }
 
+bool PreferenceFile::IsBlank(SqliteDatabase& db) {
+    return db.QueryInt("PRAGMA application_id") == 0 &&
+           db.QueryInt("SELECT count(*) FROM sqlite_schema") == 0;
+}
+
+void PreferenceFile::CheckKind(SqliteDatabase& db, const ValueCodec& codec) {
+    if (db.QueryInt("PRAGMA application_id") != codec.FileFormatId()) {
+        throw FormatError("not a preference store of this kind");
+    }
+    if (db.QueryInt("PRAGMA user_version") > kFormatVersion) {
+        throw FormatError("written by a newer version of the game");
+    }
+}
+
 void PreferenceFile::CheckFormat(SqliteDatabase& db, const ValueCodec& codec) {
-    const int64_t kind = db.QueryInt("PRAGMA application_id");
-    const int64_t objects = db.QueryInt("SELECT count(*) FROM sqlite_schema");
-    if (kind == 0 && objects == 0) {
+    if (IsBlank(db)) {
         db.Execute("BEGIN IMMEDIATE");
         db.Execute(("PRAGMA application_id = " + std::to_string(codec.FileFormatId())).c_str());
         db.Execute(("PRAGMA user_version = " + std::to_string(kFormatVersion)).c_str());
@@ -61,10 +121,7 @@ void PreferenceFile::CheckFormat(SqliteDatabase& db, const ValueCodec& codec) {
         db.Execute("COMMIT");
         return;
     }
-    if (kind != codec.FileFormatId()) throw FormatError("not a preference store of this kind");
-    if (db.QueryInt("PRAGMA user_version") > kFormatVersion) {
-        throw FormatError("written by a newer version of the game");
-    }
+    CheckKind(db, codec);
     db.Execute(kCreateTable);
 }
 

@@ -28,6 +28,9 @@ class PreferenceFile {
 
     // Opens or creates the file (an empty path: a database in memory), checks that it is an
     // intact store of the codec's kind and reads every value. The codec must outlive the file.
+    // The file and the journals beside it must be regular files when they exist (SQLite would
+    // wait for ever on a FIFO). A file that can only be read is read without a change, and
+    // the file answered is then a database in memory that takes the changes of the run.
     static Opened Open(const std::filesystem::path& file, const ValueCodec& codec);
 
     Status Put(std::string_view key, const StoredValue& value);
@@ -40,7 +43,11 @@ class PreferenceFile {
     PreferenceFile(SqliteDatabase db, const ValueCodec& codec)
         : db_(std::move(db)), codec_(&codec) {}
 
+    static void CheckFiles(const std::filesystem::path& file, Opened& opened);
+    static void ReadWithoutChange(SqliteDatabase& db, const ValueCodec& codec, Opened& opened);
     static void Configure(SqliteDatabase& db, bool inMemory);
+    static bool IsBlank(SqliteDatabase& db);
+    static void CheckKind(SqliteDatabase& db, const ValueCodec& codec);
     static void CheckFormat(SqliteDatabase& db, const ValueCodec& codec);
     static void CheckIntegrity(SqliteDatabase& db);
     static std::size_t ReadValues(SqliteDatabase& db, const ValueCodec& codec, Values& values);
@@ -60,6 +67,10 @@ struct PreferenceFile::Opened {
     std::string error;
     // The file is locked by another process: it is not damaged and must be left alone.
     bool inUse = false;
+    // The file cannot be written (its values were read when they could be) or cannot be read
+    // at all (no permission, an error of the system): it is not damaged and must be left alone.
+    bool readOnly = false;
+    bool unreadable = false;
 };
 
 }  // namespace host

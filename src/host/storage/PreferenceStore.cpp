@@ -106,36 +106,40 @@ bool PreferenceStore::Commit(Change change) {
 
 void PreferenceStore::OpenOrRecover() {
     if (file_.empty()) return FallBackToMemory({});
-    std::string error;
-    bool inUse = false;
-    if (TryOpen(file_, error, inUse)) return;
-    if (inUse) return FallBackToMemory(error + "; another process is using it");
+    PreferenceFile::Opened failed;
+    if (TryOpen(file_, failed)) return;
+    const std::string& error = failed.error;
+    if (failed.inUse) return FallBackToMemory(error + "; another process is using it");
+    if (failed.readOnly || failed.unreadable) {
+        return FallBackToMemory(error + "; it is left as it is");
+    }
     if (!Exists(file_)) return FallBackToMemory(error);
     std::string moveError;
     const auto aside = MoveFileAside(moveError);
     if (!aside) return FallBackToMemory(error + "; it cannot be moved aside: " + moveError);
-    std::string freshError;
-    if (!TryOpen(file_, freshError, inUse)) {
+    PreferenceFile::Opened fresh;
+    if (!TryOpen(file_, fresh)) {
         return FallBackToMemory(error + "; moved it to " + aside->string() +
-                                " but a fresh store cannot be made either: " + freshError);
+                                " but a fresh store cannot be made either: " + fresh.error);
     }
     log_("preference store " + file_.string() + " could not be read (" + error + "); moved it to " +
          aside->string() + " and started a fresh store");
 }
 
-bool PreferenceStore::TryOpen(const std::filesystem::path& file, std::string& error, bool& inUse) {
-    PreferenceFile::Opened opened = PreferenceFile::Open(file, *codec_);
-    if (!opened.file) {
-        error = opened.error;
-        inUse = opened.inUse;
-        return false;
-    }
+bool PreferenceStore::TryOpen(const std::filesystem::path& file, PreferenceFile::Opened& opened) {
+    opened = PreferenceFile::Open(file, *codec_);
+    if (!opened.file) return false;
     disk_ = std::move(opened.file);
     values_ = std::move(opened.values);
-    persistent_ = !file.empty();
+    persistent_ = !file.empty() && !opened.readOnly;
     if (opened.skippedRows > 0) {
         log_("preference store " + file_.string() + ": ignored " +
              std::to_string(opened.skippedRows) + " damaged or unreadable value(s)");
+    }
+    if (opened.readOnly) {
+        log_("preference store " + file_.string() +
+             " cannot be written (it is read-only); its values are read and left as they are, "
+             "and changes of this run are kept in memory only");
     }
     return true;
 }
@@ -154,9 +158,8 @@ std::optional<std::filesystem::path> PreferenceStore::MoveFileAside(std::string&
 }
 
 void PreferenceStore::FallBackToMemory(const std::string& reason) {
-    std::string error;
-    bool inUse = false;
-    TryOpen({}, error, inUse);
+    PreferenceFile::Opened memory;
+    TryOpen({}, memory);
     persistent_ = false;
     if (!file_.empty()) {
         log_("preference store " + file_.string() + " cannot be used (" + reason +

@@ -22,10 +22,12 @@ namespace host {
 // type replaces the value, and a Get of a type other than the stored one answers its default
 // (GetInt on a key holding a string gives the default). HasKey is true whatever the type.
 //
-// Opening never fails. A file that is damaged, unreadable or not a store of this kind is renamed
-// to "<name>.corrupt-<UTC time>" with one message and a fresh store starts in its place. When
-// no file can be used at all (another process holds it, the directory cannot be written) the
-// store lives in memory for this run, again with one message; IsPersistent() then is false.
+// Opening never fails. A file that is damaged, not a regular file or not a store of this kind is
+// renamed to "<name>.corrupt-<UTC time>" with one message and a fresh store starts in its place.
+// When no file can be used at all (another process holds it, the directory cannot be written)
+// the store lives in memory for this run, again with one message; IsPersistent() then is false.
+// A file that may not be read, or only read, is never moved or changed: its values (when they
+// can be read) are the start of the run, whose changes are kept in memory, with one message.
 class PreferenceStore {
   public:
     // A plain store: values are kept readable on disk.
@@ -68,7 +70,8 @@ class PreferenceStore {
     bool Commit(Change change);
 
     void OpenOrRecover();
-    bool TryOpen(const std::filesystem::path& file, std::string& error, bool& inUse);
+    // Opens the file and takes its values; on failure `opened` says why.
+    bool TryOpen(const std::filesystem::path& file, PreferenceFile::Opened& opened);
     std::optional<std::filesystem::path> MoveFileAside(std::string& error) const;
     void FallBackToMemory(const std::string& reason);
 

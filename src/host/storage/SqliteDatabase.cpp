@@ -27,6 +27,10 @@ void SqliteDatabase::Fail(int code) const {
     throw SqliteError(code, message != nullptr ? message : sqlite3_errstr(code));
 }
 
+bool SqliteDatabase::IsReadOnly() const {
+    return sqlite3_db_readonly(db_.get(), "main") == 1;
+}
+
 void SqliteDatabase::Execute(const char* sql) {
     const int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) Fail(code);

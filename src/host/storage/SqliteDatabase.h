@@ -31,6 +31,10 @@ class SqliteDatabase {
     // Opens or creates the database file; an empty path opens a private in-memory database.
     explicit SqliteDatabase(const std::string& path);
 
+    // Whether SQLite could open the file for reading only (it does so silently when the file
+    // or its folder may not be written), so every write would fail.
+    bool IsReadOnly() const;
+
     void Execute(const char* sql);
     Statement Prepare(const char* sql);
     // The first column of the first row of a query returning one value.
