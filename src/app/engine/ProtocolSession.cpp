@@ -65,16 +65,6 @@ void ProtocolSession::finishInput() {
     worker_.finish();
 }
 
-void ProtocolSession::reset() {
-    worker_.reset();
-    protocol_ = Protocol::Uci;
-    options_ = EngineOptions{};
-    position_ = PositionSetup{};
-    bans_.clear();
-    scratch_->reset();
-    position_.applyTo(*scratch_);
-}
-
 void ProtocolSession::refuseLongLine() {
     error("the line is longer than " + std::to_string(LineReader::MAX_BYTES) +
           " bytes: it was skipped");
@@ -273,8 +263,6 @@ void ProtocolSession::applyGoLimits(const GoCommand& go, SearchWorker::Job& job)
 
 void ProtocolSession::applySessionLimits(SearchWorker::Job& job) const {
     job.depth = std::min(job.depth, limits_.maxDepth);
-    job.hashEntries = limits_.hashEntries;
-    job.maxNodes = limits_.maxNodes;
     if (limits_.maxSearchMs <= 0) return;
     job.budgetMs =
         job.budgetMs > 0 ? std::min(job.budgetMs, limits_.maxSearchMs) : limits_.maxSearchMs;
