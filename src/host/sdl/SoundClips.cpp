@@ -1,9 +1,12 @@
 #include "host/sdl/SoundClips.h"
 
 #include <SDL_mixer.h>
+#include <SDL_rwops.h>
 
 #include <system_error>
 #include <utility>
+
+#include "helper/RegularFile.h"
 
 namespace host::sdl {
 
@@ -31,19 +34,50 @@ bool SoundClips::Has(std::string_view name) const {
 
 Mix_Chunk* SoundClips::Effect(std::string_view name) {
     if (const auto found = effects_.find(name); found != effects_.end()) return found->second.get();
-    Mix_Chunk* chunk = Has(name) ? Mix_LoadWAV(PathOf(name).string().c_str()) : nullptr;
-    if (chunk == nullptr) ReportMissing(name, Has(name) ? Mix_GetError() : "no such file");
+    std::string why;
+    Mix_Chunk* chunk = nullptr;
+    if (const auto bytes = ReadClip(name, why)) {
+        // The chunk holds its own decoded copy, so the bytes may go once it is made.
+        chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+        if (chunk == nullptr) why = Mix_GetError();
+    }
+    if (chunk == nullptr) ReportMissing(name, why);
     // Missing clips are kept as null, so they are looked for (and reported) once.
     effects_.emplace(std::string(name), std::unique_ptr<Mix_Chunk, ChunkFree>(chunk));
     return chunk;
 }
 
 Mix_Music* SoundClips::Music(std::string_view name) {
-    if (const auto found = music_.find(name); found != music_.end()) return found->second.get();
-    Mix_Music* music = Has(name) ? Mix_LoadMUS(PathOf(name).string().c_str()) : nullptr;
-    if (music == nullptr) ReportMissing(name, Has(name) ? Mix_GetError() : "no such file");
-    music_.emplace(std::string(name), std::unique_ptr<Mix_Music, MusicFree>(music));
-    return music;
+    if (const auto found = music_.find(name); found != music_.end()) {
+        return found->second.music.get();
+    }
+    // Filled in place: the music streams from these bytes while it plays, so they never move.
+    LoadedMusic& loaded = music_[std::string(name)];
+    std::string why;
+    if (auto bytes = ReadClip(name, why)) {
+        loaded.bytes = std::move(*bytes);
+        loaded.music.reset(Mix_LoadMUS_RW(
+            SDL_RWFromConstMem(loaded.bytes.data(), static_cast<int>(loaded.bytes.size())), 1));
+        if (!loaded.music) why = Mix_GetError();
+    }
+    if (!loaded.music) {
+        ReportMissing(name, why);
+        loaded.bytes = std::string();
+    }
+    return loaded.music.get();
+}
+
+std::optional<std::string> SoundClips::ReadClip(std::string_view name, std::string& why) const {
+    if (name.empty()) {
+        why = "no such file";
+        return std::nullopt;
+    }
+    Helper::RegularFile::Contents read =
+        Helper::RegularFile::Read(PathOf(name).string(), kMaxClipBytes);
+    if (read.Ok()) return std::move(read.bytes);
+    why = read.problem == Helper::RegularFile::Problem::Missing ? "no such file" : read.error;
+    return std::nullopt;
 }
 
 void SoundClips::Clear() {
@@ -51,7 +85,7 @@ void SoundClips::Clear() {
     music_.clear();
 }
 
-void SoundClips::ReportMissing(std::string_view name, const char* why) {
+void SoundClips::ReportMissing(std::string_view name, const std::string& why) {
     if (!reported_.emplace(name).second) return;
     diagnostics_ << "Sound clip \"" << name << "\" cannot be played (" << PathOf(name).string()
                  << ": " << why << "); it stays silent\n";

@@ -16,6 +16,8 @@
 #include "host/sdl/AssetFolder.h"
 #include "host/sdl/OpenAudio.h"
 #include "host/sdl/SdlAudio.h"
+#include "host/sdl/SoundClips.h"
+#include "tests/support/FifoHangGuard.h"
 #include "tests/support/TempDirectory.h"
 
 namespace {
@@ -120,6 +122,29 @@ TEST_F(SdlAudioTest, UnreadableClipIsReportedAndSilent) {
     std::ofstream(folder / "broken.wav") << "not a wave file";
     EXPECT_FALSE(audio->PlaySound("broken"));
     EXPECT_NE(log.str().find("\"broken\""), std::string::npos) << log.str();
+}
+
+// A clip is read by the shared reader: a FIFO named as a clip is refused without waiting on
+// it, and a clip beyond the cap is refused naming the cap; both are reported once and silent.
+TEST_F(SdlAudioTest, ClipThatIsNotARegularFileIsReportedAndSilent) {
+    const std::filesystem::path fifo = folder / "fifo.wav";
+    ASSERT_TRUE(FifoHangGuard::Make(fifo));
+    bool played = true;
+    EXPECT_TRUE(FifoHangGuard::ReturnsByItself(fifo, [&] { played = audio->PlaySound("fifo"); }));
+    EXPECT_FALSE(played);
+    EXPECT_NE(log.str().find("\"fifo\""), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("not a regular file"), std::string::npos) << log.str();
+}
+
+TEST_F(SdlAudioTest, ClipBeyondTheCapIsReportedAndSilent) {
+    const std::filesystem::path huge = folder / "huge.wav";
+    WriteSilence(huge, 1);
+    std::filesystem::resize_file(huge, host::sdl::SoundClips::kMaxClipBytes + 1);
+    EXPECT_FALSE(audio->PlayMusic("huge", true));
+    EXPECT_FALSE(audio->PlaySound("huge"));
+    EXPECT_EQ(Occurrences(log.str(), "\"huge\""), 1u) << log.str();
+    EXPECT_NE(log.str().find("too large"), std::string::npos) << log.str();
+    EXPECT_TRUE(audio->PlayMusic("long", true)) << log.str();
 }
 
 struct VolumeCase {
