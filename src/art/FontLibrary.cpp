@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "host/sdl/FontLocator.h"
+#include "host/sdl/FontOpener.h"
 
 namespace art {
 namespace {
@@ -140,7 +141,7 @@ TTF_Font* FontLibrary::Open(const host::sdl::FontFile& file, int pixelSize, bool
     FontKey key{file.path, file.index, pixelSize, bold};
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
-        TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), pixelSize, file.index);
+        TTF_Font* font = host::sdl::FontOpener::Open(file, pixelSize);
         if (font != nullptr && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         found = fonts_.emplace(std::move(key), std::unique_ptr<TTF_Font, FontCloser>(font)).first;
     }

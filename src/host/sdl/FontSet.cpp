@@ -6,6 +6,7 @@
 
 #include "host/sdl/FallbackFont.h"
 #include "host/sdl/FontLocator.h"
+#include "host/sdl/FontOpener.h"
 #include "host/text/Utf8.h"
 
 namespace host::sdl {
@@ -64,7 +65,7 @@ TTF_Font* FontSet::Font(std::size_t face, int pixelSize, bool bold) {
     const FontKey key{face, std::max(pixelSize, 1), bold};
     if (auto* open = fonts_.Find(key)) return open->get();
     const FontFile& file = faces_[face];
-    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), std::get<1>(key), file.index);
+    TTF_Font* font = FontOpener::Open(file, std::get<1>(key));
     if (font != nullptr && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     // A face that fails to open stays null in the cache, so it is not retried at every call.
     return fonts_.Put(key, std::unique_ptr<TTF_Font, FontCloser>(font)).get();
