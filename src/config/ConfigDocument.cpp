@@ -1,19 +1,27 @@
 #include "config/ConfigDocument.h"
 
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "base/xDebug.h"
 #include "config/ConfigError.h"
 #include "config/PreferenceStores.h"
+#include "helper/BoundedJson.h"
 
 namespace Config {
 
 namespace {
 
-nlohmann::json ParseObject(std::string_view text) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return nlohmann::json();
-    return document;
+// The JSON object in text, or null with error naming what the text is and what is wrong.
+nlohmann::json ParseObject(std::string_view text, const std::string& what, std::string& error) {
+    std::optional<nlohmann::json> document = Helper::BoundedJson::Parse(text, what, error);
+    if (!document) return nlohmann::json();
+    if (!document->is_object()) {
+        error = what + ": not a JSON object";
+        return nlohmann::json();
+    }
+    return std::move(*document);
 }
 
 int32_t DocumentVersion(const std::string& name, const nlohmann::json& gsData) {
@@ -33,16 +41,12 @@ nlohmann::json ConfigDocument::GetConfig(std::string_view defaultConfigData) con
     const host::PreferenceStore& store = PreferenceStores::Protected();
     if (store.HasKey(configName_)) {
         const std::string stored = store.GetString(configName_, defaultConfigData);
-        nlohmann::json document = ParseObject(stored);
+        std::string error;
+        nlohmann::json document = ParseObject(stored, "the stored document", error);
         if (document.is_object()) return document;
-        Quorin::xDebug::LogError("Config " + configName_ +
-                                 ": the stored document is not a JSON object; using the default");
+        Quorin::xDebug::LogError("Config " + configName_ + ": " + error + "; using the default");
     }
-    nlohmann::json fallback = ParseObject(defaultConfigData);
-    if (!fallback.is_object())
-        throw ConfigError("config \"" + configName_ +
-                          "\": the default document is not a JSON object");
-    return fallback;
+    return DefaultObject(defaultConfigData);
 }
 
 void ConfigDocument::SaveConfig(const nlohmann::json& gsData) const {
@@ -91,11 +95,14 @@ void ConfigDocument::LoadInitial(std::string_view defaultConfigData) {
     } catch (const ConfigError& error) {
         Quorin::xDebug::LogError(error.what());
     }
-    const nlohmann::json fallback = ParseObject(defaultConfigData);
-    if (!fallback.is_object())
-        throw ConfigError("config \"" + configName_ +
-                          "\": the default document is not a JSON object");
-    ReUpdateConfig(fallback);
+    ReUpdateConfig(DefaultObject(defaultConfigData));
+}
+
+nlohmann::json ConfigDocument::DefaultObject(std::string_view defaultConfigData) const {
+    std::string error;
+    nlohmann::json document = ParseObject(defaultConfigData, "the default document", error);
+    if (!document.is_object()) throw ConfigError("config \"" + configName_ + "\": " + error);
+    return document;
 }
 
 void ConfigDocument::FallBackToStored() {

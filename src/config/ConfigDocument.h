@@ -23,8 +23,9 @@ class ConfigDocument {
     void SetVersion(int32_t version) { version_ = version; }
 
     // The stored document, or the default text when none is stored. A stored text that is not
-    // a JSON object is reported to the debug log and the default is used instead; throws
-    // ConfigError when the default itself is not a JSON object.
+    // a JSON object (nested deeper than Helper::BoundedJson::kMaxDepth included) is reported
+    // to the debug log and the default is used instead; throws ConfigError when the default
+    // itself is not a JSON object.
     nlohmann::json GetConfig(std::string_view defaultConfigData) const;
     // Stores the document's JSON text under the name.
     void SaveConfig(const nlohmann::json& gsData) const;
@@ -52,6 +53,8 @@ class ConfigDocument {
     virtual void ClearItems() = 0;
 
   private:
+    // The default text as a JSON object; throws ConfigError naming the problem otherwise.
+    nlohmann::json DefaultObject(std::string_view defaultConfigData) const;
     void FallBackToStored();
 
     std::string configName_;

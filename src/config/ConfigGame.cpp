@@ -1,11 +1,14 @@
 #include "config/ConfigGame.h"
 
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "base/xDebug.h"
 #include "config/HardPuzzleText.h"
 #include "engine/EngineCode.h"
+#include "helper/BoundedJson.h"
 
 namespace Config {
 
@@ -15,14 +18,26 @@ namespace {
 constexpr int kMaxPack = (std::numeric_limits<int32_t>::max() - 9) / 10;
 constexpr int kMinPack = std::numeric_limits<int32_t>::min() / 10;
 
-nlohmann::json ParsePack(const std::string& text) {
-    if (text.empty()) return nlohmann::json();
-    nlohmann::json pack = nlohmann::json::parse(text, nullptr, false);
-    return pack.is_object() ? pack : nlohmann::json();
-}
-
 void LogRebuildError(const std::string& message) {
     Quorin::xDebug::LogError("Hard puzzles: " + message + "; the rebuild stopped");
+}
+
+// The pack's object, or null for an empty or unreadable pack, which adds nothing. A pack
+// nested too deep is no pack the game wrote: it stops the rebuild (false) after logging.
+bool ParsePack(const std::string& key, const std::string& text, nlohmann::json& pack) {
+    pack = nlohmann::json();
+    if (text.empty()) return true;
+    std::string error;
+    std::optional<nlohmann::json> parsed =
+        Helper::BoundedJson::Parse(text, "pack \"" + key + "\"", error);
+    if (parsed) {
+        if (parsed->is_object()) pack = std::move(*parsed);
+        return true;
+    }
+    if (!Helper::BoundedJson::TextNestsDeeperThan(text, Helper::BoundedJson::kMaxDepth))
+        return true;
+    LogRebuildError(error);
+    return false;
 }
 
 }  // namespace
@@ -36,6 +51,11 @@ void ConfigGame::SetServerMode(::Config::ServerMode mode) {
     TempServerMode = mode;
 }
 
+const nlohmann::json& ConfigGame::GsBots() const {
+    static const nlohmann::json kNoTable = nlohmann::json::object();
+    return gsBots_ ? *gsBots_ : kNoTable;
+}
+
 const ::Config::GameConnectionParameter& ConfigGame::GameConnectionParameter() const {
     const int index = static_cast<int>(ServerMode());
     if (index < 0 || index >= static_cast<int>(data_.gameConnectionParameters.size()))
@@ -47,9 +67,8 @@ const ::Config::GameConnectionParameter& ConfigGame::GameConnectionParameter() c
 bool ConfigGame::OnLoadingDone() {
     bool installed = false;
     try {
-        nlohmann::json table = nlohmann::json::parse(data_.botsText);
-        EngineCode::SetBotTable(table);
-        gsBots_ = std::move(table);
+        EngineCode::LoadBotTableText(data_.botsText, "of the game configuration");
+        gsBots_ = EngineCode::BotTable();
         installed = true;
     } catch (const std::exception& error) {
         Quorin::xDebug::LogError(std::string("The bot table cannot be used: ") + error.what());
@@ -76,7 +95,8 @@ bool ConfigGame::AppendPack(const RemoteValues& remote, const std::string& key) 
         LogRebuildError("the key \"" + key + "\" does not end in a usable pack number");
         return false;
     }
-    const nlohmann::json puzzles = ParsePack(remote.ValueOf(key));
+    nlohmann::json puzzles;
+    if (!ParsePack(key, remote.ValueOf(key), puzzles)) return false;
     if (!puzzles.is_object()) return true;  // an empty or unreadable pack adds nothing
     for (int i = 0; i < kPuzzlesPerPack; ++i) {
         const std::string member = "Fen" + std::to_string(i);

@@ -51,7 +51,8 @@ class ConfigGame {
     int32_t Version() const { return data_.version; }
     const std::string& AppVersion() const { return data_.appVersion; }
     const std::string& BotsTextAsset() const { return data_.botsText; }
-    const nlohmann::json& GsBots() const { return gsBots_; }
+    // The installed bot table, an empty object until OnLoadingDone installed one.
+    const nlohmann::json& GsBots() const;
     const std::string& HideChessSpr() const { return data_.hideChessSpr; }
     const std::array<std::string, ConfigGameData::kChessSprCount>& ChessSprs() const {
         return data_.chessSprs;
@@ -84,7 +85,8 @@ class ConfigGame {
 
     ConfigGameData data_;
     RemoteValuesSource remoteValues_;
-    nlohmann::json gsBots_ = nlohmann::json::object();
+    // Shared with the engine front end, which holds the same table.
+    std::shared_ptr<const nlohmann::json> gsBots_;
     std::vector<ChessHardItemPtr> chessHardItemLst_;
 };
 

@@ -4,9 +4,12 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 #include "config/ConfigError.h"
 #include "engine/EngineCode.h"
+#include "helper/BoundedJson.h"
 
 namespace Config {
 
@@ -63,10 +66,11 @@ class Reader {
 };
 
 json ParseObject(std::string_view text, const std::string& what) {
-    json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) throw ConfigError(what + ": not valid JSON");
-    if (!document.is_object()) throw ConfigError(what + ": must be a JSON object");
-    return document;
+    std::string error;
+    std::optional<json> document = Helper::BoundedJson::Parse(text, what, error);
+    if (!document) throw ConfigError(error);
+    if (!document->is_object()) throw ConfigError(what + ": must be a JSON object");
+    return std::move(*document);
 }
 
 std::string ReadFile(const std::filesystem::path& file, const std::string& what) {

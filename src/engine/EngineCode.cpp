@@ -1,8 +1,11 @@
 #include "engine/EngineCode.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/EngineError.h"
+#include "helper/BoundedJson.h"
 #include "helper/CustomDateTime.h"
 #include "helper/CustomRandom.h"
 #include "helper/RegularFile.h"
@@ -11,7 +14,7 @@ using Engine = ChineseChessAIAPI::Engine;
 
 const std::array<std::string, EngineCode::LEVEL_COUNT> EngineCode::botNames = {
     "Ambra", "Oriel", "Prask", "Sylvo", "Quorin", "Temmo", "Ulrin", "Vessik"};
-std::unique_ptr<nlohmann::json> EngineCode::gsBots;
+std::shared_ptr<const nlohmann::json> EngineCode::gsBots;
 std::unique_ptr<Engine> EngineCode::engine;
 
 namespace {
@@ -31,8 +34,10 @@ int readSetting(const nlohmann::json& level, const std::string& levelName, const
 
 }  // namespace
 
-void EngineCode::SetBotTable(const nlohmann::json& table) {
+void EngineCode::SetBotTable(nlohmann::json table) {
     if (!table.is_object()) throw EngineError("the bot table must be a JSON object");
+    if (Helper::BoundedJson::DocumentNestsDeeperThan(table, Helper::BoundedJson::kMaxDepth))
+        throw EngineError("the bot table is " + Helper::BoundedJson::TooDeepProblem());
     for (const std::string& name : botNames) {
         const auto it = table.find(name);
         if (it == table.end()) continue;
@@ -40,16 +45,23 @@ void EngineCode::SetBotTable(const nlohmann::json& table) {
         readSetting(*it, name, "time");
         readSetting(*it, name, "depth");
     }
-    gsBots = std::make_unique<nlohmann::json>(table);
+    // Moved, not copied: the table is handed over whole.
+    gsBots = std::make_shared<const nlohmann::json>(std::move(table));
 }
 
 void EngineCode::LoadBotTableFile(const std::string& path) {
     // The table is a few hundred bytes; 1 MB leaves room for any sensible one.
     const Helper::RegularFile::Contents file = Helper::RegularFile::Read(path, 1024 * 1024);
     if (!file.Ok()) throw EngineError("cannot read the bot table " + file.error);
-    const nlohmann::json table = nlohmann::json::parse(file.bytes, nullptr, false);
-    if (table.is_discarded()) throw EngineError("the bot table " + path + " is not valid JSON");
-    SetBotTable(table);
+    LoadBotTableText(file.bytes, path);
+}
+
+void EngineCode::LoadBotTableText(std::string_view text, const std::string& origin) {
+    std::string error;
+    std::optional<nlohmann::json> table =
+        Helper::BoundedJson::Parse(text, "the bot table " + origin, error);
+    if (!table) throw EngineError(error);
+    SetBotTable(std::move(*table));
 }
 
 EngineCode::BotSettings EngineCode::SettingsFor(int lv) {

@@ -22,12 +22,18 @@ class EngineCode {
         int depth = 0;
     };
 
-    // Installs the bot table (a JSON object with one member per level name). Throws
-    // EngineError when a member that is present is not an object of non-negative integers.
-    static void SetBotTable(const nlohmann::json& table);
+    // Installs the bot table (a JSON object with one member per level name), taking it over.
+    // Throws EngineError when a member that is present is not an object of non-negative
+    // integers, or when the table nests deeper than Helper::BoundedJson::kMaxDepth; the table
+    // installed before is then kept.
+    static void SetBotTable(nlohmann::json table);
     // Reads the bot table from a JSON file; throws EngineError naming the file on failure.
     static void LoadBotTableFile(const std::string& path);
+    // Reads the bot table from JSON text; throws EngineError naming origin on failure.
+    static void LoadBotTableText(std::string_view text, const std::string& origin);
     static bool HasBotTable() { return gsBots != nullptr; }
+    // The installed table, shared with its readers instead of copied; null when none is set.
+    static std::shared_ptr<const nlohmann::json> BotTable() { return gsBots; }
 
     // The settings of a level, clamped into 0..7; throws EngineError when the table is not set
     // or lacks the level.
@@ -48,6 +54,6 @@ class EngineCode {
   private:
     static ChineseChessAIAPI::Engine& sharedEngine();
 
-    static std::unique_ptr<nlohmann::json> gsBots;
+    static std::shared_ptr<const nlohmann::json> gsBots;
     static std::unique_ptr<ChineseChessAIAPI::Engine> engine;
 };

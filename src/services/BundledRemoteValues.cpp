@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "helper/BoundedJson.h"
 #include "services/RemoteValuesError.h"
 
 namespace {
@@ -28,13 +30,14 @@ BundledRemoteValues BundledRemoteValues::FromFile(const std::filesystem::path& f
 
 BundledRemoteValues BundledRemoteValues::FromText(std::string_view text, std::string_view origin) {
     const std::string name(origin);
-    const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (document.is_discarded())
-        throw RemoteValuesError("remote values " + name + ": not valid JSON");
-    if (!document.is_object())
+    std::string error;
+    const std::optional<nlohmann::ordered_json> document =
+        Helper::BoundedJson::ParseOrdered(text, "remote values " + name, error);
+    if (!document) throw RemoteValuesError(error);
+    if (!document->is_object())
         throw RemoteValuesError("remote values " + name + ": the document must be a JSON object");
     std::vector<Entry> entries;
-    for (const auto& [key, value] : document.items())
+    for (const auto& [key, value] : document->items())
         entries.emplace_back(key, ValueText(name, key, value));
     return BundledRemoteValues(std::move(entries));
 }

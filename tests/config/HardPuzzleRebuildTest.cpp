@@ -7,6 +7,7 @@
 #include "GameConfigSupport.h"
 #include "config/ConfigGame.h"
 #include "services/HostedServiceHooks.h"
+#include "tests/support/NestedDocuments.h"
 
 using gameconfigtest::DebugMessages;
 using gameconfigtest::FakeRemoteValues;
@@ -158,6 +159,37 @@ TEST_F(HardPuzzleRebuildTest, MalformedPacksStopTheRebuildKeepingWhatWasBuilt) {
         EXPECT_EQ(Ids(config_), c.kept) << c.label;
         EXPECT_EQ(raised_, raisedBefore) << c.label;
         EXPECT_TRUE(log.Contains(c.logged)) << c.label;
+    }
+}
+
+TEST_F(HardPuzzleRebuildTest, PacksNestedTooDeepStopTheRebuildNamingThePack) {
+    // The pack object is one level: the extra member's arrays make up the rest.
+    const auto withDeepMember = [](int arrays) {
+        return xqtest::WithMember(Pack("D"), "Deep", xqtest::NestedArrays(arrays));
+    };
+    struct Case {
+        const char* label;
+        std::string pack;
+        bool built;
+    };
+    const Case cases[] = {
+        {"at the limit", withDeepMember(xqtest::kNestingLimit - 1), true},
+        {"one past the limit", withDeepMember(xqtest::kNestingLimit), false},
+        {"far too deep", withDeepMember(xqtest::kFarTooDeep), false},
+        {"far too deep, nothing else", xqtest::NestedArrays(xqtest::kFarTooDeep), false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Rebuild({{"Hard_FEN_Pack_9", Pack("Z")}}));
+        const int raisedBefore = raised_;
+        DebugMessages log;
+        EXPECT_EQ(Rebuild({{"Hard_FEN_Pack_0", Pack("A")}, {"Hard_FEN_Pack_1", c.pack}}), c.built)
+            << c.label;
+        EXPECT_EQ(Ids(config_), Range(0, c.built ? 20 : 10)) << c.label;
+        EXPECT_EQ(raised_, raisedBefore + (c.built ? 1 : 0)) << c.label;
+        EXPECT_EQ(log.Contains("Hard puzzles: pack \"Hard_FEN_Pack_1\": nested deeper than 64 "
+                               "levels of arrays and objects; the rebuild stopped"),
+                  !c.built)
+            << c.label;
     }
 }
 

@@ -7,16 +7,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "EngineTestSupport.h"
 #include "engine/EngineCode.h"
+#include "tests/support/NestedDocuments.h"
 
 namespace {
 
 using namespace xqtest;
 using nlohmann::json;
 using testing::HasSubstr;
+using xqtest::kFarTooDeep;
+using xqtest::kNestingLimit;
+using xqtest::NestedArrays;
+using xqtest::WithMember;
 
 // Red mates at once with b7b9, its only mating move.
 constexpr const char* kMateInOne = "4k4/R8/1R7/9/9/9/3P5/9/9/3K5 w";
@@ -110,6 +117,58 @@ TEST(EngineCodeLevels, TableFiles) {
     std::ofstream(broken) << "{ \"Ambra\": ";
     EXPECT_THROW(EngineCode::LoadBotTableFile(broken), EngineError);
     std::remove(broken.c_str());
+}
+
+TEST(EngineCodeLevels, DeeplyNestedTablesAreRefusedAndTheOldTableKept) {
+    std::ifstream shippedFile(std::string(XQ_ASSET_DIR) + "/bots.json");
+    const std::string shipped((std::istreambuf_iterator<char>(shippedFile)),
+                              std::istreambuf_iterator<char>());
+    ASSERT_FALSE(shipped.empty());
+    struct Case {
+        const char* label;
+        int memberDepth;  // arrays in the extra member, below the table itself
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"an extra member at the limit", kNestingLimit - 1, true},
+        {"an extra member one past the limit", kNestingLimit, false},
+        {"an extra member far too deep", kFarTooDeep, false},
+    };
+    const std::string file = ::testing::TempDir() + "deep-bots.json";
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::trunc)
+            << WithMember(shipped, "Deep", NestedArrays(c.memberDepth));
+        EngineCode::SetBotTable(distinctLevels());
+        try {
+            EngineCode::LoadBotTableFile(file);
+            EXPECT_TRUE(c.accepted) << c.label;
+            EXPECT_EQ(EngineCode::SettingsFor(7).depth, 8) << c.label << ": the shipped table";
+        } catch (const EngineError& error) {
+            EXPECT_FALSE(c.accepted) << c.label << ": " << error.what();
+            EXPECT_THAT(error.what(),
+                        HasSubstr("the bot table " + file + ": nested deeper than 64"))
+                << c.label;
+            EXPECT_EQ(EngineCode::SettingsFor(5).depth, 15) << c.label << ": the old table";
+        }
+    }
+    std::remove(file.c_str());
+
+    // A table built in memory is measured too, and handed over without a copy.
+    nlohmann::json deep = 0;
+    for (int i = 0; i < kFarTooDeep; ++i) {
+        json outer = json::array();
+        outer.push_back(std::move(deep));
+        deep = std::move(outer);
+    }
+    json table = distinctLevels();
+    table["Deep"] = std::move(deep);
+    try {
+        EngineCode::SetBotTable(std::move(table));
+        ADD_FAILURE() << "a table nested far too deep was installed";
+    } catch (const EngineError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("the bot table is nested deeper than 64"));
+    }
+    EXPECT_EQ(EngineCode::SettingsFor(5).depth, 15);
 }
 
 TEST(EngineCodeLevels, UnsetTableThrows) {

@@ -11,6 +11,7 @@
 #include "services/HostedServiceHooks.h"
 #include "services/RemoteValuesError.h"
 #include "tests/config/GameConfigSupport.h"
+#include "tests/support/NestedDocuments.h"
 
 using gameconfigtest::MakeConfigData;
 using gameconfigtest::RemoteScene;
@@ -92,6 +93,38 @@ TEST(BundledRemoteValuesTest, BadDocumentsAreRejectedNamingTheProblem) {
     }
     EXPECT_THROW(BundledRemoteValues::FromFile(XQ_ASSET_DIR "/no-such-file.json"),
                  RemoteValuesError);
+}
+
+TEST(BundledRemoteValuesTest, DocumentsNestedTooDeepAreRefusedNamingTheFile) {
+    // Members are integers or texts, so a member nested to the limit passes the nesting check
+    // and is refused for its kind; a pack inside a text is JSON of its own and does not count.
+    struct Case {
+        const char* label;
+        std::string text;
+        const char* named;  // null: read
+    };
+    const std::string deepText = "\"" + xqtest::NestedArrays(xqtest::kFarTooDeep) + "\"";
+    const Case cases[] = {
+        {"a member at the limit",
+         R"({"A":1,"Deep":)" + xqtest::NestedArrays(xqtest::kNestingLimit - 1) + "}",
+         "remote values remote.json: member \"Deep\" must be an integer or a text, not array"},
+        {"a member far too deep",
+         R"({"A":1,"Deep":)" + xqtest::NestedArrays(xqtest::kFarTooDeep) + "}",
+         "remote values remote.json: nested deeper than 64 levels of arrays and objects"},
+        {"far too deep, nothing else", xqtest::NestedArrays(xqtest::kFarTooDeep),
+         "remote values remote.json: nested deeper than 64 levels of arrays and objects"},
+        {"brackets in a text", R"({"Hard_FEN_Pack_0":)" + deepText + "}", nullptr},
+    };
+    for (const Case& c : cases) {
+        try {
+            const BundledRemoteValues values = BundledRemoteValues::FromText(c.text, "remote.json");
+            EXPECT_EQ(c.named, nullptr) << c.label;
+            EXPECT_EQ(values.Keys(), std::vector<std::string>{"Hard_FEN_Pack_0"}) << c.label;
+        } catch (const RemoteValuesError& error) {
+            ASSERT_NE(c.named, nullptr) << c.label << ": " << error.what();
+            EXPECT_EQ(error.what(), std::string(c.named)) << c.label;
+        }
+    }
 }
 
 TEST(BundledRemoteValuesTest, TheUserIdentifierReachesTheService) {

@@ -1,7 +1,12 @@
 #include "PuzzlePack.h"
 
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <utility>
+
+#include "helper/BoundedJson.h"
 
 namespace puzzles {
 
@@ -19,6 +24,14 @@ std::vector<std::string> splitAtSpaces(const std::string& text) {
         }
     }
     return tokens;
+}
+
+// The JSON document in text; throws std::runtime_error naming it when it cannot be read.
+nlohmann::json parseText(const std::string& text, const std::string& name) {
+    std::string error;
+    std::optional<nlohmann::json> document = Helper::BoundedJson::Parse(text, name, error);
+    if (!document) throw std::runtime_error(error);
+    return std::move(*document);
 }
 
 int packNumber(const std::string& key) {
@@ -46,8 +59,9 @@ std::vector<Puzzle> puzzlesFromConfig(const nlohmann::json& config) {
         if (!key.starts_with(PACK_PREFIX)) continue;
         const int pack = packNumber(key);
         // The game reads a pack value as text holding a JSON object.
-        const nlohmann::json object =
-            value.is_string() ? nlohmann::json::parse(value.get<std::string>()) : value;
+        const nlohmann::json parsed =
+            value.is_string() ? parseText(value.get<std::string>(), key) : nlohmann::json();
+        const nlohmann::json& object = value.is_string() ? parsed : value;
         if (!object.is_object()) throw std::runtime_error(key + " is not a JSON object");
         for (int i = 0; i < 10; ++i) {
             const std::string member = "Fen" + std::to_string(i);
@@ -60,9 +74,12 @@ std::vector<Puzzle> puzzlesFromConfig(const nlohmann::json& config) {
 }
 
 nlohmann::json readJsonFile(const std::string& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot open " + path);
-    return nlohmann::json::parse(in);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) throw std::runtime_error("cannot read " + path);
+    return parseText(text.str(), path);
 }
 
 }  // namespace puzzles

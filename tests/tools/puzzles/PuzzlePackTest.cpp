@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <stdexcept>
+#include <string>
+
+#include "tests/support/NestedDocuments.h"
 
 namespace {
 
@@ -27,6 +32,45 @@ TEST(PuzzlePack, NumbersIdsByPackAndRejectsAMissingMember) {
     pack.erase("Fen7");
     EXPECT_THROW(puzzles::puzzlesFromConfig({{"Hard_FEN_Pack_1", pack.dump()}}),
                  std::runtime_error);
+}
+
+TEST(PuzzlePack, RefusesDocumentsNestedTooDeepNamingThem) {
+    nlohmann::json pack;
+    for (int i = 0; i < 10; ++i)
+        pack["Fen" + std::to_string(i)] = "4k4/9/9/9/9/9/9/9/9/4K4 w - e0e1";
+    const std::string good = pack.dump();
+    struct Case {
+        const char* label;
+        int arrays;  // in an extra member of the pack (the pack object is one level)
+        bool read;
+    };
+    const Case cases[] = {
+        {"at the limit", xqtest::kNestingLimit - 1, true},
+        {"far too deep", xqtest::kFarTooDeep, false},
+    };
+    const std::string file = ::testing::TempDir() + "deep-remote-config.json";
+    for (const Case& c : cases) {
+        const std::string deepPack =
+            xqtest::WithMember(good, "Deep", xqtest::NestedArrays(c.arrays));
+        const std::string tooDeep = ": nested deeper than 64 levels of arrays and objects";
+        try {
+            EXPECT_EQ(puzzles::puzzlesFromConfig({{"Hard_FEN_Pack_1", deepPack}}).size(), 10u);
+            EXPECT_TRUE(c.read) << c.label;
+        } catch (const std::runtime_error& error) {
+            EXPECT_FALSE(c.read) << c.label;
+            EXPECT_EQ(error.what(), "Hard_FEN_Pack_1" + tooDeep) << c.label;
+        }
+        // The same pack as a file of its own.
+        std::ofstream(file, std::ios::trunc) << deepPack;
+        try {
+            EXPECT_TRUE(puzzles::readJsonFile(file).is_object()) << c.label;
+            EXPECT_TRUE(c.read) << c.label;
+        } catch (const std::runtime_error& error) {
+            EXPECT_FALSE(c.read) << c.label;
+            EXPECT_EQ(error.what(), file + tooDeep) << c.label;
+        }
+    }
+    std::remove(file.c_str());
 }
 
 }  // namespace
