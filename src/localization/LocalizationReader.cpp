@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include "helper/BoundedXml.h"
+
 namespace localization {
 
 namespace {
@@ -13,22 +15,25 @@ namespace {
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration |
                                    pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype;
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-}
+// Gathers all character data below a node, in document order, as the parser delivered it.
+// pugixml's traversal keeps its own place in the tree, so no nesting can exhaust the stack.
+class InnerText final : public pugi::xml_tree_walker {
+  public:
+    explicit InnerText(std::string& out) : out_(out) {}
 
-// All character data below node, in document order, as the parser delivered it.
-void AppendInnerText(const pugi::xml_node& node, std::string& out) {
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-            out += child.value();
-        } else if (child.type() == pugi::node_element) {
-            AppendInnerText(child, out);
-        }
+    bool for_each(pugi::xml_node& node) override {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
+            out_ += node.value();
+        return true;
     }
+
+  private:
+    std::string& out_;
+};
+
+void AppendInnerText(pugi::xml_node node, std::string& out) {
+    InnerText walker(out);
+    node.traverse(walker);
 }
 
 std::string_view NodeKindName(pugi::xml_node_type type) {
@@ -92,18 +97,52 @@ pugi::xml_node FindRoot(const pugi::xml_document& document, std::string& error) 
 
 }  // namespace
 
+namespace {
+
+struct Escape {
+    std::string_view from;
+    char to;
+};
+
+// Each escape with the character it stands for. The rules apply "\n", &lt; &gt; &#38; &#39;
+// &#34; one after the other, so an ampersand written "&#38;" that is followed by "#39;" or
+// "#34;" becomes the quote too (while "&#38;lt;" stays "&lt;"): those two come first.
+constexpr std::array<Escape, 8> kEscapes{{
+    {"&#38;#39;", '\''},
+    {"&#38;#34;", '"'},
+    {"\\n", '\n'},
+    {"&lt;", '<'},
+    {"&gt;", '>'},
+    {"&#38;", '&'},
+    {"&#39;", '\''},
+    {"&#34;", '"'},
+}};
+
+// The escape that starts at value[at], or null.
+const Escape* EscapeAt(std::string_view value, size_t at) {
+    for (const Escape& escape : kEscapes) {
+        if (value.substr(at, escape.from.size()) == escape.from) return &escape;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::string LocalizationReader::Unescape(std::string value) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kEscapes{{
-        {"\\n", "\n"},
-        {"&lt;", "<"},
-        {"&gt;", ">"},
-        {"&#38;", "&"},
-        {"&#39;", "'"},
-        {"&#34;", "\""},
-    }};
-    for (const auto& [from, to] : kEscapes)
-        ReplaceAll(value, from, to);
-    return value;
+    // One pass from the front, each escape decided where it starts: the text is copied once.
+    std::string result;
+    result.reserve(value.size());
+    for (size_t at = 0; at < value.size();) {
+        const Escape* escape =
+            value[at] == '\\' || value[at] == '&' ? EscapeAt(value, at) : nullptr;
+        if (escape == nullptr) {
+            result += value[at++];
+        } else {
+            result += escape->to;
+            at += escape->from.size();
+        }
+    }
+    return result;
 }
 
 namespace {
@@ -124,13 +163,8 @@ pugi::xml_encoding EncodingOf(std::string_view text) {
 std::optional<std::vector<LocalizationEntry>> LocalizationReader::Read(std::string_view text,
                                                                        std::string& error) {
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(text.data(), text.size(), kParseOptions, EncodingOf(text));
-    if (!parsed) {
-        error = std::string("malformed XML: ") + parsed.description() + " at offset " +
-                std::to_string(parsed.offset);
+    if (!Helper::BoundedXml::Load(document, text, kParseOptions, EncodingOf(text), error))
         return std::nullopt;
-    }
     const pugi::xml_node root = FindRoot(document, error);
     if (!root) return std::nullopt;
     std::vector<LocalizationEntry> entries;

@@ -45,6 +45,45 @@ TEST(LocalizationReader, ResolvesValueEscapes) {
     }
 }
 
+TEST(LocalizationReader, UnescapingIsOnePassWithTheResultOfTheEscapesInOrder) {
+    struct Case {
+        const char* raw;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"\\n\\n", "\n\n"},
+        {"\\\\n", "\\\n"},  // a backslash before the escape stays
+        {"\\", "\\"},
+        {"\\t", "\\t"},
+        {"&lt;&gt;&#38;&#39;&#34;", "<>&'\""},
+        {"&#38;lt;&#38;gt;", "&lt;&gt;"},  // "&#38;" is resolved after "&lt;" and "&gt;"
+        {"&#38;#39;&#38;#34;", "'\""},     // ... and before "&#39;" and "&#34;"
+        {"&#38;#38;#39;", "&#38;#39;"},    // but only once
+        {"&#38;#39", "&#39"},
+        {"&&#3;&#3&lt", "&&#3;&#3&lt"},
+        {"&amp;", "&amp;"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LocalizationReader::Unescape(c.raw), c.value) << c.raw;
+}
+
+TEST(LocalizationReader, ReadsAnEntryOfAMegabyteOfLineBreakEscapes) {
+    const std::string raw = [] {
+        std::string text;
+        for (int i = 0; i < 512 * 1024; ++i)
+            text += "\\n";
+        return text;
+    }();
+    ASSERT_EQ(raw.size(), 1024u * 1024u);
+    std::string error;
+    const auto entries =
+        LocalizationReader::Read(FileWithGroup("<T name=\"breaks\">a" + raw + "b</T>"), error);
+    ASSERT_TRUE(entries) << error;
+    ASSERT_EQ(entries->size(), 1u);
+    EXPECT_EQ((*entries)[0].value, "a" + std::string(512 * 1024, '\n') + "b");
+}
+
 TEST(LocalizationReader, ReadsGroupsInDocumentOrderAndSkipsNonElementsOfTheRoot) {
     const std::string text = kDeclaration +
                              "<AnyRoot>loose<!-- note --><A><X name=\"a\">1</X><Y name=\"b\"/></A>"
