@@ -125,7 +125,7 @@ TEST(WorkerTask, RequestStopReachesAFunctionTakingAStopToken) {
     ASSERT_TRUE(AwaitPosted(scene, 1));
     scene.Frame(0.1f);
     EXPECT_EQ(task.Get(), 7);
-    EXPECT_EQ(scene.Tasks().ThreadCount(), 0u);  // finished threads are joined every frame
+    EXPECT_EQ(scene.Tasks().ThreadCount(), 0u);  // joined by the frame that delivered it
 }
 
 TEST(WorkerTask, TheFrameThatDeliversAResultHasJoinedItsThread) {
