@@ -1,6 +1,7 @@
-// The game: opens the window, installs the stores of the data directory and the sound output,
-// and builds the first scene, whose splash leads on to the main screen. Escape goes to the
-// screen on top (the main screen quits); closing the window quits.
+// The game: installs its log (terminal and the data directory's log file), opens the window,
+// installs the stores of the data directory and the sound output, and builds the first scene,
+// whose splash leads on to the main screen. Escape goes to the screen on top (the main screen
+// quits); closing the window quits.
 #include <SDL.h>
 
 #include <iostream>
@@ -8,31 +9,49 @@
 #include <string>
 
 #include "app/game/FirstScene.h"
+#include "app/game/GameLog.h"
 #include "app/game/GameStores.h"
 #include "app/game/MainScreenPlaceholder.h"
 #include "art/ArtLibrary.h"
+#include "base/xDebug.h"
 #include "config/PreferenceStores.h"
 #include "host/device/DeviceIdentity.h"
 #include "host/sdl/AssetFolder.h"
 #include "host/sdl/OpenAudio.h"
 #include "host/sdl/SdlApp.h"
+#include "host/storage/DataDirectory.h"
 #include "screens/SplashLayout.h"
 #include "sound/SoundManager.h"
 
 namespace {
 
-// The start failed before the first frame: say why on the terminal and in a dialog.
+// The start failed before the first frame: say why in the log (so on the terminal too) and in
+// a dialog.
 int ReportStartFailure(const std::string& reason, SDL_Window* window) {
     const std::string message = "The game cannot start: " + reason;
-    std::cerr << "xiangqi: " << message << '\n';
+    Quorin::xDebug::LogError(message);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Xiangqi", message.c_str(), window);
     return 1;
 }
 
-}  // namespace
+// The log in the data directory when there is one, else on the terminal only (the stores then
+// say why there is no data directory).
+std::unique_ptr<game::GameLog> OpenLog() {
+    const host::Result<host::DataDirectory> directory = host::DataDirectory::FromEnvironment();
+    if (!directory) return std::make_unique<game::GameLog>(std::cerr);
+    return std::make_unique<game::GameLog>(std::cerr, directory.Value());
+}
 
-int main() {
-    const std::unique_ptr<game::GameStores> stores = game::GameStores::ForUser(host::StderrLog());
+// The stores report what they recovered from as warnings of the log.
+void LogStoreProblem(const std::string& message) {
+    Quorin::xDebug::LogWarning(message);
+}
+
+int RunGame() {
+    const std::unique_ptr<game::GameLog> log = OpenLog();
+    const Quorin::xDebug::Installation installed(log->Sink());
+    Quorin::xDebug::Log("The game starts");
+    const std::unique_ptr<game::GameStores> stores = game::GameStores::ForUser(&LogStoreProblem);
     // Declared before the app: the scene's sound manager uses it until the app ends.
     std::unique_ptr<host::Audio> audio;
 
@@ -42,6 +61,7 @@ int main() {
     // The window's pictures are the drawn art.
     auto app = host::sdl::SdlApp::Create(options, art::ArtLibrary::Factory());
     if (!app) return 1;
+    Quorin::xDebug::Log("The window is open");
     app->Renderer().SetClearColor(SplashLayout::kBackground);
     audio = host::sdl::OpenAudio(host::sdl::AssetFolder::Sounds(), std::cerr,
                                  Quorin::MiniSound::SoundManager::MixerRouting());
@@ -56,6 +76,14 @@ int main() {
 
     auto built = game::FirstScene::Build(app->GetScene().Root(), *audio, std::move(setup));
     if (!built) return ReportStartFailure(built.Error(), app->Window().Window());
+    Quorin::xDebug::Log("The first scene is built; the frame loop runs");
     app->Run();
+    Quorin::xDebug::Log("The window is closed; the game ends");
     return 0;
+}
+
+}  // namespace
+
+int main() {
+    return RunGame();
 }
