@@ -1,7 +1,7 @@
 // The game: installs its log (terminal and the data directory's log file), opens the window,
 // installs the stores of the data directory and the sound output, and builds the first scene,
 // whose splash leads on to the main screen. Escape goes to the screen on top (the main screen
-// quits); closing the window quits.
+// quits); closing the window quits, and so does a termination signal (TerminationSignals).
 #include <SDL.h>
 
 #include <iostream>
@@ -12,6 +12,8 @@
 #include "app/game/GameLog.h"
 #include "app/game/GameStores.h"
 #include "app/game/MainScreenPlaceholder.h"
+#include "app/game/TerminationSignals.h"
+#include "app/game/TerminationWatch.h"
 #include "art/ArtLibrary.h"
 #include "base/xDebug.h"
 #include "config/PreferenceStores.h"
@@ -58,6 +60,8 @@ int RunGame() {
     host::sdl::AppOptions options;
     // The app's own output would not carry the sound manager's mixer parameters.
     options.audioDevice = false;
+    // A termination signal is the game's own business (see TerminationSignals).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window's pictures are the drawn art.
     auto app = host::sdl::SdlApp::Create(options, art::ArtLibrary::Factory());
     if (!app) return 1;
@@ -74,10 +78,16 @@ int RunGame() {
     setup.viewTemplates.push_back(
         game::MainScreenPlaceholder::Make([&app] { app->RequestQuit(); }));
 
+    app->GetScene()
+        .Root()
+        .CreateChild("TerminationWatch")
+        .AddComponent<game::TerminationWatch>([&app] { app->RequestQuit(); });
     auto built = game::FirstScene::Build(app->GetScene().Root(), *audio, std::move(setup));
     if (!built) return ReportStartFailure(built.Error(), app->Window().Window());
+    game::TerminationSignals::BeginFrameLoop();
     Quorin::xDebug::Log("The first scene is built; the frame loop runs");
     app->Run();
+    game::TerminationSignals::EndFrameLoop();
     Quorin::xDebug::Log("The window is closed; the game ends");
     return 0;
 }
@@ -85,5 +95,10 @@ int RunGame() {
 }  // namespace
 
 int main() {
-    return RunGame();
+    // First of all, so a signal during the start-up ends the program at once.
+    game::TerminationSignals::Install();
+    const int status = RunGame();
+    // Everything is closed: a window closed on a signal now ends the program by it.
+    game::TerminationSignals::EndIfReceived();
+    return status;
 }

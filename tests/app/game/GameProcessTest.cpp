@@ -1,6 +1,6 @@
 // The game program as a player's system runs it (build/bin/xiangqi on SDL's offscreen driver,
 // its data directory in a temporary folder): what its log writes to the terminal and the log
-// file.
+// file, and how a termination signal ends it during the start-up and in the frame loop.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -14,6 +14,7 @@
 
 #include "app/game/GameLog.h"
 #include "app/game/GameStores.h"
+#include "app/game/TerminationSignals.h"
 #include "host/storage/DataDirectory.h"
 #include "localization/LocalizationLanguageItem.h"
 #include "localization/StartupLanguage.h"
@@ -51,6 +52,16 @@ std::string EnglishOverrideKey() {
     return std::string(LocalizationLanguageItem::kOnlineXmlStrKey) + "English";
 }
 
+// A language file of one text made of a megabyte of "\n" escapes: a heavy read at start-up.
+std::string HeavyOverride() {
+    std::string text = R"(<?xml version="1.0" encoding="utf-8"?><Localization><Menu>)";
+    text += R"(<Text name="setting_btn">)";
+    for (int i = 0; i < 512 * 1024; ++i)
+        text += "\\n";
+    text += "</Text></Menu></Localization>";
+    return text;
+}
+
 class GameProcessTest : public ::testing::Test {
   protected:
     // The stores as an earlier run left them: English chosen, a language override, a secret.
@@ -79,6 +90,14 @@ class GameProcessTest : public ::testing::Test {
                    return Read(file).find(part) != std::string::npos || !game->Running();
                }) &&
                Read(file).find(part) != std::string::npos;
+    }
+
+    bool EndedBy(int signal) {
+        const std::optional<int> status = game->WaitForExit();
+        EXPECT_TRUE(status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal)
+            << ChildProcess::Describe(status) << "\nstderr:\n"
+            << Read(Stderr());
+        return status && WIFSIGNALED(*status) && WTERMSIG(*status) == signal;
     }
 
     fs::path Stderr() const { return home / "stderr.txt"; }
@@ -123,6 +142,50 @@ TEST_F(GameProcessTest, ALogFileThatCannotBeWrittenLeavesTheTerminalSaidOnce) {
     EXPECT_NE(onTerminal.find(" ERROR online override of English: "), std::string::npos)
         << onTerminal;
     EXPECT_TRUE(fs::is_directory(logFile));
+}
+
+class GameProcessStartUp : public GameProcessTest, public ::testing::WithParamInterface<int> {};
+
+// The signal comes while the start-up runs its synchronous steps (building the first scene,
+// then the splash with its heavy language file); SDL's own handlers would have held it back
+// as a quit event until a frame read it, and the game would have ended normally.
+TEST_P(GameProcessStartUp, ASignalEndsTheGameByIt) {
+    const int signal = GetParam();
+    Seed(HeavyOverride());
+    Start();
+    ASSERT_TRUE(WaitFor(logFile, "The window is open")) << Read(Stderr());
+    game->Signal(signal);
+    EndedBy(signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, GameProcessStartUp, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) {
+                             return game::TerminationSignals::Name(info.param);
+                         });
+
+TEST_F(GameProcessTest, InTheFrameLoopASignalClosesTheWindowAsAQuitWould) {
+    Seed("");
+    Start();
+    ASSERT_TRUE(WaitFor(logFile, "the frame loop runs")) << Read(Stderr());
+    game->Signal(SIGTERM);
+    ASSERT_TRUE(EndedBy(SIGTERM));
+
+    const std::string inFile = Read(logFile);
+    const auto closing = inFile.find(" INFO SIGTERM received: closing the window");
+    ASSERT_NE(closing, std::string::npos) << inFile;
+    EXPECT_NE(inFile.find(" INFO The window is closed; the game ends", closing), std::string::npos)
+        << inFile;
+    // The stores were closed (SQLite folds and removes the write-ahead logs at the last
+    // close) and keep what they held.
+    for (const auto& entry : fs::directory_iterator(dataDirectory))
+        EXPECT_EQ(entry.path().string().find("-wal"), std::string::npos) << entry.path();
+    const host::DataDirectory directory(dataDirectory);
+    std::vector<std::string> storeMessages;
+    game::GameStores stores(directory,
+                            [&](const std::string& message) { storeMessages.push_back(message); });
+    EXPECT_EQ(stores.Plain().GetInt(std::string(StartupLanguage::kLanguageIdKey)), kEnglish);
+    EXPECT_EQ(stores.Protected().GetString(kSecretKey), kSecret);
+    EXPECT_TRUE(storeMessages.empty());
 }
 
 }  // namespace
