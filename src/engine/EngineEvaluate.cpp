@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -16,43 +17,65 @@ constexpr int FACE_DOWN_CENTRE_BONUS = 500;  // a face-down piece on c6, f6, c3 
 constexpr float RANDOM_TERM_SPAN = 10.0f;
 constexpr int RANDOM_TERM_OFFSET = 5;
 
-bool isCentreSquare(int cell) {
+constexpr bool isCentreSquare(int cell) {
     using Api = ChineseChessAIAPI;
     return cell == Api::C6 || cell == Api::F6 || cell == Api::C3 || cell == Api::F3;
 }
+
+// The evaluation term of a piece on a cell, from Red's point of view, in a game mode.
+constexpr int pieceSquareTerm(int piece, int cell, int mode, bool faceDown) {
+    using Api = ChineseChessAIAPI;
+    if (piece == Api::EMPTY || !Api::isPlayingCell(cell)) return 0;
+    const int type = Api::typeIndex(piece);
+    const bool red = Api::PIECE_COLOR[piece] == Api::RED;
+    const int positional = type < static_cast<int>(Api::PST.size())
+                               ? Api::PST[type][red ? cell : Api::MIRROR_SQUARE[cell]]
+                               : 0;
+    int value =
+        faceDown ? (red ? FACE_DOWN_VALUE : -FACE_DOWN_VALUE) : Api::MATERIAL_WEIGHTS[piece];
+    if (mode == Api::MODE_CLASSIC) {
+        if (Api::EVALUATE_TYPES[type]) value += red ? positional : -positional;
+    } else if (Api::EVALUATE_TYPES_1[type]) {
+        int bonus = 0;
+        if (faceDown) {
+            if (Api::PIECE_TYPE[piece] == Api::PAWN) bonus += FACE_DOWN_PAWN_BONUS;
+            if (isCentreSquare(cell)) bonus += FACE_DOWN_CENTRE_BONUS;
+        }
+        value += red ? bonus + positional : -positional;
+    }
+    return value;
+}
+
+using PieceValues =
+    std::array<std::array<int, ChineseChessAIAPI::BOARD_SIZE>, ChineseChessAIAPI::PIECE_CODES>;
+
+constexpr PieceValues makeFaceUpValues(int mode) {
+    PieceValues values{};
+    for (int piece = 0; piece < ChineseChessAIAPI::PIECE_CODES; ++piece)
+        for (int cell = 0; cell < ChineseChessAIAPI::BOARD_SIZE; ++cell)
+            values[piece][cell] = pieceSquareTerm(piece, cell, mode, false);
+    return values;
+}
+
+// The terms of face-up pieces in each game mode, worked out at compile time.
+constexpr std::array<PieceValues, 2> FACE_UP_VALUES = {
+    makeFaceUpValues(ChineseChessAIAPI::MODE_CLASSIC),
+    makeFaceUpValues(ChineseChessAIAPI::MODE_HIDE)};
 
 }  // namespace
 
 // The evaluation is a sum of one term per piece and square, plus a random term for
 // face-down pieces on e6 and e3 in the Hide game. Whether a square counts as face-down is
 // fixed by the loaded position, so every term but the random one is tabulated at load time
-// and the sum is kept up to date by makeMove and takeBack.
+// and the sum is kept up to date by makeMove and takeBack. A load copies the face-up terms of
+// its mode and works out only the cells of face-down pieces.
 void Engine::buildPieceValues() {
-    for (int piece = 0; piece < PIECE_CODES; ++piece) {
-        for (int cell = 0; cell < BOARD_SIZE; ++cell) {
-            int value = 0;
-            if (piece != EMPTY && isPlayingCell(cell)) {
-                const int type = typeIndex(piece);
-                const bool red = PIECE_COLOR[piece] == RED;
-                const bool faceDown = MODE == MODE_HIDE && isFaceDown(cell);
-                const int positional = type < static_cast<int>(PST.size())
-                                           ? PST[type][red ? cell : MIRROR_SQUARE[cell]]
-                                           : 0;
-                value =
-                    faceDown ? (red ? FACE_DOWN_VALUE : -FACE_DOWN_VALUE) : MATERIAL_WEIGHTS[piece];
-                if (MODE == MODE_CLASSIC) {
-                    if (EVALUATE_TYPES[type]) value += red ? positional : -positional;
-                } else if (EVALUATE_TYPES_1[type]) {
-                    int bonus = 0;
-                    if (faceDown) {
-                        if (PIECE_TYPE[piece] == PAWN) bonus += FACE_DOWN_PAWN_BONUS;
-                        if (isCentreSquare(cell)) bonus += FACE_DOWN_CENTRE_BONUS;
-                    }
-                    value += red ? bonus + positional : -positional;
-                }
-            }
-            pieceValue[piece][cell] = value;
-        }
+    pieceValue = FACE_UP_VALUES[MODE == MODE_HIDE ? MODE_HIDE : MODE_CLASSIC];
+    if (MODE != MODE_HIDE) return;
+    for (int cell = 0; cell < BOARD_SIZE; ++cell) {
+        if (!isPlayingCell(cell) || !isFaceDown(cell)) continue;
+        for (int piece = 0; piece < PIECE_CODES; ++piece)
+            pieceValue[piece][cell] = pieceSquareTerm(piece, cell, MODE, true);
     }
 }
 
