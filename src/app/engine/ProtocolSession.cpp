@@ -40,7 +40,7 @@ ProtocolSession::ProtocolSession(std::istream& in, std::ostream& out, Limits lim
       scratch_(std::make_unique<Engine>()),
       worker_([this](const std::string& line) { out_.line(line); }) {
     // The scratch engine never searches: the smallest table will do.
-    scratch_->setHashSize(EngineOptions::MIN_HASH_MB);
+    scratch_->setHashEntries(Engine::MIN_HASH_ENTRIES);
     position_.applyTo(*scratch_);
 }
 
@@ -63,6 +63,16 @@ void ProtocolSession::run() {
 void ProtocolSession::finishInput() {
     worker_.stop();
     worker_.finish();
+}
+
+void ProtocolSession::reset() {
+    worker_.reset();
+    protocol_ = Protocol::Uci;
+    options_ = EngineOptions{};
+    position_ = PositionSetup{};
+    bans_.clear();
+    scratch_->reset();
+    position_.applyTo(*scratch_);
 }
 
 void ProtocolSession::refuseLongLine() {
@@ -263,6 +273,8 @@ void ProtocolSession::applyGoLimits(const GoCommand& go, SearchWorker::Job& job)
 
 void ProtocolSession::applySessionLimits(SearchWorker::Job& job) const {
     job.depth = std::min(job.depth, limits_.maxDepth);
+    job.hashEntries = limits_.hashEntries;
+    job.maxNodes = limits_.maxNodes;
     if (limits_.maxSearchMs <= 0) return;
     job.budgetMs =
         job.budgetMs > 0 ? std::min(job.budgetMs, limits_.maxSearchMs) : limits_.maxSearchMs;

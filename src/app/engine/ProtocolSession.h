@@ -23,6 +23,11 @@ struct SessionLimits {
     int maxDepth = ChineseChessAIAPI::MAX_PLY;
     int64_t maxSearchMs = 0;  // 0 for no bound
     int maxHashMb = EngineOptions::MAX_HASH_MB;
+    // Above 0: every search gets a table of this many entries, whatever the Hash option.
+    int hashEntries = 0;
+    // Nodes every search may count, 0 for no bound; unlike a deadline it ends a search at the
+    // same point on every run.
+    int64_t maxNodes = 0;
 };
 
 // The protocol mode: reads UCI or UCCI commands line by line and answers them. Searches run
@@ -57,6 +62,10 @@ class ProtocolSession {
     // The end of the input ends the session like quit, without UCCI's bye: a running search
     // is stopped at once and gives its answer.
     void finishInput();
+    // Makes the session behave as a new one on the same streams and limits: a running search
+    // is stopped and answers, then the protocol, options, position and bans are the first ones
+    // again and the engines start over as new ones, keeping their memory.
+    void reset();
 
   private:
     using WordList = std::vector<std::string>;

@@ -39,10 +39,9 @@ void SearchWorker::start(Job job) {
     // Joining a search that runs on, or holds its answer, would wait without end.
     if (busy() && !stopping()) throw std::logic_error("a search is already running");
     join();
-    if (job.hashMb != appliedHashMb_) {
-        engine_->setHashSize(job.hashMb);
-        appliedHashMb_ = job.hashMb;
-    }
+    const int entries = job.hashEntries > 0 ? job.hashEntries : Engine::hashEntriesFor(job.hashMb);
+    if (entries != engine_->getHashEntries()) engine_->setHashEntries(entries);
+    engine_->setNodeLimit(job.maxNodes);
     job.position.applyTo(*engine_);
     if (!job.ban.empty()) MoveText::legalMove(*engine_, job.ban);
     job_ = std::move(job);
@@ -57,7 +56,9 @@ void SearchWorker::start(Job job) {
     }
     running_ = true;
     try {
-        clockThread_ = std::thread(&SearchWorker::watchClock, this);
+        // Without a time budget no deadline can ever be set (not even at ponderhit), so no
+        // clock thread is needed.
+        if (job_.budgetMs > 0) clockThread_ = std::thread(&SearchWorker::watchClock, this);
         searchThread_ = std::thread(&SearchWorker::runSearch, this);
     } catch (...) {
         abandonStart();
@@ -105,6 +106,14 @@ void SearchWorker::finish() {
     }
     if (wasHeld) stop();
     join();
+}
+
+void SearchWorker::reset() {
+    stop();
+    join();
+    engine_->reset();
+    job_ = Job{};
+    stopSignal_ = false;
 }
 
 void SearchWorker::runSearch() {

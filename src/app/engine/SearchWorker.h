@@ -35,6 +35,11 @@ class SearchWorker {
         Hold hold = Hold::None;
         std::string ban;  // one move the search must not play, "" for none
         int hashMb = 16;
+        // A table of this many entries instead of hashMb's, 0 for hashMb's; fuzzing and tests
+        // give tiny searches a tiny table.
+        int hashEntries = 0;
+        // Nodes the search may count, 0 for no bound (see Engine::setNodeLimit).
+        int64_t maxNodes = 0;
         // Receives the answer on the search thread: a move string, "xxxx" for none.
         std::function<void(const std::string&)> onBestMove;
     };
@@ -64,6 +69,9 @@ class SearchWorker {
     void ponderHit();
     // Lets a search with limits run to its end, stops a held one, and joins the threads.
     void finish();
+    // Stops and joins any search, then makes the worker behave as a new one: its engine is
+    // reset (Engine::reset), keeping its memory.
+    void reset();
 
   private:
     using Clock = std::chrono::steady_clock;
@@ -76,7 +84,6 @@ class SearchWorker {
 
     std::unique_ptr<ChineseChessAIAPI::Engine> engine_;
     LineSink infoSink_;
-    int appliedHashMb_ = 16;
     Job job_;
 
     std::atomic<bool> stopSignal_{false};
