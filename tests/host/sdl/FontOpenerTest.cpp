@@ -59,10 +59,16 @@ class NotAFont : public FontOpenerTest, public testing::WithParamInterface<NotAF
 
 TEST_P(NotAFont, GivesNoFaceWithoutWaiting) {
     GetParam().place(path_);
+    const FontFile file{"Face", path_.string(), 0};
     TTF_Font* font = reinterpret_cast<TTF_Font*>(1);
-    EXPECT_TRUE(FifoHangGuard::ReturnsByItself(path_, [&] {
-        font = FontOpener::Open(FontFile{"Face", path_.string(), 0}, 16);
-    }));
+    if (fs::is_fifo(path_)) {
+        // Only the FIFO needs the guard's thread; SDL keeps its error text per thread, and a
+        // thread of ours that set one would leave it behind.
+        EXPECT_TRUE(
+            FifoHangGuard::ReturnsByItself(path_, [&] { font = FontOpener::Open(file, 16); }));
+    } else {
+        font = FontOpener::Open(file, 16);
+    }
     EXPECT_EQ(font, nullptr);
 }
 
