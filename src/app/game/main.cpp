@@ -6,8 +6,10 @@
 
 #include <iostream>
 #include <memory>
+#include <ostream>
 #include <string>
 
+#include "app/game/DiagnosticsToLog.h"
 #include "app/game/FirstScene.h"
 #include "app/game/GameLog.h"
 #include "app/game/GameStores.h"
@@ -53,6 +55,9 @@ int RunGame() {
     const std::unique_ptr<game::GameLog> log = OpenLog();
     const Quorin::xDebug::Installation installed(log->Sink());
     Quorin::xDebug::Log("The game starts");
+    // The window's and the sound output's diagnostics go to the log too; they outlive the app.
+    game::DiagnosticsToLog diagnosticsToLog;
+    std::ostream diagnostics(&diagnosticsToLog);
     const std::unique_ptr<game::GameStores> stores = game::GameStores::ForUser(&LogStoreProblem);
     // Declared before the app: the scene's sound manager uses it until the app ends.
     std::unique_ptr<host::Audio> audio;
@@ -63,11 +68,11 @@ int RunGame() {
     // A termination signal is the game's own business (see TerminationSignals).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window's pictures are the drawn art.
-    auto app = host::sdl::SdlApp::Create(options, art::ArtLibrary::Factory());
+    auto app = host::sdl::SdlApp::Create(options, art::ArtLibrary::Factory(), diagnostics);
     if (!app) return 1;
     Quorin::xDebug::Log("The window is open");
     app->Renderer().SetClearColor(SplashLayout::kBackground);
-    audio = host::sdl::OpenAudio(host::sdl::AssetFolder::Sounds(), std::cerr,
+    audio = host::sdl::OpenAudio(host::sdl::AssetFolder::Sounds(), diagnostics,
                                  Quorin::MiniSound::SoundManager::MixerRouting());
 
     host::DeviceIdentity identity(PreferenceStores::Plain());
