@@ -165,20 +165,34 @@ void Engine::reset() {
     if (hashWritten) initHashTable();
 }
 
+namespace {
+
 // One step of the 32-bit xorshift generator (shifts 13, 17 and 5), the right shift on the signed
 // value as the keys have always been drawn.
-int Engine::random() {
-    uint32_t x = static_cast<uint32_t>(randomState);
+uint32_t nextRandom(uint32_t x) {
     x ^= x << 13;
     x = static_cast<uint32_t>(static_cast<int32_t>(x) ^ (static_cast<int32_t>(x) >> 17));
     x ^= x << 5;
-    randomState = static_cast<int32_t>(x);
+    return x;
+}
+
+}  // namespace
+
+int Engine::random() {
+    randomState = static_cast<int32_t>(nextRandom(static_cast<uint32_t>(randomState)));
     return randomState;
 }
 
+// Every load draws the keys, so the loop keeps the generator's state in a local and writes
+// the keys through a plain pointer.
 void Engine::initRandomKeys() {
-    for (int i = 0; i < KEY_COUNT; ++i)
-        pieceKeys[i] = random();
+    uint32_t state = static_cast<uint32_t>(randomState);
+    int32_t* keys = pieceKeys.data();
+    for (int i = 0; i < KEY_COUNT; ++i) {
+        state = nextRandom(state);
+        keys[i] = static_cast<int32_t>(state);
+    }
+    randomState = static_cast<int32_t>(state);
     sideKey = random();
 }
 
