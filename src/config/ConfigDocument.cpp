@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "base/xDebug.h"
@@ -75,7 +76,9 @@ void ConfigDocument::ReUpdateConfig(const nlohmann::json& gsData) {
 }
 
 void ConfigDocument::OnUpdateConfig(const nlohmann::json& gsData) {
-    Quorin::xDebug::Log(gsData.dump());
+    // The document is kept in the protected store, so the log names it and never shows it.
+    Quorin::xDebug::Log("Config " + configName_ + ": applying a document of " +
+                        std::to_string(gsData.dump().size()) + " bytes");
     if (!gsData.is_object())
         throw ConfigError("config \"" + configName_ + "\": the document must be a JSON object");
     const auto items = gsData.find("Items");

@@ -44,6 +44,15 @@ TEST_F(ConfigDocumentTest, NewDocumentReadsTheDefaultAndStoresNothing) {
     EXPECT_TRUE(empty.Items().empty());
 }
 
+TEST_F(ConfigDocumentTest, AnAppliedDocumentIsNamedInTheLogButNeverShown) {
+    const DebugMessages messages;
+    PuzzleDocument document("Puzzles", "{}");
+    ASSERT_TRUE(document.UpdateConfig(kGood));
+    EXPECT_TRUE(messages.Contains("Config Puzzles: applying a document of"));
+    for (const std::string& message : messages.All())
+        EXPECT_EQ(message.find("4k4/9"), std::string::npos) << "the stored value reached the log";
+}
+
 TEST_F(ConfigDocumentTest, UpdateAppliesStoresAndReloads) {
     PuzzleDocument document("Puzzles", "{}");
     ASSERT_TRUE(document.UpdateConfig(kGood));
