@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "LogFileText.h"
 #include "app/game/GameLog.h"
 #include "tests/support/TempDirectory.h"
 
@@ -21,20 +22,8 @@ namespace fs = std::filesystem;
 using game::GameLog;
 using Level = Quorin::xDebug::Level;
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using logtest::Lines;
+using logtest::Read;
 
 // The time and level before the message.
 std::string Pattern(const std::string& level, const std::string& message) {

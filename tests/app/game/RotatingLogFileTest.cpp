@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "LogFileText.h"
 #include "app/game/RotatingLogFile.h"
 #include "tests/support/TempDirectory.h"
 
@@ -19,20 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using game::RotatingLogFile;
 
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using logtest::Lines;
+using logtest::Read;
 
 std::string NumberedLine(int i) {
     return "line " + std::to_string(i) + " " + std::string(static_cast<std::size_t>(i % 37), '.') +
