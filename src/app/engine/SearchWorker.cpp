@@ -22,7 +22,14 @@ SearchWorker::SearchWorker(LineSink infoSink)
 
 SearchWorker::~SearchWorker() {
     stop();
-    join();
+    waitIdle();
+    {
+        const std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    if (searchThread_.joinable()) searchThread_.join();
+    if (clockThread_.joinable()) clockThread_.join();
 }
 
 bool SearchWorker::pondering() const {
@@ -36,46 +43,39 @@ bool SearchWorker::stopping() const {
 }
 
 void SearchWorker::start(Job job) {
-    // Joining a search that runs on, or holds its answer, would wait without end.
+    // Waiting for a search that runs on, or holds its answer, would wait without end.
     if (busy() && !stopping()) throw std::logic_error("a search is already running");
-    join();
+    waitIdle();
+    // Without a time budget no deadline can ever be set (not even at ponderhit), so the clock
+    // thread waits to be started by the first search that has one.
+    startThreads(job.budgetMs > 0);
     const int entries = job.hashEntries > 0 ? job.hashEntries : Engine::hashEntriesFor(job.hashMb);
     if (entries != engine_->getHashEntries()) engine_->setHashEntries(entries);
     engine_->setNodeLimit(job.maxNodes);
     job.position.applyTo(*engine_);
     if (!job.ban.empty()) MoveText::legalMove(*engine_, job.ban);
     job_ = std::move(job);
-    stopSignal_ = false;
     {
         const std::lock_guard lock(mutex_);
+        stopSignal_ = false;
+        ++searchCount_;
         held_ = job_.hold != Hold::None;
         searchDone_ = false;
         deadline_.reset();
         if (job_.hold != Hold::UntilPonderHit && job_.budgetMs > 0)
             deadline_ = Clock::now() + std::chrono::milliseconds(job_.budgetMs);
-    }
-    running_ = true;
-    try {
-        // Without a time budget no deadline can ever be set (not even at ponderhit), so no
-        // clock thread is needed.
-        if (job_.budgetMs > 0) clockThread_ = std::thread(&SearchWorker::watchClock, this);
-        searchThread_ = std::thread(&SearchWorker::runSearch, this);
-    } catch (...) {
-        abandonStart();
-        throw;
-    }
-}
-
-// Undoes a start whose threads could not all be created.
-void SearchWorker::abandonStart() {
-    {
-        const std::lock_guard lock(mutex_);
-        searchDone_ = true;
-        held_ = false;
+        running_ = true;
+        active_ = true;
+        jobPending_ = true;
     }
     wake_.notify_all();
-    join();
-    running_ = false;
+}
+
+// Starts the threads not yet running; throws, with no search started, when one cannot be made.
+void SearchWorker::startThreads(bool withClock) {
+    if (!searchThread_.joinable()) searchThread_ = std::thread(&SearchWorker::serveSearches, this);
+    if (withClock && !clockThread_.joinable())
+        clockThread_ = std::thread(&SearchWorker::watchClock, this);
 }
 
 void SearchWorker::stop() {
@@ -105,15 +105,31 @@ void SearchWorker::finish() {
         wasHeld = held_;
     }
     if (wasHeld) stop();
-    join();
+    waitIdle();
 }
 
 void SearchWorker::reset() {
     stop();
-    join();
+    waitIdle();
     engine_->reset();
     job_ = Job{};
     stopSignal_ = false;
+}
+
+// The search thread: takes each job start() hands it, runs it, and reports itself idle once
+// the answer has been handed over, until the destructor tells it to end.
+void SearchWorker::serveSearches() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return quit_ || jobPending_; });
+        if (!jobPending_) return;
+        jobPending_ = false;
+        lock.unlock();
+        runSearch();
+        lock.lock();
+        active_ = false;
+        wake_.notify_all();
+    }
 }
 
 void SearchWorker::runSearch() {
@@ -131,7 +147,7 @@ void SearchWorker::runSearch() {
         wake_.wait(lock, [this] { return !held_; });
     }
     // Not busy before the answer is out: a go that follows the answer at once is accepted
-    // and waits in start() until this thread has finished.
+    // and waits in start() until this thread has handed the answer over.
     running_ = false;
     job_.onBestMove(answer);
 }
@@ -146,25 +162,31 @@ std::string SearchWorker::answerFor(int move) {
     return Engine::moveToString(best == legal.end() ? 0 : best->move);
 }
 
+// The clock thread: for each search with a deadline, waits until the deadline passes (or the
+// search ends, or its deadline changes) and then raises the stop signal.
 void SearchWorker::watchClock() {
     std::unique_lock lock(mutex_);
-    while (!searchDone_) {
-        if (!deadline_) {
+    while (!quit_) {
+        if (searchDone_ || !deadline_) {
             wake_.wait(lock);
             continue;
         }
         const Clock::time_point due = *deadline_;
-        wake_.wait_until(lock, due, [&] { return searchDone_ || deadline_ != due; });
-        if (!searchDone_ && deadline_ == due && Clock::now() >= due) {
+        const uint64_t search = searchCount_;
+        const bool changed = wake_.wait_until(lock, due, [&] {
+            return quit_ || searchDone_ || searchCount_ != search || deadline_ != due;
+        });
+        if (!changed) {
             stopSignal_ = true;
             deadline_.reset();
         }
     }
 }
 
-void SearchWorker::join() {
-    if (searchThread_.joinable()) searchThread_.join();
-    if (clockThread_.joinable()) clockThread_.join();
+// Waits until no search is running and its answer, if any, has been handed over.
+void SearchWorker::waitIdle() {
+    std::unique_lock lock(mutex_);
+    wake_.wait(lock, [this] { return !active_; });
 }
 
 }  // namespace engine_cli

@@ -16,9 +16,12 @@
 
 namespace engine_cli {
 
-// Runs one search at a time on its own thread, with a second thread that raises the engine's
-// stop signal when the search's deadline passes. The engine is touched only by the search
-// thread while a search runs.
+// Runs one search at a time on a search thread that lives as long as the worker, with a clock
+// thread, also kept for the worker's lifetime, that raises the engine's stop signal when a
+// search's deadline passes. Both threads are started by the first search that needs them and
+// are handed each later search through the worker's mutex and condition variable, so a search
+// costs no thread creation. The engine is touched only by the search thread while a search
+// runs.
 class SearchWorker {
   public:
     // When the answer of a search may be given.
@@ -67,20 +70,22 @@ class SearchWorker {
     void stop();
     // Releases the answer of a pondering search and starts its deadline.
     void ponderHit();
-    // Lets a search with limits run to its end, stops a held one, and joins the threads.
+    // Lets a search with limits run to its end, stops a held one, and waits until its answer
+    // has been handed over. The threads stay for the next search; the destructor ends them.
     void finish();
-    // Stops and joins any search, then makes the worker behave as a new one: its engine is
-    // reset (Engine::reset), keeping its memory.
+    // Stops any search and waits for its end, then makes the worker behave as a new one: its engine
+    // is reset (Engine::reset), keeping its memory.
     void reset();
 
   private:
     using Clock = std::chrono::steady_clock;
 
-    void abandonStart();
+    void startThreads(bool withClock);
+    void serveSearches();
     void runSearch();
     void watchClock();
     std::string answerFor(int move);
-    void join();
+    void waitIdle();
 
     std::unique_ptr<ChineseChessAIAPI::Engine> engine_;
     LineSink infoSink_;
@@ -93,6 +98,14 @@ class SearchWorker {
     bool held_ = false;
     bool searchDone_ = true;
     std::optional<Clock::time_point> deadline_;
+    // A job waits for the search thread to take it.
+    bool jobPending_ = false;
+    // From start() until the search thread has handed the answer to onBestMove and returned.
+    bool active_ = false;
+    // Counts the searches started, so the clock never stops a search for another's deadline.
+    uint64_t searchCount_ = 0;
+    // Tells the threads to end; set only by the destructor.
+    bool quit_ = false;
 
     std::thread clockThread_;
     std::thread searchThread_;
