@@ -8,6 +8,9 @@ source scripts/deps.sh
 xq_require_packages "${XQ_BUILD_PACKAGES[@]}" "${XQ_TEST_PACKAGES[@]}"
 jobs=$(xq_jobs)
 fuzz_seconds=${XQ_FUZZ_SECONDS:-20}
+# The sanitizer and fuzz builds keep line tables only: enough for the sanitizers' stack traces,
+# and much cheaper to compile and link than full debug information.
+line_tables="-O2 -g1 -DNDEBUG"
 
 echo "== Format check"
 bash scripts/check_format.sh
@@ -22,7 +25,8 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== Sanitizer build and tests"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DXQ_SANITIZE=ON -DXQ_TESTS=ON \
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$line_tables" -DXQ_SANITIZE=ON -DXQ_TESTS=ON \
     -DXQ_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -30,14 +34,36 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 echo "== Fuzz targets (${fuzz_seconds} s each)"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DXQ_FUZZ=ON -DXQ_TESTS=ON -DXQ_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$line_tables" -DXQ_FUZZ=ON -DXQ_TESTS=ON -DXQ_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_targets
-for target in build-fuzz/bin/fuzz_*; do
-    name=$(basename "$target")
-    corpus=tests/fuzz/corpus/$name
-    work=build-fuzz/corpus/$name
-    mkdir -p "$work"
-    echo "-- $name"
-    "$target" -max_total_time="$fuzz_seconds" -print_final_stats=0 "$work" "$corpus" 2>&1 | tail -n 3
+# Each target fuzzes a copy of its seeds (libFuzzer writes into its first folder); as many run
+# side by side as there are cores, and each one's last lines are printed when its batch ends.
+run_fuzz_target() {
+    local name
+    name=$(basename "$1")
+    mkdir -p "build-fuzz/corpus/$name"
+    "$1" -max_total_time="$fuzz_seconds" -print_final_stats=0 "build-fuzz/corpus/$name" \
+        "tests/fuzz/corpus/$name" >"build-fuzz/$name.log" 2>&1
+}
+targets=(build-fuzz/bin/fuzz_*)
+failed=0
+for ((first = 0; first < ${#targets[@]}; first += jobs)); do
+    batch=("${targets[@]:first:jobs}")
+    pids=()
+    for target in "${batch[@]}"; do
+        run_fuzz_target "$target" &
+        pids+=($!)
+    done
+    for i in "${!batch[@]}"; do
+        status=0
+        wait "${pids[$i]}" || status=$?
+        echo "-- $(basename "${batch[$i]}")"
+        tail -n 3 "build-fuzz/$(basename "${batch[$i]}").log"
+        if [ "$status" -ne 0 ]; then
+            echo "   failed with status $status (whole output: build-fuzz/$(basename "${batch[$i]}").log)"
+            failed=1
+        fi
+    done
 done
+[ "$failed" -eq 0 ]
 echo "All tests passed."
