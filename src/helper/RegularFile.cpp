@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "helper/FileDescriptor.h"
+
 namespace Helper {
 namespace {
 
@@ -20,21 +22,6 @@ RegularFile::Contents Fail(RegularFile::Problem problem, std::string error) {
     contents.error = std::move(error);
     return contents;
 }
-
-// Closes the descriptor when it goes out of scope.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int Get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 // Reads to the end, failing with EFBIG as soon as more than maxBytes arrive: the file may grow
 // while it is read, so the size seen before is not trusted.
@@ -82,7 +69,7 @@ RegularFile::Contents RegularFile::Read(const std::string& path, std::size_t max
 
 RegularFile::Contents RegularFile::Read(const std::string& path, std::size_t maxBytes,
                                         Opener open) {
-    const Descriptor fd(open(path.c_str()));
+    const FileDescriptor fd(open(path.c_str()));
     if (fd.Get() < 0) {
         const int error = errno;
         return Fail(ProblemOf(error), path + ": cannot be opened (" + ErrnoText(error) + ")");

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "helper/FileDescriptor.h"
 #include "helper/RegularFile.h"
 
 namespace host {
@@ -18,26 +19,7 @@ std::string ErrnoText(const std::string& what, const std::filesystem::path& file
     return what + " " + file.string() + ": " + std::generic_category().message(errno);
 }
 
-// Closes a descriptor when it goes out of scope.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int Get() const { return fd_; }
-    // Closes now and reports whether the close succeeded (it can report a failed write).
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
+using Helper::FileDescriptor;
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
