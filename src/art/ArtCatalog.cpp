@@ -20,12 +20,12 @@ namespace {
 
 constexpr std::string_view kBlankPiece = "piece_blank";
 
-ArtPictureInfo Plain(std::string_view name, float width, float height) {
+host::PictureInfo Plain(std::string_view name, float width, float height) {
     return {name, width, height};
 }
 
-ArtPictureInfo Sliced(std::string_view name, float width, float height, float insetX,
-                      float insetY) {
+host::PictureInfo Sliced(std::string_view name, float width, float height, float insetX,
+                         float insetY) {
     return {name, width, height, insetX, insetY, insetX, insetY};
 }
 
@@ -52,7 +52,7 @@ const ArtCatalog::Entry* ArtCatalog::FindLayer(std::string_view name) const {
     return nullptr;
 }
 
-void ArtCatalog::Add(ArtPictureInfo info, DrawFunction draw, std::string_view base) {
+void ArtCatalog::Add(host::PictureInfo info, DrawFunction draw, std::string_view base) {
     entries_.push_back({info, std::move(draw), base});
 }
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "art/ArtPictureInfo.h"
 #include "art/FontLibrary.h"
 #include "art/Painter.h"
+#include "host/core/PictureInfo.h"
 
 namespace art {
 
@@ -17,7 +17,7 @@ class ArtCatalog {
   public:
     using DrawFunction = std::function<void(Painter&, FontLibrary&)>;
     struct Entry {
-        ArtPictureInfo info;
+        host::PictureInfo info;
         DrawFunction draw;
         // The layer this picture is drawn over (empty: none).
         std::string_view base;
@@ -36,7 +36,7 @@ class ArtCatalog {
     void AddBoardAndMarkers();
     void AddControls();
     void AddIconsFlagsAndLogo();
-    void Add(ArtPictureInfo info, DrawFunction draw, std::string_view base = {});
+    void Add(host::PictureInfo info, DrawFunction draw, std::string_view base = {});
 
     std::vector<Entry> entries_;
     std::vector<Entry> layers_;

@@ -42,7 +42,7 @@ std::vector<std::string_view> ArtLibrary::Names() const {
     return names;
 }
 
-const ArtPictureInfo* ArtLibrary::Info(std::string_view name) const {
+const host::PictureInfo* ArtLibrary::Info(std::string_view name) const {
     const ArtCatalog::Entry* entry = catalog_.Find(name);
     return entry == nullptr ? nullptr : &entry->info;
 }

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "art/ArtCatalog.h"
-#include "art/ArtPictureInfo.h"
 #include "art/Canvas.h"
 #include "art/FontFamilies.h"
 #include "art/FontLibrary.h"
+#include "host/core/PictureInfo.h"
 #include "host/core/PictureSource.h"
 #include "host/core/PixelImage.h"
 
@@ -39,7 +39,7 @@ class ArtLibrary final : public host::PictureSource {
     // Every picture name, the 21 pieces first in PieceSprites order.
     std::vector<std::string_view> Names() const override;
     // Null for an unknown name.
-    const ArtPictureInfo* Info(std::string_view name) const override;
+    const host::PictureInfo* Info(std::string_view name) const override;
 
     // Forgets the drawn pictures (those handed out stay valid), e.g. when the scale changes.
     void Clear() override {
