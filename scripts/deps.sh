@@ -28,9 +28,10 @@ XQ_BUILD_PACKAGES=(cmake ninja-build g++ make nlohmann-json3-dev pkg-config
                    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
                    fonts-dejavu-core fonts-arphic-ukai fonts-wqy-microhei libpugixml-dev)
 # Packages the test run adds: test and benchmark libraries, clang with the fuzzer runtime, the
-# formatter and python3 for the layer check.
+# formatter, python3 for the layer check, and cpp-httplib with OpenSSL for the tests' HTTPS
+# server.
 XQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev openssl
-                  clang-format-14 python3)
+                  clang-format-14 python3 libcpp-httplib-dev libssl-dev)
 
 xq_jobs() {
     nproc 2>/dev/null || echo 2
