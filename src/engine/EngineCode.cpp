@@ -16,6 +16,7 @@ const std::array<std::string, EngineCode::LEVEL_COUNT> EngineCode::botNames = {
     "Ambra", "Oriel", "Prask", "Sylvo", "Quorin", "Temmo", "Ulrin", "Vessik"};
 std::shared_ptr<const nlohmann::json> EngineCode::gsBots;
 std::unique_ptr<Engine> EngineCode::engine;
+std::mutex EngineCode::engineInUse;
 
 namespace {
 
@@ -81,7 +82,20 @@ Engine& EngineCode::sharedEngine() {
 
 std::string EngineCode::GetBestMove(std::string_view fen, int mode, int lv,
                                     std::string_view banMove) {
+    const std::atomic<bool> never{false};
+    return GetBestMove(fen, mode, lv, banMove, never);
+}
+
+std::string EngineCode::GetBestMove(std::string_view fen, int mode, int lv,
+                                    std::string_view banMove, const std::atomic<bool>& stop) {
+    const std::lock_guard<std::mutex> turn(engineInUse);
     Engine& shared = sharedEngine();
+    // The flag is the caller's: it must not outlive this search on the shared engine.
+    struct StopWatch {
+        Engine& engine;
+        ~StopWatch() { engine.setStopSignal(nullptr); }
+    } watch{shared};
+    shared.setStopSignal(&stop);
     // The position is read before the level so that a bad FEN is reported as such.
     shared.setBoard(fen, mode);
     return BestMoveWith(shared, {}, mode, SettingsFor(lv), banMove);

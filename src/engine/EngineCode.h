@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -42,6 +44,11 @@ class EngineCode {
     // The best move for the side to move, as a move string; "xxxx" when there is none.
     static std::string GetBestMove(std::string_view fen, int mode, int lv,
                                    std::string_view banMove);
+    // The same, ending early once `stop` is raised (from any thread; the answer is then the
+    // best move found so far, or "xxxx"). Searches on the shared engine take turns: a caller
+    // waits for the search before it, so one that abandons a search raises its flag first.
+    static std::string GetBestMove(std::string_view fen, int mode, int lv, std::string_view banMove,
+                                   const std::atomic<bool>& stop);
     // The same search on a caller's own engine (the match tool runs several at once).
     static std::string BestMoveWith(ChineseChessAIAPI::Engine& engine, std::string_view fen,
                                     int mode, BotSettings settings, std::string_view banMove);
@@ -56,4 +63,6 @@ class EngineCode {
 
     static std::shared_ptr<const nlohmann::json> gsBots;
     static std::unique_ptr<ChineseChessAIAPI::Engine> engine;
+    // Held by the search running on the shared engine.
+    static std::mutex engineInUse;
 };

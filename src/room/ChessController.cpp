@@ -1,0 +1,70 @@
+#include "room/ChessController.h"
+
+#include "config/GameManager.h"
+#include "host/scene/Node.h"
+#include "room/ChineseChessRoomPopup.h"
+#include "room/PiecePalette.h"
+
+namespace {
+
+constexpr int kKinds = 7;
+
+}  // namespace
+
+int ChessController::SpriteIndex(const Chess& chess, int tempColor, int weakColor,
+                                 int spriteCount) {
+    const int kind = static_cast<int>(chess.chineseChessType);
+    if (kind < 1 || kind > kKinds) return -1;
+    if (tempColor != 0 && tempColor != 1) return -1;
+    // tempColor 0 draws Red (negative Id) in red, 1 draws Black in red.
+    const bool drawnRed = (chess.Id < 0) == (tempColor == 0);
+    const int index = drawnRed ? kind - 1 : kind + 6 + kKinds * weakColor;
+    if (weakColor < 0 || index < 0 || index >= spriteCount) return -1;
+    return index;
+}
+
+void ChessController::OnChangeValue() {
+    if (item == nullptr) {
+        GetNode().SetActive(false);
+        return;
+    }
+    GetNode().SetActive(true);
+    ChineseChessRoomPopup* room = Room();
+    if (PiecePalette* palette = room != nullptr ? room->Palette() : nullptr) {
+        RemoveOldAction();
+        subscribedTo_ = &palette->OnUpdateWeakColor();
+        subscription_ = subscribedTo_->Add([this] { OnUpdateSprite(); });
+    }
+    OnUpdateSprite();
+}
+
+void ChessController::RemoveOldAction() {
+    if (subscribedTo_ != nullptr) subscribedTo_->Remove(subscription_);
+    subscribedTo_ = nullptr;
+    subscription_ = 0;
+}
+
+void ChessController::OnUpdateSprite() {
+    host::Image* img = Img();
+    if (item == nullptr || img == nullptr || !GameManager::IsExists()) return;
+    const Config::ConfigGame& config = GameManager::Instance()->ConfigGame();
+    if (!item->IsShow) {
+        img->SetSprite(config.HideChessSpr());
+        return;
+    }
+    const ChineseChessRoomPopup* room = Room();
+    const PiecePalette* palette = room != nullptr ? room->Palette() : nullptr;
+    const int tempColor = palette != nullptr ? palette->TempColor() : 0;
+    const int weakColor = palette != nullptr ? palette->WeakColor() : 0;
+    const auto& sprites = config.ChessSprs();
+    const int index = SpriteIndex(*item, tempColor, weakColor, static_cast<int>(sprites.size()));
+    if (index >= 0) img->SetSprite(sprites[static_cast<size_t>(index)]);
+}
+
+void ChessController::SetPosition(host::Vector2 pos) {
+    GetNode().SetLocalPosition(pos);
+}
+
+void ChessController::PressMain() {
+    if (ChineseChessRoomPopup* room = Room()) room->OnChessControllerSelect(this);
+}

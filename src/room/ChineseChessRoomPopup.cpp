@@ -1,0 +1,531 @@
+#include "room/ChineseChessRoomPopup.h"
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+#include "base/xDebug.h"
+#include "board/SquareName.h"
+#include "host/scene/Awaitables.h"
+#include "host/scene/Node.h"
+#include "host/tween/Ease.h"
+#include "host/tween/NodeTweens.h"
+#include "host/tween/TweenSystem.h"
+#include "localization/LocalizationConstanceId.h"
+#include "localization/LocalizationManager.h"
+#include "room/ChessController.h"
+#include "room/DebugController.h"
+#include "room/InroomHost.h"
+#include "room/RemoteEngineClient.h"
+#include "room/RepetitionBan.h"
+#include "room/RoomFen.h"
+#include "room/UIChooseChessController.h"
+#include "sound/SoundConstanceId.h"
+#include "sound/SoundManager.h"
+#include "ui/UIManager.h"
+
+using localization::LocalizationConstanceId;
+using Quorin::xDebug;
+using Quorin::MiniLocalization::LocalizationManager;
+using Quorin::MiniPopup::UIManager;
+using Quorin::MiniSound::SoundConstanceId;
+using Quorin::MiniSound::SoundManager;
+
+const std::map<std::string, int, std::less<>> ChineseChessRoomPopup::FENToPos = {
+    {"a", 0}, {"b", 1}, {"c", 2}, {"d", 3}, {"e", 4}, {"f", 5}, {"g", 6}, {"h", 7}, {"i", 8}};
+
+namespace {
+
+constexpr float kHalfTurn = 0.125f;  // column spacing: an eighth of the way to column 8
+
+Team Other(Team team) {
+    return team == Team::Red ? Team::Black : Team::Red;
+}
+
+// An integer member of a record, or `fallback` when it is missing or not an int.
+int ReadInt(const nlohmann::json& record, const char* key, int fallback) {
+    if (!record.is_object()) return fallback;
+    const auto it = record.find(key);
+    if (it == record.end() || !it->is_number_integer()) return fallback;
+    const auto value = it->get<int64_t>();
+    if (value < INT_MIN || value > INT_MAX) return fallback;
+    return static_cast<int>(value);
+}
+
+bool ReadBool(const nlohmann::json& record, const char* key, bool fallback) {
+    if (!record.is_object()) return fallback;
+    const auto it = record.find(key);
+    return it != record.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
+bool Has(const nlohmann::json& record, const char* key) {
+    return record.is_object() && record.contains(key);
+}
+
+void SetActive(const host::Weak<host::Node>& node, bool active) {
+    if (host::Node* target = node.Get()) target->SetActive(active);
+}
+
+bool Contains(const std::vector<Chess*>& list, const Chess* chess) {
+    return std::find(list.begin(), list.end(), chess) != list.end();
+}
+
+}  // namespace
+
+ChineseChessRoomPopup::ChineseChessRoomPopup() = default;
+ChineseChessRoomPopup::~ChineseChessRoomPopup() = default;
+
+void ChineseChessRoomPopup::SetScene(RoomScene scene) {
+    scene_ = std::move(scene);
+    ComputeBoardPositions();
+}
+
+void ChineseChessRoomPopup::SetBotTurnOptions(BotTurnOptions options) {
+    botTurnOptions_ = std::move(options);
+    remote_.reset();
+}
+
+// Squares are placed in the space of the anchors' parent, which the piece views, markers and
+// highlight share, so the board can move (a screen sliding in) and everything moves with it.
+void ChineseChessRoomPopup::ComputeBoardPositions() {
+    const host::Node* base = scene_.baseTransf.Get();
+    const host::Node* x8 = scene_.xTransf.Get();
+    const host::Node* y9 = scene_.yTransf.Get();
+    if (base == nullptr || x8 == nullptr || y9 == nullptr) {
+        xDebug::LogError("the room's board has no grid anchors: pieces are drawn at the origin");
+        return;
+    }
+    const host::Vector2 b = base->LocalPosition();
+    const float right = x8->LocalPosition().x;
+    const float bottom = y9->LocalPosition().y;
+    for (int r = 0; r < ChessBoard::RowBoard; ++r) {
+        for (int c = 0; c < ChessBoard::ColumnBoard; ++c) {
+            const host::Vector2 point{b.x + (right - b.x) * kHalfTurn * static_cast<float>(c),
+                                      b.y - (b.y - bottom) / 9.0f * static_cast<float>(r)};
+            boardPos_[r][c] = point;
+            boardPosReverse_[ChessBoard::RowBoard - 1 - r][ChessBoard::ColumnBoard - 1 - c] = point;
+        }
+    }
+}
+
+// --- Starting a game ------------------------------------------------------------------------
+
+void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
+                                    std::vector<std::unique_ptr<Chess>> chessLst,
+                                    std::vector<std::unique_ptr<Chess>> chessDeadLst,
+                                    Team teamFirst, std::vector<CustomVector2> lastPosLst,
+                                    bool isReverse, std::optional<Team> botTeam, int botLv) {
+    lastMoveLst_.clear();
+    Deselect();
+    StopBotTurn();
+    SetActive(scene_.firstLastPosTransf, false);
+    SetActive(scene_.secondLastPosTransf, false);
+    SetActive(scene_.chieuTuongTransf, false);
+    SetActive(scene_.chieuHetTransf, false);
+    isChieuTuonging_ = false;
+    gameOver_ = false;
+    moving_ = false;
+    ++gameSerial_;
+
+    chineseChessMode_ = mode;
+    isReverse_ = isReverse;
+    // The views let go of the old records before they are freed.
+    ClearViews();
+    ChessGrid grid{};
+    redChessLst_.clear();
+    blackChessLst_.clear();
+    redDeadChessLst_.clear();
+    blackDeadChessLst_.clear();
+    redKingChess_ = nullptr;
+    blackKingChess_ = nullptr;
+    pieces_.clear();
+
+    currentTeam_ = teamFirst;
+    if (teamFirst == Team::Red && interatable) ShowBanner(LocalizationConstanceId::your_turn_title);
+
+    for (auto& chess : chessLst) {
+        if (!chess) continue;
+        const CustomVector2 square = chess->currentPosition;
+        if (!ChessBoard::IsInside(square)) {
+            xDebug::LogError("a piece of the new game stands off the board at " +
+                             square.ToString() + ": it is left out");
+            continue;
+        }
+        grid[square.Y][square.X] = chess.get();
+        if (chess->Id < 0) {
+            redChessLst_.push_back(chess.get());
+            if (chess->Id == -17) redKingChess_ = chess.get();
+        } else if (chess->Id > 0) {
+            blackChessLst_.push_back(chess.get());
+            if (chess->Id == 17) blackKingChess_ = chess.get();
+        }
+        pieces_.push_back(std::move(chess));
+    }
+    for (auto& chess : chessDeadLst) {
+        if (!chess || chess->Id == 0) continue;
+        (chess->Id < 0 ? redDeadChessLst_ : blackDeadChessLst_).push_back(chess.get());
+        pieces_.push_back(std::move(chess));
+    }
+
+    chessBoard_ = ChessBoard(grid);
+    lastPosLst_ = std::move(lastPosLst);
+    gameOver_ = ReDraw();
+    ReDrawChessEat();
+
+    botTeam_ = botTeam;
+    botLv_ = botLv;
+    if (botTeam_ && *botTeam_ == currentTeam_ && !gameOver_) BotCheckFight();
+}
+
+void ChineseChessRoomPopup::ClearViews() {
+    for (auto* list :
+         {&chessControllerLst_, &redDeadChessControllerLst_, &blackDeadChessControllerLst_}) {
+        for (ChessController* view : *list)
+            view->SetItem(nullptr);
+    }
+    for (DebugController* marker : debugControllerLst_)
+        marker->Hide();
+}
+
+// --- Taps -----------------------------------------------------------------------------------
+
+ChessController* ChineseChessRoomPopup::CurrentSelect() const {
+    return currentChessControllerSelect_.Get();
+}
+
+void ChineseChessRoomPopup::Deselect() {
+    currentChessControllerSelect_ = nullptr;
+    if (UIChooseChessController* highlight = scene_.uiChooseChessController.Get())
+        highlight->GetNode().SetActive(false);
+    for (DebugController* marker : debugControllerLst_)
+        marker->Hide();
+}
+
+void ChineseChessRoomPopup::OnChessControllerSelect(ChessController* chessController) {
+    if (!interatable) {
+        ShowBanner(LocalizationConstanceId::play_help_title);
+        ShakePlayButton();
+        return;
+    }
+    if (chessController == nullptr || chessController->Item() == nullptr ||
+        chessController == CurrentSelect()) {
+        Deselect();
+        return;
+    }
+    Chess* chess = chessController->Item();
+    // The bot's side is never the player's to move, also while its overlay fades in, and
+    // nothing is selected while a move slides into place.
+    const bool botToMove = botTeam_ && *botTeam_ == currentTeam_;
+    if (moving_ || botToMove || chess->team != currentTeam_ ||
+        !Contains(ListOf(currentTeam_), chess)) {
+        Deselect();
+        return;
+    }
+    currentChessControllerSelect_ = chessController;
+    if (UIChooseChessController* highlight = scene_.uiChooseChessController.Get()) {
+        highlight->GetNode().SetLocalPosition(chessController->GetNode().LocalPosition());
+        highlight->GetNode().SetActive(true);
+    }
+    ShowMarkers(LegalDestinations(*chess));
+}
+
+std::vector<CustomVector2> ChineseChessRoomPopup::LegalDestinations(Chess& chess) {
+    std::vector<CustomVector2> destinations =
+        chess.GetPointFightLst(&chessBoard_.board, chineseChessMode_);
+    chess.GetPointFightAvailableLst(&destinations, &chessBoard_.board, redKingChess_,
+                                    blackKingChess_, &redChessLst_, &blackChessLst_,
+                                    chineseChessMode_);
+    return destinations;
+}
+
+void ChineseChessRoomPopup::ShowMarkers(const std::vector<CustomVector2>& destinations) {
+    std::size_t shown = 0;
+    for (const CustomVector2& destination : destinations) {
+        DebugController* marker = MarkerAt(shown);
+        if (marker == nullptr) break;
+        marker->SetItem(destination);
+        marker->Show(GetBoardPos()[destination.Y][destination.X]);
+        ++shown;
+    }
+    for (std::size_t i = shown; i < debugControllerLst_.size(); ++i)
+        debugControllerLst_[i]->Hide();
+}
+
+DebugController* ChineseChessRoomPopup::MarkerAt(std::size_t index) {
+    while (debugControllerLst_.size() <= index) {
+        host::Node* parent = scene_.debugControllerParent.Get();
+        if (!scene_.debugControllerObj.IsValid() || parent == nullptr) return nullptr;
+        host::Node* node = host::Instantiate(scene_.debugControllerObj, *parent);
+        DebugController* marker = node != nullptr ? node->GetComponent<DebugController>() : nullptr;
+        if (marker == nullptr) {
+            xDebug::LogError("the room's marker template builds no marker");
+            return nullptr;
+        }
+        marker->SetRoom(this);
+        // Numbered, so each can be found by its path.
+        node->SetName("Marker" + std::to_string(debugControllerLst_.size()));
+        debugControllerLst_.push_back(marker);
+    }
+    return debugControllerLst_[index];
+}
+
+void ChineseChessRoomPopup::OnDebugControllerSelect(DebugController* debugController) {
+    if (!interatable) return;
+    if (debugController == nullptr) {
+        Deselect();
+        return;
+    }
+    ChessController* selected = CurrentSelect();
+    if (selected == nullptr || selected->Item() == nullptr || moving_) return;
+    Chess* chess = selected->Item();
+    const CustomVector2 target = debugController->Item();
+    if (!chess->ValidatePointFight(&chessBoard_.board, target, redKingChess_, blackKingChess_,
+                                   &redChessLst_, &blackChessLst_, chineseChessMode_))
+        return;
+    const CustomVector2 source = chess->currentPosition;
+    const std::string banned = RepetitionBan::BannedMove(lastMoveLst_, isChieuTuonging_);
+    if (!banned.empty() && SquareName::ToMove(source, target) == banned) {
+        ShowBanner(LocalizationConstanceId::cant_not_fight_3_times);
+        return;
+    }
+    nlohmann::json move = {{"i", chess->Id}, {"p", {{"X", target.X}, {"Y", target.Y}}}};
+    if (chineseChessMode_ == ChineseChessMode::Hide) chess->SetIsShow(true);
+    nlohmann::json eat;
+    if (const Chess* captured = chessBoard_.board[target.Y][target.X]) {
+        eat = {{"i", captured->Id}};
+        // A piece the player takes always shows its dealt identity.
+        if (chineseChessMode_ == ChineseChessMode::Hide) {
+            eat["s"] = true;
+            eat["ic"] = captured->IdChess;
+        }
+    }
+    Fight(move, eat.is_null() ? nullptr : &eat, Other(currentTeam_), {source, target});
+    Deselect();
+}
+
+// --- Moves ----------------------------------------------------------------------------------
+
+void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann::json* gsChessEat,
+                                  Team nextTeam, std::vector<CustomVector2> lastPosLst) {
+    lastPosLst_ = std::move(lastPosLst);
+    if (interatable && uiInroomView_ != nullptr)
+        uiInroomView_->SetMoveCount(uiInroomView_->MoveCount() + 1);
+    SoundManager::PlaySound(SoundConstanceId::EndTurn5a7d656998356);
+
+    const int id = ReadInt(gsChess, "i", 0);
+    std::vector<Chess*>& own = ListOf(currentTeam_);
+    std::vector<Chess*>& opponents = ListOf(Other(currentTeam_));
+    const auto found =
+        std::find_if(own.begin(), own.end(), [id](const Chess* chess) { return chess->Id == id; });
+    if (id == 0 || found == own.end()) {
+        xDebug::LogError("a move names the piece " + std::to_string(id) +
+                         ", which the side to move does not have: nothing moves");
+        return;
+    }
+    Chess* mover = *found;
+    const nlohmann::json& point = gsChess.contains("p") ? gsChess["p"] : nlohmann::json();
+    const CustomVector2 target{ReadInt(point, "X", -1), ReadInt(point, "Y", -1)};
+    Chess* standing =
+        ChessBoard::IsInside(target) ? chessBoard_.board[target.Y][target.X] : nullptr;
+    if (!ChessBoard::IsInside(target) || (standing != nullptr && Contains(own, standing))) {
+        xDebug::LogError("a move of the piece " + std::to_string(id) + " goes to " +
+                         target.ToString() + ", which it cannot move to: nothing moves");
+        return;
+    }
+    const bool captured = standing != nullptr;
+    if (captured) {
+        const auto taken = std::find(opponents.begin(), opponents.end(), standing);
+        if (taken != opponents.end()) opponents.erase(taken);
+    }
+
+    const CustomVector2 source = mover->currentPosition;
+    chessBoard_.board[source.Y][source.X] = nullptr;
+    chessBoard_.board[target.Y][target.X] = mover;
+    if (lastMoveLst_.size() >= RepetitionBan::kRemembered) lastMoveLst_.erase(lastMoveLst_.begin());
+    lastMoveLst_.push_back(SquareName::ToMove(source, target));
+    mover->SetCurrentPosition(target);
+    if (Has(gsChess, "s")) {
+        mover->SetIsShow(ReadBool(gsChess, "s", true));
+        mover->SetIdChess(ReadInt(gsChess, "ic", mover->Id));
+    }
+    currentTeam_ = nextTeam;
+
+    if (gsChessEat != nullptr) {
+        const int deadId = ReadInt(*gsChessEat, "i", 0);
+        const bool shown =
+            chineseChessMode_ == ChineseChessMode::Classic || ReadBool(*gsChessEat, "s", true);
+        auto dead = std::make_unique<Chess>(deadId, CustomVector2{0, 0}, shown);
+        if (shown && Has(*gsChessEat, "ic")) dead->SetIdChess(ReadInt(*gsChessEat, "ic", deadId));
+        if (deadId != 0) {
+            (deadId < 0 ? redDeadChessLst_ : blackDeadChessLst_).push_back(dead.get());
+            pieces_.push_back(std::move(dead));
+        }
+    }
+
+    ChessController* view = GetChessController(mover->Id);
+    if (view == nullptr) {
+        FinishFight(nextTeam, false);
+        return;
+    }
+    view->GetNode().SetAsLastSibling();
+    moving_ = true;
+    const int serial = gameSerial_;
+    host::LocalMoveTo(view->GetNode(), GetBoardPos()[target.Y][target.X], kMoveSeconds)
+        .SetEase(host::Ease::Flash)
+        .OnComplete([this, serial, nextTeam, captured] {
+            if (serial != gameSerial_) return;
+            moving_ = false;
+            FinishFight(nextTeam, captured);
+        });
+}
+
+void ChineseChessRoomPopup::FinishFight(Team nextTeam, bool captured) {
+    const bool over = ReDraw();
+    ReDrawChessEat();
+    if (captured) SoundManager::PlaySound(SoundConstanceId::Kill59c628f1dce84);
+    if (over) {
+        gameOver_ = true;
+        // The bot plays Black: Black to move and lost means the player won.
+        if (interatable && uiInroomView_ != nullptr)
+            uiInroomView_->SetChieuHet(true, nextTeam == Team::Black, true);
+        return;
+    }
+    if (botTeam_ && *botTeam_ == currentTeam_) BotCheckFight();
+}
+
+ChessController* ChineseChessRoomPopup::GetChessController(int id) const {
+    for (ChessController* view : chessControllerLst_) {
+        if (view->Item() != nullptr && view->Item()->Id == id && view->GetNode().ActiveSelf())
+            return view;
+    }
+    return nullptr;
+}
+
+// --- Drawing --------------------------------------------------------------------------------
+
+ChessController* ChineseChessRoomPopup::CloneView(const host::Template& from, host::Node* parent,
+                                                  ChineseChessRoomPopup* room) {
+    if (!from.IsValid() || parent == nullptr) return nullptr;
+    host::Node* node = host::Instantiate(from, *parent);
+    ChessController* view = node != nullptr ? node->GetComponent<ChessController>() : nullptr;
+    if (view == nullptr) {
+        xDebug::LogError("the room's piece template \"" + from.Name() + "\" builds no piece view");
+        return nullptr;
+    }
+    view->SetRoom(room);
+    return view;
+}
+
+ChessController* ChineseChessRoomPopup::PieceViewAt(std::size_t index) {
+    while (chessControllerLst_.size() <= index) {
+        ChessController* view =
+            CloneView(scene_.chessControllerObj, scene_.chessControllerParent.Get(), this);
+        if (view == nullptr) return nullptr;
+        view->GetNode().SetName("Piece" + std::to_string(chessControllerLst_.size()));
+        chessControllerLst_.push_back(view);
+    }
+    return chessControllerLst_[index];
+}
+
+bool ChineseChessRoomPopup::ReDraw() {
+    std::vector<Chess*> shown = redChessLst_;
+    shown.insert(shown.end(), blackChessLst_.begin(), blackChessLst_.end());
+    std::size_t drawn = 0;
+    for (Chess* chess : shown) {
+        ChessController* view = PieceViewAt(drawn);
+        if (view == nullptr) break;
+        view->SetItem(chess);
+        view->SetPosition(GetBoardPos()[chess->currentPosition.Y][chess->currentPosition.X]);
+        ++drawn;
+    }
+    for (std::size_t i = drawn; i < chessControllerLst_.size(); ++i)
+        chessControllerLst_[i]->SetItem(nullptr);
+
+    host::Node* first = scene_.firstLastPosTransf.Get();
+    host::Node* second = scene_.secondLastPosTransf.Get();
+    const bool marked = lastPosLst_.size() >= 2 && ChessBoard::IsInside(lastPosLst_[0]) &&
+                        ChessBoard::IsInside(lastPosLst_[1]);
+    for (int i = 0; i < 2; ++i) {
+        host::Node* marker = i == 0 ? first : second;
+        if (marker == nullptr) continue;
+        marker->SetActive(marked);
+        if (marked) marker->SetLocalPosition(GetBoardPos()[lastPosLst_[i].Y][lastPosLst_[i].X]);
+    }
+
+    const Chess* king = KingOf(currentTeam_);
+    const bool attacked = king != nullptr && king->CanDead(&chessBoard_.board, &redChessLst_,
+                                                           &blackChessLst_, chineseChessMode_);
+    const bool canMove = SideHasLegalMove(currentTeam_);
+    isChieuTuonging_ = attacked;
+    SetActive(scene_.chieuTuongTransf, attacked && canMove);
+    SetActive(scene_.chieuHetTransf, attacked && !canMove);
+    if (attacked && canMove) SoundManager::PlaySound(SoundConstanceId::ChieuTuong59eda0ff076b0);
+    // In Xiangqi a side left without a legal move has lost, in check or not.
+    return !canMove;
+}
+
+bool ChineseChessRoomPopup::SideHasLegalMove(Team team) {
+    // A copy: the legality filter changes the lists while it tests.
+    const std::vector<Chess*> pieces = ListOf(team);
+    return std::any_of(pieces.begin(), pieces.end(),
+                       [this](Chess* chess) { return !LegalDestinations(*chess).empty(); });
+}
+
+void ChineseChessRoomPopup::ReDrawChessEat() {
+    // Each row sits at its side's end of the board, so a turned board swaps them.
+    if (isReverse_) {
+        ShowDeadRow(redDeadChessLst_, blackDeadChessControllerLst_, scene_.blackDeadParent.Get());
+        ShowDeadRow(blackDeadChessLst_, redDeadChessControllerLst_, scene_.redDeadParent.Get());
+    } else {
+        ShowDeadRow(redDeadChessLst_, redDeadChessControllerLst_, scene_.redDeadParent.Get());
+        ShowDeadRow(blackDeadChessLst_, blackDeadChessControllerLst_, scene_.blackDeadParent.Get());
+    }
+}
+
+void ChineseChessRoomPopup::ShowDeadRow(const std::vector<Chess*>& pieces,
+                                        std::vector<ChessController*>& views, host::Node* parent) {
+    while (views.size() < pieces.size()) {
+        ChessController* view = CloneView(scene_.deadChessControllerObj, parent, this);
+        if (view == nullptr) break;
+        view->GetNode().SetName(view->GetNode().Name() + std::to_string(views.size()));
+        views.push_back(view);
+    }
+    // The row holds a whole side (sixteen pieces) side by side, from the left.
+    constexpr int kSlots = 16;
+    const float width = parent != nullptr ? parent->Size().x : 0.0f;
+    const float step = width / kSlots;
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        views[i]->SetItem(i < pieces.size() ? pieces[i] : nullptr);
+        views[i]->SetPosition({-width / 2.0f + step * (static_cast<float>(i) + 0.5f), 0.0f});
+    }
+}
+
+void ChineseChessRoomPopup::ShowBanner(std::string_view textKey) const {
+    UIManager::MessageBanner(LocalizationManager::GetText(textKey));
+}
+
+void ChineseChessRoomPopup::ShakePlayButton() const {
+    host::Node* play = scene_.playTransf.Get();
+    if (play == nullptr) return;
+    host::CompleteTweens(*play);
+    play->SetLocalScale({1.0f, 1.0f});
+    host::ShakeSettings shake;
+    shake.strength = {0.4f, 0.4f};
+    shake.vibrato = 10;
+    shake.randomness = 90.0f;
+    shake.fadeOut = true;
+    host::ShakeScale(*play, kPlayShakeSeconds, shake);
+}
+
+std::string ChineseChessRoomPopup::BoardFen() const {
+    return RoomFen::Write(chessBoard_.board, currentTeam_);
+}
+
+bool ChineseChessRoomPopup::IsMoveRevert(std::string_view move1, std::string_view move2) {
+    return RepetitionBan::IsMoveRevert(move1, move2);
+}
+
+void ChineseChessRoomPopup::OnDestroy() {
+    StopBotTurn();
+    ClearViews();
+}

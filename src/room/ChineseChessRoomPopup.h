@@ -1,0 +1,199 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/Chess.h"
+#include "board/ChessBoard.h"
+#include "board/ChineseChessMode.h"
+#include "board/CustomVector2.h"
+#include "board/Team.h"
+#include "host/core/Vector2.h"
+#include "host/scene/Component.h"
+#include "host/scene/RoutineHandle.h"
+#include "room/BotSearch.h"
+#include "room/BotTurnOptions.h"
+#include "room/RoomScene.h"
+
+class ChessController;
+class DebugController;
+class InroomHost;
+class PiecePalette;
+class RemoteEngineClient;
+
+// The board of a game screen: the state of one game (grid, pieces on the board, captured
+// pieces, side to move, the bot's side and level, mode, orientation), its piece views and
+// markers, and the player's taps. Every move, the player's, the bot's and a replayed one, goes
+// through Fight, which animates it, keeps the last eight moves for the repetition ban, finds
+// check and the end of the game, and hands the turn on. Main thread only; the bot's search
+// runs on a worker thread and sees only the position text.
+//
+// An interactive board (the in-room screen's) counts moves, reports the end of a game to its
+// host and runs the bot's turns; the help room's board only replays moves and answers taps
+// with a hint.
+class ChineseChessRoomPopup : public host::Component {
+  public:
+    using BoardPositions =
+        std::array<std::array<host::Vector2, ChessBoard::ColumnBoard>, ChessBoard::RowBoard>;
+
+    static constexpr float kMoveSeconds = 0.1f;
+    static constexpr float kBotStartSeconds = 0.2f;
+    static constexpr float kPlayShakeSeconds = 0.3f;
+
+    // File letter to column ("a" 0 .. "i" 8) and column to file letter.
+    static const std::map<std::string, int, std::less<>> FENToPos;
+    static constexpr std::string_view PosToFEN = "abcdefghi";
+
+    bool interatable = true;
+
+    ChineseChessRoomPopup();
+    ~ChineseChessRoomPopup() override;
+
+    // --- Set-up ------------------------------------------------------------------------------
+    // Takes the scene objects and computes the two square grids from the anchors.
+    void SetScene(RoomScene scene);
+    const RoomScene& Scene() const { return scene_; }
+    // The in-room screen; used only when the board is interactive. Not owned.
+    void SetInroomHost(InroomHost* host) { uiInroomView_ = host; }
+    // Where the piece views take their colours from; null draws Red in red with colour set 0.
+    void SetPalette(PiecePalette* palette) { palette_ = palette; }
+    PiecePalette* Palette() const { return palette_; }
+    void SetBotTurnOptions(BotTurnOptions options);
+
+    // --- The game ----------------------------------------------------------------------------
+    // Starts a game with these pieces on the board (each on its square) and these already
+    // captured; the room owns them from now on. Stops a running bot turn, and starts one when
+    // the bot moves first.
+    void NewGame(ChineseChessMode mode, std::vector<std::unique_ptr<Chess>> chessLst,
+                 std::vector<std::unique_ptr<Chess>> chessDeadLst, Team teamFirst,
+                 std::vector<CustomVector2> lastPosLst, bool isReverse, std::optional<Team> botTeam,
+                 int botLv);
+    // Applies one move: the move record {"i", "p": {"X", "Y"}, optional "s", "ic"}, the capture
+    // record {"i", optional "s", "ic"} or null, the side to move next and the squares to mark.
+    void Fight(const nlohmann::json& gsChess, const nlohmann::json* gsChessEat, Team nextTeam,
+               std::vector<CustomVector2> lastPosLst);
+    // A piece view was tapped; null deselects.
+    void OnChessControllerSelect(ChessController* chessController);
+    // A destination marker was tapped.
+    void OnDebugControllerSelect(DebugController* debugController);
+    // Starts the bot's turn (interactive boards only), stopping one that still runs.
+    void BotCheckFight();
+    // Stops a running bot turn and abandons its search; the overlay is hidden.
+    void StopBotTurn();
+
+    ChessController* GetChessController(int id) const;
+    // Redraws the pieces and the last-move markers and tests the side to move: true when it
+    // has lost (mated, or left with no legal move).
+    bool ReDraw();
+    void ReDrawChessEat();
+    const BoardPositions& GetBoardPos() const { return isReverse_ ? boardPosReverse_ : boardPos_; }
+    static bool IsMoveRevert(std::string_view move1, std::string_view move2);
+
+    // --- State, for the screens and tests ----------------------------------------------------
+    ChineseChessMode Mode() const { return chineseChessMode_; }
+    bool IsReverse() const { return isReverse_; }
+    Team CurrentTeam() const { return currentTeam_; }
+    std::optional<Team> BotTeam() const { return botTeam_; }
+    int BotLv() const { return botLv_; }
+    bool IsChieuTuonging() const { return isChieuTuonging_; }
+    // The game has ended (a side was mated or cannot move).
+    bool IsGameOver() const { return gameOver_; }
+    // A move is sliding into place.
+    bool IsMoving() const { return moving_; }
+    bool IsBotTurnRunning() const;
+    const ChessGrid& Grid() const { return chessBoard_.board; }
+    const std::vector<std::string>& LastMoveLst() const { return lastMoveLst_; }
+    const std::vector<CustomVector2>& LastPosLst() const { return lastPosLst_; }
+    const std::vector<Chess*>& RedChessLst() const { return redChessLst_; }
+    const std::vector<Chess*>& BlackChessLst() const { return blackChessLst_; }
+    const std::vector<Chess*>& RedDeadChessLst() const { return redDeadChessLst_; }
+    const std::vector<Chess*>& BlackDeadChessLst() const { return blackDeadChessLst_; }
+    ChessController* CurrentSelect() const;
+    const std::vector<ChessController*>& ChessControllers() const { return chessControllerLst_; }
+    const std::vector<DebugController*>& DebugControllers() const { return debugControllerLst_; }
+    const std::vector<ChessController*>& RedDeadControllers() const {
+        return redDeadChessControllerLst_;
+    }
+    const std::vector<ChessController*>& BlackDeadControllers() const {
+        return blackDeadChessControllerLst_;
+    }
+    // The position text of the current grid and side to move, as the bot's engine reads it.
+    std::string BoardFen() const;
+    // The legal destinations of a piece on the current grid (own king left safe).
+    std::vector<CustomVector2> LegalDestinations(Chess& chess);
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    void ComputeBoardPositions();
+    void Deselect();
+    void ShowBanner(std::string_view textKey) const;
+    void ShakePlayButton() const;
+    void ShowMarkers(const std::vector<CustomVector2>& destinations);
+    DebugController* MarkerAt(std::size_t index);
+    ChessController* PieceViewAt(std::size_t index);
+    static ChessController* CloneView(const host::Template& from, host::Node* parent,
+                                      ChineseChessRoomPopup* room);
+    void ShowDeadRow(const std::vector<Chess*>& pieces, std::vector<ChessController*>& views,
+                     host::Node* parent);
+    void ClearViews();
+    bool SideHasLegalMove(Team team);
+    void FinishFight(Team nextTeam, bool captured);
+    std::vector<Chess*>& ListOf(Team team) {
+        return team == Team::Red ? redChessLst_ : blackChessLst_;
+    }
+    Chess* KingOf(Team team) const { return team == Team::Black ? blackKingChess_ : redKingChess_; }
+
+    host::Routine IEBotCheckFight();
+    std::string AskRemoteEngine(const std::string& fen, const std::string& banMove);
+    bool IsPlayableMove(const std::string& move);
+    std::string FirstLegalMove();
+    void PlayBotMove(const std::string& move);
+
+    RoomScene scene_;
+    InroomHost* uiInroomView_ = nullptr;
+    PiecePalette* palette_ = nullptr;
+    BotTurnOptions botTurnOptions_;
+
+    BoardPositions boardPos_{};
+    BoardPositions boardPosReverse_{};
+
+    ChessBoard chessBoard_{ChessGrid{}};
+    // Every piece record of the current game: those on the board and the captured ones.
+    std::vector<std::unique_ptr<Chess>> pieces_;
+    std::vector<ChessController*> chessControllerLst_;
+    std::vector<DebugController*> debugControllerLst_;
+    std::vector<ChessController*> blackDeadChessControllerLst_;
+    std::vector<ChessController*> redDeadChessControllerLst_;
+
+    Team currentTeam_ = Team::Red;
+    std::optional<Team> botTeam_;
+    int botLv_ = 0;
+    host::Weak<ChessController> currentChessControllerSelect_;
+    Chess* blackKingChess_ = nullptr;
+    Chess* redKingChess_ = nullptr;
+    std::vector<Chess*> blackChessLst_;
+    std::vector<Chess*> redChessLst_;
+    std::vector<Chess*> blackDeadChessLst_;
+    std::vector<Chess*> redDeadChessLst_;
+    std::vector<CustomVector2> lastPosLst_;
+    ChineseChessMode chineseChessMode_ = ChineseChessMode::Classic;
+    bool isReverse_ = false;
+    std::vector<std::string> lastMoveLst_;
+    host::RoutineHandle botCheckFightHandle_;
+    bool isChieuTuonging_ = false;
+    bool gameOver_ = false;
+    bool moving_ = false;
+    // Bumped by every new game, so a slide of the game before finishes nothing.
+    int gameSerial_ = 0;
+
+    BotSearch botSearch_;
+    std::unique_ptr<RemoteEngineClient> remote_;
+};

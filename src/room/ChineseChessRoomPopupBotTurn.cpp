@@ -1,0 +1,161 @@
+// The bot's turn of the room: the overlay, the position text, the banned move, the remote
+// engine service for the online levels, the built-in engine on a worker thread otherwise (and
+// whenever the service gives no usable move), and the answer played through Fight.
+#include <exception>
+#include <string>
+
+#include "base/xDebug.h"
+#include "board/SquareName.h"
+#include "config/GameManager.h"
+#include "engine/EngineCode.h"
+#include "host/net/Http.h"
+#include "host/scene/Awaitables.h"
+#include "host/scene/Node.h"
+#include "host/scene/Scene.h"
+#include "room/ChineseChessRoomPopup.h"
+#include "room/InroomHost.h"
+#include "room/RemoteEngineClient.h"
+#include "room/RepetitionBan.h"
+
+using Quorin::xDebug;
+
+namespace {
+
+Team Other(Team team) {
+    return team == Team::Red ? Team::Black : Team::Red;
+}
+
+}  // namespace
+
+void ChineseChessRoomPopup::BotCheckFight() {
+    if (!interatable) return;
+    StopRoutine(botCheckFightHandle_);
+    botSearch_.Abandon();
+    if (remote_) remote_->Cancel();
+    botCheckFightHandle_ = StartRoutine(IEBotCheckFight());
+}
+
+void ChineseChessRoomPopup::StopBotTurn() {
+    StopRoutine(botCheckFightHandle_);
+    botCheckFightHandle_ = {};
+    botSearch_.Abandon();
+    if (remote_) remote_->Cancel();
+    if (auto* overlay = scene_.uiLoadingController.Get()) overlay->Hide();
+}
+
+bool ChineseChessRoomPopup::IsBotTurnRunning() const {
+    return IsRoutineRunning(botCheckFightHandle_);
+}
+
+host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
+    if (auto* overlay = scene_.uiLoadingController.Get()) overlay->Show();
+    co_await host::WaitSeconds(kBotStartSeconds);
+
+    const std::string fen = BoardFen();
+    const std::string banMove = RepetitionBan::BannedMove(lastMoveLst_, isChieuTuonging_);
+    std::string bestMove;
+
+    const bool online = botTurnOptions_.networkReachable ? botTurnOptions_.networkReachable()
+                                                         : host::Http::IsReachable();
+    if (botLv_ >= EngineCode::LEVEL_COUNT && chineseChessMode_ == ChineseChessMode::Classic &&
+        online && GameManager::IsExists()) {
+        const std::string url = AskRemoteEngine(fen, banMove);
+        if (!url.empty()) {
+            co_await host::WaitUntil([this] { return remote_->Poll(); });
+            bestMove = remote_->Move();
+            if (!bestMove.empty() && (bestMove == banMove || !IsPlayableMove(bestMove))) {
+                xDebug::LogError("the engine service at " + url + " answered \"" + bestMove +
+                                 "\", which is not a move the bot may play here: the built-in "
+                                 "engine answers instead");
+                bestMove.clear();
+            }
+        }
+    }
+
+    if (bestMove.empty()) {
+        botSearch_.Start(GetScene().Tasks(), fen, static_cast<int>(chineseChessMode_), botLv_,
+                         banMove);
+        co_await host::WaitUntil([this] { return botSearch_.Poll(); });
+        const std::string answer = botSearch_.Move();
+        if (!botSearch_.Error().empty()) {
+            xDebug::LogError("the bot's search of \"" + fen + "\" failed: " + botSearch_.Error());
+        } else if (answer != SquareName::NoMove && !IsPlayableMove(answer)) {
+            xDebug::LogError("the bot's search of \"" + fen + "\" answered \"" + answer +
+                             "\", which is not a legal move there");
+        } else {
+            bestMove = answer == SquareName::NoMove ? std::string() : answer;
+        }
+        if (bestMove.empty()) {
+            bestMove = FirstLegalMove();
+            if (!bestMove.empty())
+                xDebug::LogWarning("the bot had no move from its engine in \"" + fen +
+                                   "\": it plays " + bestMove + ", its first legal move");
+        }
+    }
+
+    if (bestMove.empty()) {
+        // No legal move: the bot's side has lost.
+        gameOver_ = true;
+        if (uiInroomView_ != nullptr)
+            uiInroomView_->SetChieuHet(true, currentTeam_ == Team::Black, true);
+    } else if (GetNode().ActiveInHierarchy()) {
+        PlayBotMove(bestMove);
+    }
+    if (auto* overlay = scene_.uiLoadingController.Get()) overlay->Hide();
+}
+
+std::string ChineseChessRoomPopup::AskRemoteEngine(const std::string& fen,
+                                                   const std::string& banMove) {
+    std::string base;
+    try {
+        base = GameManager::Instance()->ConfigGame().GameConnectionParameter().HTTPS_URL();
+    } catch (const std::exception& error) {
+        xDebug::LogError(std::string("the engine service has no address: ") + error.what());
+        return {};
+    }
+    if (!remote_) remote_ = std::make_unique<RemoteEngineClient>(botTurnOptions_.caFile);
+    remote_->Send(base, fen, banMove);
+    return base + "/engine";
+}
+
+bool ChineseChessRoomPopup::IsPlayableMove(const std::string& move) {
+    const auto squares = SquareName::ParseMove(move);
+    if (!squares) return false;
+    const auto [source, target] = *squares;
+    Chess* mover = chessBoard_.board[source.Y][source.X];
+    if (mover == nullptr || mover->team != currentTeam_) return false;
+    return mover->ValidatePointFight(&chessBoard_.board, target, redKingChess_, blackKingChess_,
+                                     &redChessLst_, &blackChessLst_, chineseChessMode_);
+}
+
+std::string ChineseChessRoomPopup::FirstLegalMove() {
+    const std::string banMove = RepetitionBan::BannedMove(lastMoveLst_, isChieuTuonging_);
+    std::string first;
+    const std::vector<Chess*> pieces = ListOf(currentTeam_);
+    for (Chess* chess : pieces) {
+        for (const CustomVector2& target : LegalDestinations(*chess)) {
+            const std::string move = SquareName::ToMove(chess->currentPosition, target);
+            if (move != banMove) return move;
+            if (first.empty()) first = move;
+        }
+    }
+    // Only the banned move is left: playing it beats leaving the game stuck.
+    return first;
+}
+
+void ChineseChessRoomPopup::PlayBotMove(const std::string& move) {
+    const auto [source, target] = *SquareName::ParseMove(move);
+    Chess* mover = chessBoard_.board[source.Y][source.X];
+    if (chineseChessMode_ == ChineseChessMode::Hide) mover->SetIsShow(true);
+    const nlohmann::json record = {{"i", mover->Id}, {"p", {{"X", target.X}, {"Y", target.Y}}}};
+    nlohmann::json eat;
+    if (const Chess* captured = chessBoard_.board[target.Y][target.X]) {
+        eat = {{"i", captured->Id}};
+        // A face-down piece of the player stays face-down in the captured row.
+        if (chineseChessMode_ == ChineseChessMode::Hide) {
+            eat["s"] = captured->IsShow;
+            eat["ic"] = captured->IdChess;
+        }
+    }
+    Fight(record, eat.is_null() ? nullptr : &eat, Other(currentTeam_), {source, target});
+}

@@ -1,0 +1,17 @@
+#include "room/DebugController.h"
+
+#include "host/scene/Node.h"
+#include "room/ChineseChessRoomPopup.h"
+
+void DebugController::Show(host::Vector2 pos) {
+    GetNode().SetActive(true);
+    GetNode().SetLocalPosition(pos);
+}
+
+void DebugController::Hide() {
+    GetNode().SetActive(false);
+}
+
+void DebugController::PressMain() {
+    if (ChineseChessRoomPopup* room = Room()) room->OnDebugControllerSelect(this);
+}

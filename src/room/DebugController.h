@@ -1,0 +1,29 @@
+#pragma once
+
+#include "board/CustomVector2.h"
+#include "host/core/Vector2.h"
+#include "host/core/Weak.h"
+#include "host/scene/Component.h"
+
+class ChineseChessRoomPopup;
+
+// A destination marker: the square a tap on it moves the selected piece to.
+class DebugController : public host::Component {
+  public:
+    ChineseChessRoomPopup* Room() const { return chineseChessRoomPopup_.Get(); }
+    void SetRoom(ChineseChessRoomPopup* room) { chineseChessRoomPopup_ = room; }
+
+    const CustomVector2& Item() const { return item; }
+    void SetItem(CustomVector2 square) { item = square; }
+
+    // Activates the marker at a position in its parent's space (the board's), keeping its
+    // depth among its siblings.
+    void Show(host::Vector2 pos);
+    void Hide();
+    // The tap handler.
+    void PressMain();
+
+  private:
+    host::Weak<ChineseChessRoomPopup> chineseChessRoomPopup_;
+    CustomVector2 item{};
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+// What the room asks of the in-room screen that hosts its board: the move counter and the
+// report of a game's end. Only an interactive board calls it.
+class InroomHost {
+  public:
+    virtual ~InroomHost() = default;
+
+    virtual int MoveCount() const = 0;
+    virtual void SetMoveCount(int moveCount) = 0;
+    // The game has ended: `iWin` when the bot's side was mated, `canTracking` when the result
+    // may be counted and reported.
+    virtual void SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) = 0;
+};
