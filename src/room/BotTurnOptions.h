@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
-// How the bot's turn reaches the remote engine service: the reachability check (the device's
-// by default) and a certificate file to trust besides the system's (tests).
+#include "host/net/HttpOptions.h"
+#include "room/RemoteEngineClient.h"
+
+// How the bot's turn reaches the remote engine service: the reachability check (empty: the
+// device's) and the client's settings (its time limits; a certificate file to trust besides
+// the system's, for tests).
 struct BotTurnOptions {
     std::function<bool()> networkReachable;
-    std::string caFile;
+    host::HttpOptions http = RemoteEngineClient::DefaultOptions({});
 };

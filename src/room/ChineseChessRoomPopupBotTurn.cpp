@@ -113,7 +113,7 @@ std::string ChineseChessRoomPopup::AskRemoteEngine(const std::string& fen,
         xDebug::LogError(std::string("the engine service has no address: ") + error.what());
         return {};
     }
-    if (!remote_) remote_ = std::make_unique<RemoteEngineClient>(botTurnOptions_.caFile);
+    if (!remote_) remote_ = std::make_unique<RemoteEngineClient>(botTurnOptions_.http);
     remote_->Send(base, fen, banMove);
     return base + "/engine";
 }

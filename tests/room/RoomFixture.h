@@ -1,0 +1,235 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "board/Chess.h"
+#include "board/ChessLayout.h"
+#include "board/CustomVector2.h"
+#include "config/ConfigGameLoader.h"
+#include "config/GameManager.h"
+#include "host/audio/PlayedClip.h"
+#include "host/core/HandlerList.h"
+#include "localization/ConfiguredLanguages.h"
+#include "localization/LocalizationManager.h"
+#include "localization/SystemLanguage.h"
+#include "room/ChessController.h"
+#include "room/ChineseChessRoomPopup.h"
+#include "room/DebugController.h"
+#include "room/InroomHost.h"
+#include "room/PiecePalette.h"
+#include "room/RoomLayout.h"
+#include "sound/SoundConstanceId.h"
+#include "sound/SoundManager.h"
+#include "tests/support/InstalledStores.h"
+#include "tests/support/driver/HeadlessDriver.h"
+#include "ui/StandardUI.h"
+#include "ui/UIMessageFloatController.h"
+
+namespace roomtest {
+
+// The in-room screen's side of the room, recording what the room told it.
+class RecordingHost : public InroomHost {
+  public:
+    int moveCount = 0;
+    std::vector<std::tuple<bool, bool, bool>> ends;
+
+    int MoveCount() const override { return moveCount; }
+    void SetMoveCount(int count) override { moveCount = count; }
+    void SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) override {
+        ends.emplace_back(isChieuHet, iWin, canTracking);
+    }
+};
+
+class TestPalette : public PiecePalette {
+  public:
+    int tempColor = 0;
+    int weakColor = 0;
+    host::HandlerList<> changed;
+
+    int TempColor() const override { return tempColor; }
+    int WeakColor() const override { return weakColor; }
+    host::HandlerList<>& OnUpdateWeakColor() override { return changed; }
+};
+
+inline std::vector<std::string> SoundClips() {
+    const auto& all = Quorin::MiniSound::SoundConstanceId::kAllClips;
+    return {all.begin(), all.end()};
+}
+
+struct RoomOptions {
+    bool video = false;
+    bool playButton = false;
+    // The engine service's address, as host and port (empty: the asset's).
+    std::string serverAddress;
+    int serverPort = -1;
+};
+
+// A headless scene with the managers the room uses (configuration with the bot table, texts in
+// English, sounds into the driver's silent audio, banners) and a room built by its layout,
+// interactive, on a manual clock.
+class RoomFixture {
+  public:
+    RoomFixture() : RoomFixture(RoomOptions{}) {}
+    explicit RoomFixture(const RoomOptions& options)
+        : driver_(xqtest::DriverOptions{.video = options.video},
+                  Quorin::MiniSound::SoundManager::MixerRouting()) {
+        for (const std::string& clip : SoundClips())
+            driver_.Audio().AddClip(clip, 0.5);
+        host::Node& root = driver_.Scene().Root();
+        host::Node& managers = root.CreateChild("Managers");
+        Config::ConfigGameData data =
+            Config::ConfigGameLoader::LoadFile(std::string(XQ_ASSET_DIR) + "/config/game.json");
+        if (!options.serverAddress.empty()) {
+            for (auto& parameter : data.gameConnectionParameters) {
+                parameter.serverAddress = options.serverAddress;
+                parameter.serverPort = options.serverPort;
+            }
+        }
+        Config::ConfigGame config(std::move(data));
+        gameManager = &managers.CreateChild("GameManager")
+                           .AddComponent<GameManager>(std::move(config), nullptr,
+                                                      [] { return std::string("test-device"); });
+        gameManager->ConfigGame().OnLoadingDone();
+        auto languages = Quorin::MiniLocalization::ConfiguredLanguages::Load(
+            std::string(XQ_ASSET_DIR) + "/localization");
+        managers.CreateChild("LocalizationManager")
+            .AddComponent<Quorin::MiniLocalization::LocalizationManager>(
+                std::move(languages).Value());
+        Quorin::MiniLocalization::LocalizationManager::ChooseLanguage(
+            static_cast<int>(Quorin::MiniLocalization::SystemLanguage::English));
+        managers.CreateChild("SoundManager")
+            .AddComponent<Quorin::MiniSound::SoundManager>(driver_.Audio(), SoundClips());
+        Quorin::MiniPopup::UIManagerSettings settings;
+        settings.showSplashOnInit = false;
+        ui = Quorin::MiniPopup::StandardUI::Install(root, std::move(settings));
+        host::Node& screen = root.CreateChild("Screen");
+        screen.Layout().FillParent();
+        room = &RoomLayout::Build(screen, options.playButton);
+        room->SetInroomHost(&host);
+        room->SetPalette(&palette);
+        // No request ever leaves a test unless it asks for one.
+        room->SetBotTurnOptions({[] { return false; }});
+        driver_.AdvanceFrames(2);
+        driver_.Audio().TakePlayed();
+    }
+
+    ~RoomFixture() {
+        // The views unsubscribe from the palette before it goes.
+        if (room != nullptr) room->GetNode().Destroy();
+        driver_.AdvanceFrames(1);
+    }
+
+    xqtest::HeadlessDriver& Driver() { return driver_; }
+
+    // A Classic game from the start, Red to move unless the bot moves first.
+    void NewClassic(int level = 0, bool botFirst = false, bool reverse = false) {
+        room->NewGame(ChineseChessMode::Classic, ChessLayout::Classic(), {},
+                      botFirst ? Team::Black : Team::Red, {}, reverse, Team::Black, level);
+    }
+    void NewHide(int level = 0, int seed = 7) {
+        int state = seed;
+        auto random = [&state](int min, int max) {
+            state = state * 1103515245 + 12345;
+            return min + static_cast<int>(static_cast<unsigned>(state) >> 8) % (max - min);
+        };
+        room->NewGame(ChineseChessMode::Hide, ChessLayout::Hide(random), {}, Team::Red, {}, false,
+                      Team::Black, level);
+    }
+    // A game from a position given as pieces (id, x, y, face-up), Red to move unless stated.
+    struct Piece {
+        int id;
+        int x;
+        int y;
+        bool show = true;
+    };
+    void NewPosition(const std::vector<Piece>& pieces, Team first = Team::Red,
+                     std::optional<Team> bot = Team::Black, int level = 0,
+                     ChineseChessMode mode = ChineseChessMode::Classic) {
+        std::vector<std::unique_ptr<Chess>> chess;
+        for (const Piece& piece : pieces)
+            chess.push_back(
+                std::make_unique<Chess>(piece.id, CustomVector2{piece.x, piece.y}, piece.show));
+        room->NewGame(mode, std::move(chess), {}, first, {}, false, bot, level);
+    }
+
+    ChessController* ViewOn(CustomVector2 square) const {
+        for (ChessController* view : room->ChessControllers()) {
+            if (view->Item() != nullptr && view->GetNode().ActiveSelf() &&
+                view->Item()->currentPosition == square)
+                return view;
+        }
+        return nullptr;
+    }
+    DebugController* MarkerOn(CustomVector2 square) const {
+        for (DebugController* marker : room->DebugControllers()) {
+            if (marker->GetNode().ActiveSelf() && marker->Item() == square) return marker;
+        }
+        return nullptr;
+    }
+    std::vector<CustomVector2> MarkedSquares() const {
+        std::vector<CustomVector2> squares;
+        for (DebugController* marker : room->DebugControllers())
+            if (marker->GetNode().ActiveSelf()) squares.push_back(marker->Item());
+        return squares;
+    }
+    // Taps the piece on a square, or the marker on it, through the scene's input.
+    bool TapPiece(CustomVector2 square) {
+        ChessController* view = ViewOn(square);
+        return view != nullptr && driver_.TapPath(view->GetNode().Path());
+    }
+    bool TapMarker(CustomVector2 square) {
+        DebugController* marker = MarkerOn(square);
+        return marker != nullptr && driver_.TapPath(marker->GetNode().Path());
+    }
+    // A player's move by two taps, then the slide; false when a tap found nothing.
+    bool Play(CustomVector2 from, CustomVector2 to) {
+        if (!TapPiece(from) || !TapMarker(to)) return false;
+        SettleSlide();
+        return true;
+    }
+    void SettleSlide() { driver_.AdvanceSeconds(0.2f); }
+
+    // Runs frames until the bot's turn and its slide are over (the search runs in real time on
+    // its worker thread; the frames move the manual clock).
+    bool WaitForBot(std::chrono::seconds limit = std::chrono::seconds(60)) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (room->IsBotTurnRunning() || room->IsMoving()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            driver_.AdvanceFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // The notice banner's text while it is shown, else empty.
+    std::string Banner() const {
+        if (ui.banner == nullptr || !ui.banner->GetNode().ActiveInHierarchy()) return {};
+        return ui.banner->MessageText() != nullptr ? ui.banner->MessageText()->GetText() : "";
+    }
+    int PlayedCount(std::string_view clip) {
+        int count = 0;
+        for (const host::PlayedClip& played : driver_.Audio().Played())
+            if (played.clip == clip) ++count;
+        return count;
+    }
+
+    GameManager* gameManager = nullptr;
+    Quorin::MiniPopup::StandardUIObjects ui;
+    RecordingHost host;
+    TestPalette palette;
+    ChineseChessRoomPopup* room = nullptr;
+
+  private:
+    xqtest::InstalledStores stores_;
+    xqtest::HeadlessDriver driver_;
+};
+
+}  // namespace roomtest

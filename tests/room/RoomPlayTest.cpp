@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "localization/LocalizationManager.h"
+#include "room/RepetitionBan.h"
+#include "room/UIChooseChessController.h"
+#include "tests/room/RoomFixture.h"
+
+namespace {
+
+using Quorin::MiniLocalization::LocalizationManager;
+using Quorin::MiniSound::SoundConstanceId;
+using roomtest::RoomFixture;
+
+std::string Text(std::string_view key) {
+    return LocalizationManager::GetText(key);
+}
+
+bool SameSquares(std::vector<CustomVector2> a, std::vector<CustomVector2> b) {
+    auto less = [](const CustomVector2& l, const CustomVector2& r) {
+        return std::tie(l.Y, l.X) < std::tie(r.Y, r.X);
+    };
+    std::sort(a.begin(), a.end(), less);
+    std::sort(b.begin(), b.end(), less);
+    return a == b;
+}
+
+TEST(RoomTaps, APieceShowsItsLegalDestinationsAndTapsElsewhereDeselect) {
+    RoomFixture room;
+    room.NewClassic();
+    EXPECT_EQ(room.Banner(), Text("your_turn_title"));
+    const CustomVector2 cannon{7, 7};
+    ASSERT_TRUE(room.TapPiece(cannon));
+    ASSERT_NE(room.room->CurrentSelect(), nullptr);
+    EXPECT_TRUE(SameSquares(room.MarkedSquares(),
+                            room.room->LegalDestinations(*room.ViewOn(cannon)->Item())));
+    EXPECT_EQ(room.MarkedSquares().size(), 12u);  // 10 along the file and rank, 2 captures
+    auto* highlight = room.room->Scene().uiChooseChessController.Get();
+    ASSERT_TRUE(highlight->GetNode().ActiveSelf());
+    const float angle = highlight->GetNode().LocalRotation();
+    room.Driver().AdvanceFrames(3);
+    EXPECT_FLOAT_EQ(highlight->GetNode().LocalRotation(), angle + 3.0f);
+
+    // The selected piece again, then a piece of the side not to move: both deselect.
+    ASSERT_TRUE(room.TapPiece(cannon));
+    EXPECT_EQ(room.room->CurrentSelect(), nullptr);
+    EXPECT_TRUE(room.MarkedSquares().empty());
+    ASSERT_TRUE(room.TapPiece(cannon));
+    ASSERT_TRUE(room.TapPiece({7, 0}));
+    EXPECT_EQ(room.room->CurrentSelect(), nullptr);
+    EXPECT_FALSE(highlight->GetNode().ActiveSelf());
+}
+
+TEST(RoomTaps, AMarkerTapMovesThePieceAndHandsTheTurnOn) {
+    RoomFixture room;
+    room.NewClassic();
+    ASSERT_TRUE(room.TapPiece({7, 7}));
+    ASSERT_TRUE(room.TapMarker({4, 7}));
+    EXPECT_TRUE(room.room->IsMoving());
+    EXPECT_EQ(room.room->CurrentTeam(), Team::Black);
+    room.SettleSlide();
+    const ChessController* view = room.ViewOn({4, 7});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetNode().LocalPosition(), room.room->GetBoardPos()[7][4]);
+    EXPECT_EQ(room.room->LastMoveLst(), std::vector<std::string>{"h2e2"});
+    EXPECT_EQ(room.host.moveCount, 1);
+    EXPECT_EQ(room.PlayedCount(SoundConstanceId::EndTurn5a7d656998356), 1);
+    EXPECT_TRUE(room.room->Scene().firstLastPosTransf.Get()->ActiveSelf());
+    EXPECT_EQ(room.room->Scene().secondLastPosTransf.Get()->LocalPosition(),
+              room.room->GetBoardPos()[7][4]);
+    // The bot answers on its own.
+    ASSERT_TRUE(room.WaitForBot());
+    EXPECT_EQ(room.room->CurrentTeam(), Team::Red);
+    EXPECT_EQ(room.room->LastMoveLst().size(), 2u);
+}
+
+// Red's rook blocks on d4 and leaves; Black's rook shuttles between d8 and i8, giving check
+// on d8 when Red's king stands on the d file.
+struct BanCase {
+    const char* name;
+    int redKingX;
+    bool refused;
+};
+
+class RepetitionBanInRoom : public testing::TestWithParam<BanCase> {};
+
+TEST_P(RepetitionBanInRoom, TheThirdCycleIsRefusedUnlessInCheck) {
+    RoomFixture room;
+    const BanCase& c = GetParam();
+    room.NewPosition({{-17, c.redKingX, 9}, {17, 5, 0}, {-1, 0, 5}, {1, 3, 1}}, Team::Red,
+                     std::nullopt);
+    const CustomVector2 a{0, 5}, a2{3, 5}, b{3, 1}, b2{8, 1};
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        ASSERT_TRUE(room.Play(a, a2));
+        ASSERT_TRUE(room.Play(b, b2));
+        ASSERT_TRUE(room.Play(a2, a));
+        ASSERT_TRUE(room.Play(b2, b));
+    }
+    ASSERT_EQ(room.room->LastMoveLst().size(), 8u);
+    EXPECT_EQ(room.room->IsChieuTuonging(), !c.refused);
+    ASSERT_TRUE(room.TapPiece(a));
+    ASSERT_TRUE(room.TapMarker(a2));
+    room.SettleSlide();
+    EXPECT_EQ(room.ViewOn(a2) == nullptr, c.refused);
+    if (c.refused) {
+        EXPECT_EQ(room.Banner(), Text("cant_not_fight_3_times"));
+        EXPECT_EQ(room.room->CurrentTeam(), Team::Red);
+        // The rook stays selected, and any other move is accepted.
+        ASSERT_TRUE(room.TapMarker({1, 5}));
+        room.SettleSlide();
+        EXPECT_NE(room.ViewOn({1, 5}), nullptr);
+    }
+    // The ninth move dropped the oldest.
+    EXPECT_EQ(room.room->LastMoveLst().size(), 8u);
+    EXPECT_EQ(room.room->LastMoveLst().front(), "d8i8");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RepetitionBanInRoom,
+                         testing::Values(BanCase{"NotInCheck", 4, true},
+                                         BanCase{"InCheck", 3, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RepetitionBan, NeedsEightMovesOfTheShuffle) {
+    const std::vector<std::string> shuffle{"a0a1", "i9i8", "a1a0", "i8i9",
+                                           "a0a1", "i9i8", "a1a0", "i8i9"};
+    EXPECT_EQ(RepetitionBan::BannedMove(shuffle, false), "a0a1");
+    EXPECT_EQ(RepetitionBan::BannedMove(shuffle, true), "");
+    EXPECT_EQ(RepetitionBan::BannedMove({shuffle.begin() + 1, shuffle.end()}, false), "");
+    std::vector<std::string> broken = shuffle;
+    broken[6] = "a1a2";
+    EXPECT_EQ(RepetitionBan::BannedMove(broken, false), "");
+    EXPECT_TRUE(RepetitionBan::IsMoveRevert("h2e2", "e2h2"));
+    EXPECT_FALSE(RepetitionBan::IsMoveRevert("h2e2", "e2h3"));
+    EXPECT_FALSE(RepetitionBan::IsMoveRevert("h2", "e2h2"));
+}
+
+TEST(RoomCheck, TheBannerAndSoundComeOnceAndTheBannerGoesWithTheCheck) {
+    RoomFixture room;
+    room.NewPosition({{-17, 4, 9}, {17, 3, 0}, {-1, 0, 9}}, Team::Red, std::nullopt);
+    ASSERT_TRUE(room.Play({0, 9}, {0, 0}));
+    EXPECT_TRUE(room.room->IsChieuTuonging());
+    EXPECT_TRUE(room.room->Scene().chieuTuongTransf.Get()->ActiveSelf());
+    EXPECT_EQ(room.PlayedCount(SoundConstanceId::ChieuTuong59eda0ff076b0), 1);
+    ASSERT_TRUE(room.Play({3, 0}, {3, 1}));
+    EXPECT_FALSE(room.room->IsChieuTuonging());
+    EXPECT_FALSE(room.room->Scene().chieuTuongTransf.Get()->ActiveSelf());
+    EXPECT_EQ(room.PlayedCount(SoundConstanceId::ChieuTuong59eda0ff076b0), 1);
+    EXPECT_TRUE(room.host.ends.empty());
+}
+
+// The last move of each case ends the game; the side to move then has no legal move.
+struct EndCase {
+    const char* name;
+    std::vector<RoomFixture::Piece> pieces;
+    Team first;
+    CustomVector2 from, to;
+    bool iWin;
+    bool mateBanner;
+};
+
+class RoomEnd : public testing::TestWithParam<EndCase> {};
+
+TEST_P(RoomEnd, IsReportedOnceWithTheWinner) {
+    RoomFixture room;
+    const EndCase& c = GetParam();
+    room.NewPosition(c.pieces, c.first, std::nullopt);
+    ASSERT_TRUE(room.Play(c.from, c.to));
+    room.Driver().AdvanceSeconds(1.0f);
+    ASSERT_EQ(room.host.ends.size(), 1u);
+    EXPECT_EQ(room.host.ends[0], std::make_tuple(true, c.iWin, true));
+    EXPECT_TRUE(room.room->IsGameOver());
+    EXPECT_EQ(room.room->Scene().chieuHetTransf.Get()->ActiveSelf(), c.mateBanner);
+    EXPECT_FALSE(room.room->IsBotTurnRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoomEnd,
+                         testing::Values(
+                             // The rook mates on the back rank: the file of Red's king and the
+                             // second rank are covered.
+                             EndCase{"MateGiven",
+                                     {{-17, 4, 9}, {17, 3, 0}, {-1, 0, 1}, {-2, 8, 5}},
+                                     Team::Red,
+                                     {8, 5},
+                                     {8, 0},
+                                     true,
+                                     true},
+                             EndCase{"MateReceived",
+                                     {{-17, 3, 9}, {17, 4, 0}, {1, 0, 8}, {2, 8, 4}},
+                                     Team::Black,
+                                     {8, 4},
+                                     {8, 9},
+                                     false,
+                                     true},
+                             // Red's king is not attacked but every square it could go to is.
+                             EndCase{"NoLegalMove",
+                                     {{-17, 3, 9}, {17, 4, 0}, {1, 0, 5}},
+                                     Team::Black,
+                                     {0, 5},
+                                     {0, 8},
+                                     false,
+                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RoomStart, TheBotMovingFirstStartsAtOnceWithoutTheTurnBanner) {
+    RoomFixture room;
+    room.NewClassic(0, true);
+    EXPECT_TRUE(room.room->IsBotTurnRunning());
+    EXPECT_EQ(room.Banner(), "");
+    EXPECT_TRUE(room.room->Scene().uiLoadingController.Get()->GetNode().ActiveSelf());
+    // The bot's side cannot be selected meanwhile.
+    room.Driver().AdvanceFrames(1);
+    ASSERT_TRUE(room.WaitForBot());
+    EXPECT_FALSE(room.room->Scene().uiLoadingController.Get()->GetNode().ActiveSelf());
+    EXPECT_EQ(room.room->CurrentTeam(), Team::Red);
+    EXPECT_EQ(room.room->LastMoveLst().size(), 1u);
+}
+
+TEST(RoomGeometry, ATurnedBoardDrawsSquaresRotatedAndSwapsTheCapturedRows) {
+    RoomFixture room;
+    std::vector<std::unique_ptr<Chess>> pieces = ChessLayout::Classic();
+    std::vector<std::unique_ptr<Chess>> dead;
+    dead.push_back(std::make_unique<Chess>(-11, CustomVector2{}, true));
+    room.room->NewGame(ChineseChessMode::Classic, std::move(pieces), std::move(dead), Team::Red, {},
+                       true, Team::Black, 0);
+    const auto& scene = room.room->Scene();
+    const host::Vector2 normalCorner{scene.xTransf.Get()->LocalPosition().x,
+                                     scene.yTransf.Get()->LocalPosition().y};
+    EXPECT_EQ(room.room->GetBoardPos()[0][0], normalCorner);
+    EXPECT_EQ(room.ViewOn({0, 0})->GetNode().LocalPosition(), normalCorner);
+    // Red's captured pawn sits in the row at Red's end, which is now the top one.
+    ASSERT_EQ(room.room->BlackDeadControllers().size(), 1u);
+    EXPECT_EQ(room.room->BlackDeadControllers()[0]->Item()->Id, -11);
+    EXPECT_EQ(room.room->BlackDeadControllers()[0]->GetNode().Parent(),
+              scene.blackDeadParent.Get());
+    EXPECT_TRUE(room.room->RedDeadControllers().empty());
+}
+
+TEST(RoomHide, CapturesShowTheDealtIdentityOnlyWhenThePlayerTakes) {
+    RoomFixture room;
+    room.NewHide();
+    // Red's face-down cannon jumps Black's cannon and takes the face-down knight.
+    ASSERT_TRUE(room.Play({1, 7}, {1, 0}));
+    const Chess* mover = room.ViewOn({1, 0})->Item();
+    EXPECT_TRUE(mover->IsShow);
+    ASSERT_EQ(room.room->BlackDeadChessLst().size(), 1u);
+    const Chess* taken = room.room->BlackDeadChessLst()[0];
+    EXPECT_TRUE(taken->IsShow);
+    EXPECT_EQ(taken->Id, 5);
+    const std::string& hidden = room.gameManager->ConfigGame().HideChessSpr();
+    EXPECT_NE(room.room->BlackDeadControllers()[0]->Img()->Sprite(), hidden);
+    ASSERT_TRUE(room.WaitForBot());
+}
+
+// Black's face-down cannon can take Red's face-down knight over Red's cannon; its king cannot
+// move, and taking is its best move.
+TEST(RoomHide, APieceTheBotTakesStaysFaceDownInTheRow) {
+    RoomFixture room;
+    room.NewPosition({{-17, 4, 9},
+                      {17, 3, 0},
+                      {-3, 1, 7, false},
+                      {-5, 1, 9, false},
+                      {-1, 8, 1},
+                      {3, 1, 2, false}},
+                     Team::Black, Team::Black, 0, ChineseChessMode::Hide);
+    ASSERT_TRUE(room.WaitForBot());
+    ASSERT_EQ(room.room->LastMoveLst(), std::vector<std::string>{"b7b0"});
+    ASSERT_EQ(room.room->RedDeadChessLst().size(), 1u);
+    EXPECT_FALSE(room.room->RedDeadChessLst()[0]->IsShow);
+    EXPECT_EQ(room.room->RedDeadControllers()[0]->Img()->Sprite(),
+              room.gameManager->ConfigGame().HideChessSpr());
+    EXPECT_TRUE(room.ViewOn({1, 9})->Item()->IsShow);
+}
+
+TEST(RoomPictures, FollowTheColourMappingAndRedrawWhenTheSetChanges) {
+    RoomFixture room;
+    room.NewClassic();
+    const auto& sprites = room.gameManager->ConfigGame().ChessSprs();
+    ChessController* blackRook = room.ViewOn({0, 0});
+    ChessController* redRook = room.ViewOn({0, 9});
+    EXPECT_EQ(blackRook->Img()->Sprite(), sprites[6 + 6]);
+    EXPECT_EQ(redRook->Img()->Sprite(), sprites[6 - 1]);
+    room.palette.weakColor = 1;
+    room.palette.changed.Invoke();
+    EXPECT_EQ(blackRook->Img()->Sprite(), sprites[6 + 6 + 7]);
+    room.palette.tempColor = 1;
+    room.palette.changed.Invoke();
+    EXPECT_EQ(blackRook->Img()->Sprite(), sprites[6 - 1]);
+    EXPECT_EQ(redRook->Img()->Sprite(), sprites[6 + 6 + 7]);
+    // A mapping other than 0 or 1 leaves the pictures as they are.
+    room.palette.tempColor = 2;
+    room.palette.changed.Invoke();
+    EXPECT_EQ(redRook->Img()->Sprite(), sprites[6 + 6 + 7]);
+}
+
+}  // namespace
