@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "board/SquareName.h"
+#include "engine/Engine.h"
+#include "helper/SeededRandom.h"
+#include "room/RepetitionBan.h"
+#include "tests/room/RoomFixture.h"
+
+namespace {
+
+using roomtest::RoomFixture;
+
+// A game still going after this many plies is stopped and counted as drawn.
+constexpr int kMaxPlies = 400;
+
+// Every move the room allows the side to move, by its own rules.
+std::set<std::string> RoomLegalMoves(ChineseChessRoomPopup& room) {
+    const std::vector<Chess*> pieces =
+        room.CurrentTeam() == Team::Red ? room.RedChessLst() : room.BlackChessLst();
+    std::set<std::string> moves;
+    for (Chess* chess : pieces)
+        for (const CustomVector2& target : room.LegalDestinations(*chess))
+            moves.insert(SquareName::ToMove(chess->currentPosition, target));
+    return moves;
+}
+
+std::set<std::string> EngineLegalMoves(ChineseChessAIAPI::Engine& engine) {
+    std::set<std::string> moves;
+    for (const MoveStackItem& item : engine.generateLegalMoves())
+        moves.insert(ChineseChessAIAPI::Engine::moveToString(item.move));
+    return moves;
+}
+
+struct GameCase {
+    const char* name;
+    ChineseChessMode mode;
+};
+
+class WholeGame : public testing::TestWithParam<GameCase> {};
+
+// The player (Red) plays the best move of a one-ply search by taps; the bot answers at level 0.
+// Before every move the room and an engine of the test's own agree on the legal moves, and the
+// move applied is one of them and not the banned repetition.
+TEST_P(WholeGame, RunsToOneReportedEndWithOnlyLegalMoves) {
+    const GameCase& c = GetParam();
+    const Helper::SeededRandom seeded(2024);
+    RoomFixture room;
+    if (c.mode == ChineseChessMode::Hide)
+        room.NewHide(0, 11);
+    else
+        room.NewClassic(0);
+    ChineseChessAIAPI::Engine player;
+    const int mode = static_cast<int>(c.mode);
+
+    int plies = 0;
+    while (plies < kMaxPlies && !room.room->IsGameOver()) {
+        ASSERT_TRUE(room.host.ends.empty()) << "ply " << plies;
+        const Team side = room.room->CurrentTeam();
+        const std::string fen = room.room->BoardFen();
+        player.setBoard(fen, mode);
+        const std::set<std::string> legal = RoomLegalMoves(*room.room);
+        ASSERT_EQ(legal, EngineLegalMoves(player)) << fen;
+        ASSERT_FALSE(legal.empty()) << fen;
+        const std::string banned =
+            RepetitionBan::BannedMove(room.room->LastMoveLst(), room.room->IsChieuTuonging());
+
+        if (side == Team::Red) {
+            const std::string move =
+                ChineseChessAIAPI::Engine::moveToString(player.searchPosition(1, banned));
+            const auto squares = SquareName::ParseMove(move);
+            ASSERT_TRUE(squares) << fen << " " << move;
+            ASSERT_TRUE(room.TapPiece(squares->first)) << move;
+            ASSERT_TRUE(room.TapMarker(squares->second)) << move;
+            room.SettleSlide();
+        } else {
+            ASSERT_TRUE(room.WaitForBot());
+        }
+
+        ++plies;
+        ASSERT_EQ(room.host.moveCount, plies) << fen;
+        const std::string played = room.room->LastMoveLst().back();
+        EXPECT_TRUE(legal.count(played) == 1) << fen << " " << played;
+        if (legal.size() > 1) {
+            EXPECT_NE(played, banned) << fen;
+        }
+        EXPECT_NE(room.room->CurrentTeam(), side);
+    }
+    // Let a reported end settle, and make sure nothing more happens after it.
+    room.Driver().AdvanceSeconds(1.0f);
+    EXPECT_FALSE(room.room->IsBotTurnRunning());
+    EXPECT_EQ(room.host.moveCount, plies);
+    if (room.room->IsGameOver()) {
+        ASSERT_EQ(room.host.ends.size(), 1u);
+        // The side left to move lost.
+        EXPECT_EQ(std::get<1>(room.host.ends[0]), room.room->CurrentTeam() == Team::Black);
+    } else {
+        EXPECT_EQ(plies, kMaxPlies);
+        EXPECT_TRUE(room.host.ends.empty());
+    }
+    RecordProperty("plies", plies);
+    RecordProperty("drawn", room.room->IsGameOver() ? "no" : "yes");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WholeGame,
+                         testing::Values(GameCase{"Classic", ChineseChessMode::Classic},
+                                         GameCase{"Hide", ChineseChessMode::Hide}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
