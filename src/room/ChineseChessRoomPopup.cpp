@@ -180,8 +180,11 @@ void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
 void ChineseChessRoomPopup::ClearViews() {
     for (auto* list :
          {&chessControllerLst_, &redDeadChessControllerLst_, &blackDeadChessControllerLst_}) {
-        for (ChessController* view : *list)
+        for (ChessController* view : *list) {
+            // A slide of the game before must not carry a view of the next one.
+            host::KillTweens(view->GetNode());
             view->SetItem(nullptr);
+        }
     }
     for (DebugController* marker : debugControllerLst_)
         marker->Hide();

@@ -135,10 +135,11 @@ class RoomFixture {
                       botFirst ? Team::Black : Team::Red, {}, reverse, Team::Black, level);
     }
     void NewHide(int level = 0, int seed = 7) {
-        int state = seed;
+        // A fixed deal: a small linear congruential sequence.
+        uint32_t state = static_cast<uint32_t>(seed);
         auto random = [&state](int min, int max) {
-            state = state * 1103515245 + 12345;
-            return min + static_cast<int>(static_cast<unsigned>(state) >> 8) % (max - min);
+            state = state * 1103515245u + 12345u;
+            return min + static_cast<int>((state >> 8) % static_cast<uint32_t>(max - min));
         };
         room->NewGame(ChineseChessMode::Hide, ChessLayout::Hide(random), {}, Team::Red, {}, false,
                       Team::Black, level);

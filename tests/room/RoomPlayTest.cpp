@@ -78,6 +78,22 @@ TEST(RoomTaps, AMarkerTapMovesThePieceAndHandsTheTurnOn) {
     EXPECT_EQ(room.room->LastMoveLst().size(), 2u);
 }
 
+TEST(RoomTaps, ANewGameDuringASlideDrawsEveryPieceOnItsSquare) {
+    RoomFixture room;
+    room.NewClassic();
+    ASSERT_TRUE(room.TapPiece({7, 7}));
+    ASSERT_TRUE(room.TapMarker({4, 7}));
+    room.NewClassic();
+    room.SettleSlide();
+    for (const ChessController* view : room.room->ChessControllers()) {
+        const CustomVector2 square = view->Item()->currentPosition;
+        EXPECT_EQ(view->GetNode().LocalPosition(), room.room->GetBoardPos()[square.Y][square.X])
+            << square;
+    }
+    EXPECT_TRUE(room.host.ends.empty());
+    EXPECT_FALSE(room.room->IsBotTurnRunning());
+}
+
 // Red's rook blocks on d4 and leaves; Black's rook shuttles between d8 and i8, giving check
 // on d8 when Red's king stands on the d file.
 struct BanCase {
