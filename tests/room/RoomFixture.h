@@ -110,7 +110,8 @@ class RoomFixture {
         Quorin::MiniPopup::UIManagerSettings settings;
         settings.showSplashOnInit = false;
         ui = Quorin::MiniPopup::StandardUI::Install(root, std::move(settings));
-        host::Node& screen = root.CreateChild("Screen");
+        // Among the screens, under the standard banners and overlays, as a game screen is.
+        host::Node& screen = ui.screens->CreateChild("Screen");
         screen.Layout().FillParent();
         room = &RoomLayout::Build(screen, options.playButton);
         room->SetInroomHost(&host);
