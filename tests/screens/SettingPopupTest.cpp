@@ -30,6 +30,8 @@ bool Shows(const UISettingPopup::SwitchIcons& icons, bool on) {
 
 struct StoredCase {
     const char* name;
+    // Written before the show; a fresh store reads the defaults below.
+    bool written;
     bool notification;
     bool vibrate;
     int sound;
@@ -38,14 +40,15 @@ struct StoredCase {
 
 TEST(SettingPopupTest, ShowReadsTheStoreAndWritesTheSwitchesBack) {
     const StoredCase cases[] = {
-        {"fresh store", true, true, UISettingPopup::kDefaultVolume, UISettingPopup::kDefaultVolume},
-        {"all off", false, false, 0, 0},
-        {"mixed", false, true, 2, 0},
+        {"fresh store", false, true, true, UISettingPopup::kDefaultVolume,
+         UISettingPopup::kDefaultVolume},
+        {"all off", true, false, false, 0, 0},
+        {"mixed", true, false, true, 2, 0},
     };
     for (const StoredCase& c : cases) {
         SCOPED_TRACE(c.name);
         SettingPopupFixture fixture;
-        if (std::string(c.name) != "fresh store") {
+        if (c.written) {
             UISettingPopup::SetNOTIFICATION_ISON(c.notification);
             UISettingPopup::SetVIBRATE_ISON(c.vibrate);
             UISettingPopup::SetSOUND_VALUE(c.sound);
