@@ -1,6 +1,30 @@
 #include "screens/UIMainScreenView.h"
 
+#include <utility>
+
+#include "base/xDebug.h"
 #include "config/PreferenceStores.h"
+#include "host/device/ShareService.h"
+#include "screens/MainScreenLayout.h"
+#include "screens/UIInroomView.h"
+#include "sound/SoundConstanceId.h"
+#include "sound/SoundManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopupConstanceId.h"
+#include "ui/UIViewConstanceId.h"
+
+using Quorin::MiniPopup::UIManager;
+using Quorin::MiniPopup::UIPopupConstanceId;
+using Quorin::MiniPopup::UIViewConstanceId;
+
+UIMainScreenView::UIMainScreenView(Services services) : services_(std::move(services)) {}
+
+UIMainScreenView::~UIMainScreenView() = default;
+
+host::Template UIMainScreenView::Make(Services services) {
+    return {std::string(UIViewConstanceId::UIMainScreenView),
+            [services = std::move(services)] { return MainScreenLayout::Build(services); }};
+}
 
 int UIMainScreenView::LANGUAGE_ID() {
     return PreferenceStores::Plain().GetInt(kLanguageIdKey, kNoLanguage);
@@ -8,4 +32,74 @@ int UIMainScreenView::LANGUAGE_ID() {
 
 void UIMainScreenView::SetLANGUAGE_ID(int languageId) {
     PreferenceStores::Plain().SetInt(kLanguageIdKey, languageId);
+}
+
+void UIMainScreenView::OnCustomShow(
+    const Quorin::MiniPopup::Core::InstantiateData& instantiateData) {
+    UIViewBase::OnCustomShow(instantiateData);
+    // One argument: the popup hides its close button, so the player has to choose.
+    if (LANGUAGE_ID() == kNoLanguage)
+        UIManager::ShowPopup(UIPopupConstanceId::UIChooseLanguagePopup, {false});
+    Quorin::MiniSound::SoundManager::PlaySound(Quorin::MiniSound::SoundConstanceId::Tap02);
+}
+
+void UIMainScreenView::OnCustomForceClose() {
+    if (services_.quit) services_.quit();
+}
+
+void UIMainScreenView::StartGame(int mode) {
+    UIManager::HideAllPopup();
+    UIManager::HideAllView();
+    UIManager::ShowView(UIViewConstanceId::UIInroomView, {mode});
+}
+
+void UIMainScreenView::PressClassic() {
+    StartGame(0);
+    Log("PressClassic");
+}
+
+void UIMainScreenView::PressHide() {
+    StartGame(1);
+    Log("PressHide");
+}
+
+void UIMainScreenView::PressHard() {
+    StartGame(2);
+    Log("PressHard");
+}
+
+void UIMainScreenView::PressHelpHard() {
+    UIManager::HideAllPopup();
+    UIManager::HideAllView();
+    UIManager::ShowView(UIViewConstanceId::UIHelpRoomView, {UIInroomView::LEVEL_HARD()});
+    Log("PressHelpHard");
+}
+
+void UIMainScreenView::PressSetting() {
+    UIManager::ShowPopup(UIPopupConstanceId::UISettingPopup);
+    Log("PressSetting");
+}
+
+void UIMainScreenView::PressOtherGame() {
+    UIManager::ShowPopup(UIPopupConstanceId::UIOtherGamePopup);
+    Log("PressOtherGame");
+}
+
+std::string UIMainScreenView::ShareText() const {
+    return std::string(kShareText) + services_.storeLink;
+}
+
+void UIMainScreenView::PressShare() {
+    if (share_ == nullptr) {
+        share_ = std::make_unique<host::ShareService>(GetScene(), services_.clipboard,
+                                                      services_.copiedText);
+    }
+    share_->Share(ShareText(), [](bool success) {
+        Quorin::xDebug::Log(success ? "Share: the text is shared" : "Share: sharing failed");
+    });
+    Log("PressShare");
+}
+
+void UIMainScreenView::Log(std::string_view content) const {
+    if (services_.logCustom) services_.logCustom(UIViewConstanceId::UIMainScreenView, content, "");
 }

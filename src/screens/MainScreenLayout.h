@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "host/core/Vector2.h"
+#include "host/scene/Node.h"
+#include "screens/UIMainScreenView.h"
+
+// The main menu's look for a 720 x 1280 screen: a dark wooden background covering the screen,
+// and inside the safe area the logo at the top, the three game buttons in a column and the
+// settings and share buttons along the bottom. Captions follow the chosen language.
+struct MainScreenLayout {
+    static constexpr host::Vector2 kLogoSize{300.0f, 300.0f};
+    static constexpr host::Vector2 kModeButtonSize{460.0f, 118.0f};
+    static constexpr host::Vector2 kFooterButtonSize{260.0f, 92.0f};
+    static constexpr float kModeFontSize = 44.0f;
+
+    // Node names below the screen, for finding the buttons: "SafeArea/Modes/ClassicButton".
+    static constexpr std::string_view kSafeArea = "SafeArea";
+    static constexpr std::string_view kModes = "Modes";
+    static constexpr std::string_view kFooter = "Footer";
+    static constexpr std::string_view kClassicButton = "ClassicButton";
+    static constexpr std::string_view kHideButton = "HideButton";
+    static constexpr std::string_view kHardButton = "HardButton";
+    static constexpr std::string_view kSettingButton = "SettingButton";
+    static constexpr std::string_view kShareButton = "ShareButton";
+
+    // A detached screen named "UIMainScreenView" holding a UIMainScreenView with `services`,
+    // its buttons bound to the screen's handlers.
+    static std::unique_ptr<host::Node> Build(const UIMainScreenView::Services& services);
+};
