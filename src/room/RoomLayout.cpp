@@ -33,7 +33,6 @@ using Quorin::MiniPopup::LayoutWidgets;
 
 constexpr float kCell = BoardGeometry::kCell;
 constexpr float kSelectionSize = 96.0f;
-constexpr float kDotSize = 44.0f;
 constexpr float kClockSize = 150.0f;
 constexpr float kBannerFontSize = 48.0f;
 
@@ -82,11 +81,12 @@ std::unique_ptr<host::Node> MakePieceView(float size, bool tappable) {
     return node;
 }
 
-// A destination marker: a small dot drawn in the middle of a cell-sized tap target.
+// A destination marker: a dot in the middle of a cell-sized tap target.
 std::unique_ptr<host::Node> MakeMarker() {
     auto node = std::make_unique<host::Node>("Marker");
     node->SetSize({kCell, kCell});
-    AddPicture(*node, "Dot", ArtNames::kDestination, {kDotSize, kDotSize}).SetRaycastTarget(false);
+    // The art draws its dot in the middle of a cell-sized picture.
+    AddPicture(*node, "Dot", ArtNames::kDestination, {kCell, kCell});
     auto& marker = node->AddComponent<DebugController>();
     auto& button = node->AddComponent<host::Button>();
     button.SetTargetGraphic(nullptr);
@@ -101,8 +101,8 @@ host::Node& AddBanner(host::Node& parent, std::string name, std::string_view spr
         LayoutWidgets::AddSliced(parent, std::move(name), sprite, RoomLayout::kBannerSize);
     banner.SetRaycastTarget(false);
     auto& text = LayoutWidgets::AddText<host::Text>(banner.GetNode(), "Text", kBannerFontSize,
-                                                    LayoutWidgets::kInkOnDark, {60.0f, 16.0f},
-                                                    {60.0f, 24.0f});
+                                                    LayoutWidgets::kInkOnDark, {60.0f, 24.0f},
+                                                    {60.0f, 8.0f});
     text.SetBold(true);
     text.SetRaycastTarget(false);
     text.GetNode().AddComponent<LocalizationComponent>(std::string(textKey));

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"Binary", 200, std::string("a\0\x01\xff", 4), "",
                                 "\"a\\x00\\x01\\xff\""},
                       ReplyCase{"LongText", 200, std::string(300, 'q'), "",
-                                "\"" + std::string(40, 'q') + "\"..."},
+                                std::string(1, '"').append(40, 'q').append("\"...")},
                       ReplyCase{"OverTheLimit", 200, std::string(5000, 'h'), "", "4096 bytes"}),
     [](const ::testing::TestParamInfo<ReplyCase>& info) { return std::string(info.param.name); });
 
