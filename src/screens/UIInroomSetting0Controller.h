@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/core/HandlerList.h"
+#include "host/core/Vector2.h"
+#include "host/core/Weak.h"
+#include "host/scene/Component.h"
+#include "host/scene/Template.h"
+
+namespace host {
+class DropDown;
+class Image;
+class Text;
+}  // namespace host
+
+// The in-room settings panel of Classic and Hide games: the player's side, who moves first and
+// the bot level. It only collects a choice: OK hides it and, when any value differs from those
+// it was opened with, raises OnUpdateInroomSetting; the owner stores the values and restarts its
+// game. Hiding it any other way drops the edits, and the next Show starts from the owner's
+// values again.
+//
+// The owner wires it like this:
+//   panel.OnUpdateInroomSetting.Add([](int colorId, int firstId, int levelId) { ... });
+//   panel.Show(COLOR(), FIRST_CLASSIC() or FIRST_HIDE(), LEVEL());
+class UIInroomSetting0Controller : public host::Component {
+  public:
+    static constexpr std::string_view kName = "UIInroomSetting0Controller";
+    static constexpr host::Vector2 kPanelSize{640.0f, 720.0f};
+
+    // Raised by a confirmed change with (colorId, firstId, levelId): colorId 0 Red, 1 Black;
+    // firstId 0 the player moves first, 1 the bot; levelId the bot level index.
+    host::HandlerList<int, int, int> OnUpdateInroomSetting;
+
+    // The panel, built hidden: a dimmed cover of the screen holding "Panel" with the buttons
+    // "ColorButton" (its king picture "ColorImg"), "FirstButton", "LevelDropDown" (one option per
+    // bot level) and "OkButton".
+    static host::Template Make();
+
+    // The text of `key` with "$level" replaced by `number`, written with digit grouping.
+    static std::string LevelText(std::string_view key, int number);
+    // The picture of the king of side `colorId` (0 Red; 1 Black in the chosen colour set);
+    // empty without the game's configuration.
+    static std::string SideSprite(int colorId);
+
+    void Show(int color, int first, int level);
+    void Hide();
+    // The drop-down's choice became the level.
+    void OnUpdateLevel();
+    void PressFirst();
+    void PressColor();
+    void PressOk();
+
+    int ColorId() const { return colorId; }
+    int FirstId() const { return firstId; }
+    int LevelId() const { return levelId; }
+
+    void SetWidgets(host::DropDown* dropDown, host::Text* first, host::Image* color);
+
+  private:
+    void Redraw();
+    void RefreshFirst();
+    void RefreshColor();
+
+    host::Weak<host::DropDown> levelDropDown;
+    host::Weak<host::Text> firstTxt;
+    host::Weak<host::Image> colorImg;
+    int tempColorId = 0;
+    int tempFirstId = 0;
+    int tempLevelId = 0;
+    int colorId = 0;
+    int firstId = 0;
+    int levelId = 0;
+};
