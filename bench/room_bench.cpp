@@ -1,7 +1,7 @@
 // The game room's speed: the longest frame of the main thread while the bot searches at its
-// strongest built-in level (every frame drawn by the software renderer at 720 x 1280 and read
-// back), the frame of a tap on a piece until its markers show, and the bot's reply time per
-// level over a set of positions.
+// strongest built-in level (every frame drawn by the software renderer at 720 x 1280 and
+// presented, as the game's frame loop does), the frame of a tap on a piece until its markers show,
+// and the bot's reply time per level over a set of positions.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
 
 #include "engine/Engine.h"
 #include "engine/EngineCode.h"
@@ -39,11 +41,13 @@ RoomOptions WithVideo() {
     return options;
 }
 
-// A frame of the game: the scene's update, then the drawing, read back as a screenshot would.
+// A frame of the game: the scene's update, then the drawing and its presentation.
 double TimedFrame(RoomFixture& room) {
     const auto start = Clock::now();
     room.Driver().AdvanceFrames(1);
-    benchmark::DoNotOptimize(room.Driver().Capture());
+    host::sdl::SdlApp& app = *room.Driver().App();
+    app.Renderer().Draw(app.GetScene());
+    SDL_RenderPresent(app.Window().Renderer());
     return Milliseconds(Clock::now() - start);
 }
 
@@ -65,6 +69,8 @@ void frameDuringTopLevelSearch(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["frame_max_ms"] = *std::max_element(frames.begin(), frames.end());
     state.counters["frame_median_ms"] = Median(frames);
+    std::sort(frames.begin(), frames.end());
+    state.counters["frame_p99_ms"] = frames[frames.size() * 99 / 100];
 }
 BENCHMARK(frameDuringTopLevelSearch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
