@@ -56,3 +56,16 @@ std::optional<std::string> AnalyticsManager::CurrentValue(std::string_view key) 
     }
     return std::nullopt;
 }
+
+void AnalyticsManager::CustomEvent(std::string_view eventName,
+                                   std::vector<AnalyticsEvent::Parameter> customAtributes) {
+    AnalyticsManager* self = Instance();
+    if (self == nullptr) return;
+    if (self->events_.size() >= kMaxEvents) self->events_.erase(self->events_.begin());
+    self->events_.push_back({std::string(eventName), std::move(customAtributes)});
+}
+
+void AnalyticsManager::LogCustom(std::string_view eventName, std::string_view content,
+                                 std::string_view error) {
+    CustomEvent(eventName, {{"Content", std::string(content)}, {"Error", std::string(error)}});
+}
