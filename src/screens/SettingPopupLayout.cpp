@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "art/ArtNames.h"
 #include "host/core/Color.h"
@@ -220,7 +221,7 @@ host::Button& AddCloseButton(host::Node& panel) {
     return close;
 }
 
-std::unique_ptr<host::Node> Build() {
+std::unique_ptr<host::Node> Build(const UISettingPopup::EventLog& logCustom) {
     std::unique_ptr<host::Node> root = LayoutWidgets::ModalRoot(
         std::string(Quorin::MiniPopup::UIPopupConstanceId::UISettingPopup));
     host::Image& panelImage = LayoutWidgets::AddSliced(*root, "Panel", ArtNames::kPanelLight,
@@ -282,7 +283,7 @@ std::unique_ptr<host::Node> Build() {
     widgets.musicImgs = music.icons;
     widgets.versionTxt = &version;
 
-    auto& popup = root->AddComponent<UISettingPopup>();
+    auto& popup = root->AddComponent<UISettingPopup>(logCustom);
     popup.SetBaseEffect(&effect);
     popup.SetWidgets(widgets);
     close.Clicked().Add([&popup] { popup.PressClose(); });
@@ -293,6 +294,7 @@ std::unique_ptr<host::Node> Build() {
 
 }  // namespace
 
-host::Template SettingPopupLayout::Make() {
-    return {std::string(Quorin::MiniPopup::UIPopupConstanceId::UISettingPopup), Build};
+host::Template SettingPopupLayout::Make(UISettingPopup::EventLog logCustom) {
+    return {std::string(Quorin::MiniPopup::UIPopupConstanceId::UISettingPopup),
+            [logCustom = std::move(logCustom)] { return Build(logCustom); }};
 }

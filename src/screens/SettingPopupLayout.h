@@ -2,6 +2,7 @@
 
 #include "host/core/Vector2.h"
 #include "host/scene/Template.h"
+#include "screens/UISettingPopup.h"
 
 // The settings popup's look: a dimmed screen and a light panel that pops in, with the title
 // and the close button on top, four rows of icon, label and switch, a row with the current
@@ -15,6 +16,6 @@ struct SettingPopupLayout {
     static constexpr host::Vector2 kPanelSize{664.0f, 940.0f};
     static constexpr host::Vector2 kSwitchSize{180.0f, 76.0f};
 
-    // Named "UISettingPopup".
-    static host::Template Make();
+    // Named "UISettingPopup"; the popup reports its presses to `logCustom`.
+    static host::Template Make(UISettingPopup::EventLog logCustom);
 };

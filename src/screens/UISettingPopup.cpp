@@ -1,6 +1,7 @@
 #include "screens/UISettingPopup.h"
 
 #include <string>
+#include <utility>
 
 #include "config/GameManager.h"
 #include "config/PreferenceStores.h"
@@ -63,8 +64,10 @@ host::HandlerList<>& UISettingPopup::OnUpdateWeakColor() {
     return event;
 }
 
-host::Template UISettingPopup::Make() {
-    return SettingPopupLayout::Make();
+UISettingPopup::UISettingPopup(EventLog logCustom) : logCustom_(std::move(logCustom)) {}
+
+host::Template UISettingPopup::Make(EventLog logCustom) {
+    return SettingPopupLayout::Make(std::move(logCustom));
 }
 
 void UISettingPopup::SetWidgets(const Widgets& widgets) {
@@ -202,13 +205,19 @@ void UISettingPopup::OnUpdateChessColor() {
 
 void UISettingPopup::PressLanguage() {
     UIManager::ShowPopup(UIPopupConstanceId::UIChooseLanguagePopup);
+    LogPress("PressLanguage");
 }
 
 void UISettingPopup::PressChooseChessColor() {
     UIManager::ShowPopup(UIPopupConstanceId::UIChooseChessColorPopup);
+    LogPress("PressChooseChessColor");
 }
 
 void UISettingPopup::PressChooseChessBoard() {}
+
+void UISettingPopup::LogPress(std::string_view content) const {
+    if (logCustom_) logCustom_(UIPopupConstanceId::UISettingPopup, content, "");
+}
 
 void UISettingPopup::PressClose() {
     UIManager::HidePopup(this);

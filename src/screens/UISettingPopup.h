@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "host/core/HandlerList.h"
@@ -48,8 +49,15 @@ class UISettingPopup : public Quorin::MiniPopup::Core::UIPopupBase {
     // Raised by the colour choice after it wrote a new WEAK_COLOR; piece views redraw on it.
     static host::HandlerList<>& OnUpdateWeakColor();
 
+    // Reports a named event: event name, content, error (the analytics' LogCustom).
+    using EventLog = std::function<void(std::string_view eventName, std::string_view content,
+                                        std::string_view error)>;
+
+    // `logCustom` may be empty: the presses are then not reported.
+    explicit UISettingPopup(EventLog logCustom = {});
+
     // The popup's look for the 720 x 1280 screen, named "UISettingPopup".
-    static host::Template Make();
+    static host::Template Make(EventLog logCustom = {});
 
     // For each switch its two icons: element 0 shown while off, element 1 while on.
     using SwitchIcons = std::array<host::Weak<host::Node>, 2>;
@@ -116,6 +124,10 @@ class UISettingPopup : public Quorin::MiniPopup::Core::UIPopupBase {
     static void LoadSwitch(const host::Weak<Switch>& control, bool on);
     void Bind(const host::Weak<Switch>& control, void (UISettingPopup::*handler)());
     void UnsubscribeLanguage();
+    // Reports a press under the popup's id.
+    void LogPress(std::string_view content) const;
+
+    EventLog logCustom_;
 
     host::Weak<Switch> notificationSwitch_;
     host::Weak<Switch> vibrateSwitch_;

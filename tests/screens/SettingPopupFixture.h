@@ -45,7 +45,7 @@ inline host::Template OpenedPopupTemplate(std::string_view name) {
 
 // A headless scene with the managers the settings popup talks to (configuration of version
 // 12, texts in English, sounds into the driver's silent audio) and its template registered
-// beside stand-ins for the language and colour choices; on a manual clock.
+// beside stand-ins for the language and colour choices, its events recorded; on a manual clock.
 class SettingPopupFixture {
   public:
     static constexpr std::string_view kPopupPath = "Screens/UISettingPopup";
@@ -80,7 +80,11 @@ class SettingPopupFixture {
         Quorin::MiniPopup::UIManagerSettings settings;
         settings.showSplashOnInit = false;
         settings.popupTemplates = {
-            UISettingPopup::Make(),
+            UISettingPopup::Make(
+                [this](std::string_view event, std::string_view content, std::string_view error) {
+                    events.push_back(std::string(event) + "|" + std::string(content) + "|" +
+                                     std::string(error));
+                }),
             OpenedPopupTemplate(Quorin::MiniPopup::UIPopupConstanceId::UIChooseLanguagePopup),
             OpenedPopupTemplate(Quorin::MiniPopup::UIPopupConstanceId::UIChooseChessColorPopup)};
         ui = Quorin::MiniPopup::StandardUI::Install(root, std::move(settings));
@@ -127,6 +131,8 @@ class SettingPopupFixture {
         return count;
     }
 
+    // The reported events as "event|content|error".
+    std::vector<std::string> events;
     GameManager* gameManager = nullptr;
     Quorin::MiniSound::SoundManager* sound = nullptr;
     Quorin::MiniPopup::StandardUIObjects ui;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "host/scene/Node.h"
 #include "host/widgets/Image.h"
@@ -170,6 +171,8 @@ TEST(SettingPopupTest, ButtonsOpenTheChoicesAndCloseOrBackHidesThePopup) {
     fixture.Driver().Scene().GetInput().PushKeyDown(host::kBackKeyCode);
     fixture.Driver().AdvanceSeconds(SettingPopupFixture::kSettle);
     EXPECT_FALSE(fixture.IsOpen());
+    EXPECT_EQ(fixture.events, (std::vector<std::string>{"UISettingPopup|PressLanguage|",
+                                                        "UISettingPopup|PressChooseChessColor|"}));
 }
 
 TEST(SettingPopupTest, FlagFollowsTheLanguageOnlyWhileShownAndPreviewTheStoredSet) {
