@@ -19,6 +19,9 @@ struct ConfigGameData {
     std::vector<GameConnectionParameter> gameConnectionParameters;
     int32_t version = 0;
     std::string appVersion = "Beta 1.0";
+    // The game's page in its store (an https address), shared by the share button and opened
+    // by the review prompt; empty when none is configured.
+    std::string storeLink;
     // JSON text of the bot table.
     std::string botsText;
     // Picture names: the face-down piece, and the 21 piece faces (kind t: t - 1 Red,

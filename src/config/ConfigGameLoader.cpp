@@ -2,6 +2,7 @@
 
 #include "host/storage/TextFile.h"
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -14,6 +15,13 @@
 namespace Config {
 
 namespace {
+
+// An https address of printable characters without spaces: what the share text and the review
+// prompt may hand on.
+bool IsStoreLink(const std::string& link) {
+    if (!link.starts_with("https://") || link.size() == 8) return false;
+    return std::all_of(link.begin(), link.end(), [](char c) { return c > 0x20 && c < 0x7f; });
+}
 
 using nlohmann::json;
 
@@ -134,6 +142,12 @@ ConfigGameData ConfigGameLoader::Parse(std::string_view configText, std::string_
     data.version =
         static_cast<int32_t>(reader.Int("version", 0, std::numeric_limits<int32_t>::max()));
     if (reader.Has("appVersion")) data.appVersion = reader.Text("appVersion");
+    if (reader.Has("storeLink")) {
+        data.storeLink = reader.Text("storeLink");
+        if (!IsStoreLink(data.storeLink))
+            reader.Fail("storeLink",
+                        "must be an https address without spaces or control characters");
+    }
     reader.Text("botsTextAsset");
     CheckBotTable(botsText, where);
     data.botsText = std::string(botsText);

@@ -81,6 +81,8 @@ TEST_F(ConfigGameTest, BadMembersAreNamed) {
         {"/gameConnectionParameters/0/serverPort", 70000, "\"serverPort\""},
         {"/gameConnectionParameters/0/pingTimeout", "soon", "\"pingTimeout\""},
         {"/appVersion", 5, "\"appVersion\""},
+        {"/storeLink", "http://store.example/app", "\"storeLink\""},
+        {"/storeLink", "https://store.example/my app", "\"storeLink\""},
         {"/hideChessSpr", nullptr, "\"hideChessSpr\""},
         {"/chessSprs/20", nullptr, "\"chessSprs\""},
         {"/chessSprs/5", 7, "entry 5"},
