@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "base/xDebug.h"
+#include "config/GameManager.h"
 #include "config/PreferenceStores.h"
 #include "host/device/ShareService.h"
 #include "screens/MainScreenLayout.h"
 #include "screens/UIInroomView.h"
+#include "services/AnalyticsManager.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
 #include "ui/UIManager.h"
@@ -86,7 +88,11 @@ void UIMainScreenView::PressOtherGame() {
 }
 
 std::string UIMainScreenView::ShareText() const {
-    return std::string(kShareText) + services_.storeLink;
+    // The link given to the screen, else the one the game's configuration names.
+    std::string link = services_.storeLink;
+    if (link.empty() && GameManager::IsExists())
+        link = GameManager::Instance()->ConfigGame().StoreLink();
+    return std::string(kShareText) + link;
 }
 
 void UIMainScreenView::PressShare() {
@@ -101,5 +107,9 @@ void UIMainScreenView::PressShare() {
 }
 
 void UIMainScreenView::Log(std::string_view content) const {
-    if (services_.logCustom) services_.logCustom(UIViewConstanceId::UIMainScreenView, content, "");
+    if (services_.logCustom) {
+        services_.logCustom(UIViewConstanceId::UIMainScreenView, content, "");
+    } else {
+        AnalyticsManager::LogCustom(UIViewConstanceId::UIMainScreenView, content, "");
+    }
 }

@@ -39,8 +39,9 @@ class UIMainScreenView : public Quorin::MiniPopup::Core::UIViewBase {
         // confirms it.
         host::ClipboardWriter clipboard;
         std::string copiedText;
-        // The app's page in its store, shared with the text above.
+        // The app's page in its store, shared with the text above (empty: the configuration's).
         std::string storeLink;
+        // Where presses are reported (empty: the analytics gateway).
         EventLog logCustom;
     };
 

@@ -8,6 +8,7 @@
 #include "config/StoredBool.h"
 #include "localization/LocalizationManager.h"
 #include "screens/SettingPopupLayout.h"
+#include "services/AnalyticsManager.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
 #include "ui/UIManager.h"
@@ -216,7 +217,11 @@ void UISettingPopup::PressChooseChessColor() {
 void UISettingPopup::PressChooseChessBoard() {}
 
 void UISettingPopup::LogPress(std::string_view content) const {
-    if (logCustom_) logCustom_(UIPopupConstanceId::UISettingPopup, content, "");
+    if (logCustom_) {
+        logCustom_(UIPopupConstanceId::UISettingPopup, content, "");
+    } else {
+        AnalyticsManager::LogCustom(UIPopupConstanceId::UISettingPopup, content, "");
+    }
 }
 
 void UISettingPopup::PressClose() {

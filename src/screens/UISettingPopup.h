@@ -53,7 +53,7 @@ class UISettingPopup : public Quorin::MiniPopup::Core::UIPopupBase {
     using EventLog = std::function<void(std::string_view eventName, std::string_view content,
                                         std::string_view error)>;
 
-    // `logCustom` may be empty: the presses are then not reported.
+    // `logCustom` may be empty: the presses then go to the analytics gateway.
     explicit UISettingPopup(EventLog logCustom = {});
 
     // The popup's look for the 720 x 1280 screen, named "UISettingPopup".
