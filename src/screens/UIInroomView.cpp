@@ -1,7 +1,38 @@
 #include "screens/UIInroomView.h"
 
+#include <charconv>
+#include <cstdlib>
+#include <utility>
+
+#include "art/ArtNames.h"
+#include "base/xDebug.h"
+#include "config/ChessHardItem.h"
+#include "config/GameManager.h"
 #include "config/PreferenceStores.h"
 #include "config/StoredBool.h"
+#include "host/device/StoreReview.h"
+#include "host/scene/Scene.h"
+#include "localization/LocalizationConstanceId.h"
+#include "localization/LocalizationManager.h"
+#include "room/ChineseChessRoomPopup.h"
+#include "room/RoomLayout.h"
+#include "screens/HardPuzzlePlacement.h"
+#include "screens/InroomLayout.h"
+#include "screens/UISettingPopup.h"
+#include "services/AnalyticsManager.h"
+#include "sound/SoundConstanceId.h"
+#include "sound/SoundManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopupConstanceId.h"
+#include "ui/UIViewConstanceId.h"
+
+using localization::LocalizationConstanceId;
+using Quorin::MiniLocalization::LocalizationManager;
+using Quorin::MiniPopup::UIManager;
+using Quorin::MiniPopup::UIPopupConstanceId;
+using Quorin::MiniPopup::UIViewConstanceId;
+using Quorin::MiniSound::SoundConstanceId;
+using Quorin::MiniSound::SoundManager;
 
 namespace {
 
@@ -13,7 +44,377 @@ void Write(std::string_view key, int value) {
     PreferenceStores::Plain().SetInt(key, value);
 }
 
+// A remote value as an integer; the given default when it is missing or not a number.
+long long RemoteInt(std::string_view key, long long defaultValue) {
+    const std::string text = AnalyticsManager::GetValue(key);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return defaultValue;
+    return value;
+}
+
+// The whole number with "," between groups of three digits.
+std::string GroupDigits(long long value) {
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+void SetActive(host::Node* node, bool active) {
+    if (node != nullptr) node->SetActive(active);
+}
+
 }  // namespace
+
+const std::array<std::string_view, 2> UIInroomView::helpSprs = {art::ArtNames::kButtonGold,
+                                                                art::ArtNames::kButtonGray};
+
+UIInroomView::UIInroomView(Services services) : services_(std::move(services)) {}
+
+UIInroomView::~UIInroomView() = default;
+
+host::Template UIInroomView::Make(Services services) {
+    return {std::string(UIViewConstanceId::UIInroomView),
+            [services = std::move(services)] { return InroomLayout::Build(services); }};
+}
+
+void UIInroomView::OnCustomAwake() {
+    if (parts_.roomParent == nullptr) return;
+    ChineseChessRoomPopup& room = RoomLayout::Build(*parts_.roomParent);
+    room.SetInroomHost(this);
+    room.SetPalette(this);
+    room_ = &room;
+}
+
+// --- Showing and leaving -------------------------------------------------------------------
+
+void UIInroomView::OnCustomShow(const Quorin::MiniPopup::Core::InstantiateData& instantiateData) {
+    UIViewBase::OnCustomShow(instantiateData);
+    const int* game = Quorin::MiniPopup::Core::ArgumentAt<int>(instantiateData, 0);
+    if (game == nullptr) return;
+    typePress_ = *game;
+    Reload();
+    SoundManager::PlaySound(SoundConstanceId::Tap02);
+    SoundManager::PlaySound(SoundConstanceId::JoinRoom59caf5ea85aff);
+}
+
+void UIInroomView::OnCustomHide() {
+    // A hidden board searches no more.
+    if (ChineseChessRoomPopup* room = room_.Get()) room->StopBotTurn();
+    StopPending();
+}
+
+void UIInroomView::OnCustomForceClose() {
+    // The review dialog answers the back key itself.
+    if (host::StoreReview::IsOpen(GetScene())) return;
+    PressLeaveRoom();
+}
+
+void UIInroomView::Leave() {
+    UIManager::HideAllPopup();
+    UIManager::HideAllView();
+    UIManager::ShowView(UIViewConstanceId::UIMainScreenView);
+    Log("LeaveRoom");
+}
+
+// --- Starting a game ---------------------------------------------------------------------------
+
+void UIInroomView::Reload() {
+    isChieuHet_ = false;
+    moveCount_ = 0;
+    StopPending();
+    HideBanners();
+    TEMP_COLOR = COLOR();
+    switch (typePress_) {
+        case kClassic:
+            StartClassic();
+            break;
+        case kHide:
+            StartHide();
+            break;
+        case kHard:
+            StartHard();
+            break;
+        default:
+            break;
+    }
+}
+
+void UIInroomView::StartClassic() {
+    I_AM_FIRST = FIRST_CLASSIC() == 0;
+    if (ChineseChessRoomPopup* room = room_.Get()) {
+        room->NewGame(ChineseChessMode::Classic, ChessLayout::Classic(), {},
+                      I_AM_FIRST ? Team::Red : Team::Black, {}, false, Team::Black, LEVEL());
+    }
+    ShowLevelTitle(LocalizationConstanceId::level_title_txt, LEVEL() + 1);
+    ShowHelpButton(false);
+}
+
+void UIInroomView::StartHide() {
+    I_AM_FIRST = FIRST_HIDE() == 0;
+    if (ChineseChessRoomPopup* room = room_.Get()) {
+        auto pieces = services_.random ? ChessLayout::Hide(services_.random) : ChessLayout::Hide();
+        room->NewGame(ChineseChessMode::Hide, std::move(pieces), {},
+                      I_AM_FIRST ? Team::Red : Team::Black, {}, false, Team::Black, LEVEL());
+    }
+    ShowLevelTitle(LocalizationConstanceId::level_title_txt, LEVEL() + 1);
+    ShowHelpButton(false);
+}
+
+void UIInroomView::StartHard() {
+    I_AM_FIRST = true;
+    const int hardId = LEVEL_HARD();
+    if (ChineseChessRoomPopup* room = room_.Get()) {
+        room->NewGame(ChineseChessMode::Classic, HardPieces(hardId), {}, Team::Red, {}, false,
+                      Team::Black, kHardBotLevel);
+    }
+    ShowLevelTitle(LocalizationConstanceId::level_hard_detail_txt, hardId + 1);
+    ShowHelpButton(true);
+    ShowHelpPicture(StoredBool::GetBool(HardModeKey(hardId), false));
+}
+
+std::vector<std::unique_ptr<Chess>> UIInroomView::HardPieces(int hardId) {
+    if (!GameManager::IsExists()) {
+        Quorin::xDebug::Log("UIInroomView: no configuration, the hard board starts empty");
+        return {};
+    }
+    for (const auto& item : GameManager::Instance()->ConfigGame().ChessHardItemLst()) {
+        if (item == nullptr || item->Id() != hardId) continue;
+        std::vector<std::unique_ptr<Chess>> pieces = HardPuzzlePlacement::Place(item->FEN());
+        if (pieces.empty()) {
+            Quorin::xDebug::Log("UIInroomView: hard puzzle " + std::to_string(hardId) +
+                                " places no piece, the board starts empty");
+        }
+        return pieces;
+    }
+    Quorin::xDebug::Log("UIInroomView: no hard puzzle " + std::to_string(hardId) +
+                        ", the board starts empty");
+    return {};
+}
+
+int UIInroomView::HardCount() {
+    if (!GameManager::IsExists()) return -1;
+    return static_cast<int>(GameManager::Instance()->ConfigGame().ChessHardItemLst().size());
+}
+
+std::string UIInroomView::LevelTitle(std::string_view key, int number) {
+    std::string text = LocalizationManager::GetText(key);
+    const std::string value = GroupDigits(number);
+    constexpr std::string_view kPlaceholder = "$level";
+    for (std::size_t at = text.find(kPlaceholder); at != std::string::npos;
+         at = text.find(kPlaceholder, at + value.size())) {
+        text.replace(at, kPlaceholder.size(), value);
+    }
+    return text;
+}
+
+void UIInroomView::ShowLevelTitle(std::string_view key, int number) {
+    const std::string title = LevelTitle(key, number);
+    for (host::Text* text : {parts_.levelTxt, parts_.victoryTxt, parts_.loseTxt})
+        if (text != nullptr) text->SetText(title);
+}
+
+void UIInroomView::ShowHelpButton(bool shown) {
+    SetActive(parts_.helpBtn, shown);
+    InroomLayout::PlaceFooter(parts_);
+}
+
+void UIInroomView::ShowHelpPicture(bool solved) {
+    if (parts_.helpImg != nullptr) parts_.helpImg->SetSprite(std::string(helpSprs[solved ? 0 : 1]));
+}
+
+void UIInroomView::HideBanners() {
+    SetActive(parts_.victoryTransf, false);
+    SetActive(parts_.loseTransf, false);
+    SetActive(parts_.gameOverTransf, false);
+}
+
+void UIInroomView::StopPending() {
+    for (const host::RoutineHandle& handle : pending_)
+        StopRoutine(handle);
+    pending_.clear();
+}
+
+// --- The end of a game -------------------------------------------------------------------------
+
+void UIInroomView::SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) {
+    isChieuHet_ = isChieuHet;
+    if (!canTracking) return;
+    SetTOTAL_PLAY_COUNT(TOTAL_PLAY_COUNT() + 1);
+    if (services_.customEvent) {
+        services_.customEvent(
+            UIViewConstanceId::UIInroomView,
+            {{"PlayCount", static_cast<long long>(TOTAL_PLAY_COUNT())},
+             {"IsWin", std::string(iWin ? "True" : "False")},
+             {"Win", static_cast<long long>(TOTAL_PLAY_WIN())},
+             {"Lose", static_cast<long long>(TOTAL_PLAY_LOSE())},
+             {"Level", static_cast<long long>(typePress_ == kHard ? LEVEL_HARD() : LEVEL())}});
+    }
+    if (!isChieuHet_) return;
+    SetActive(parts_.gameOverTransf, true);
+
+    if (!iWin) {
+        SoundManager::PlaySound(SoundConstanceId::LoseGame5a0e89f1c58a0);
+        SetTOTAL_PLAY_LOSE(TOTAL_PLAY_LOSE() + 1);
+        SetActive(parts_.loseTransf, true);
+        pending_.push_back(Delay(kLoseBannerSeconds, [this] {
+            SetActive(parts_.loseTransf, false);
+            SetActive(parts_.gameOverTransf, false);
+        }));
+        WIN_LIEN_TIEP = 0;
+        return;
+    }
+
+    SoundManager::PlaySound(SoundConstanceId::WinGame5a3ddb4b00268);
+    SetTOTAL_PLAY_WIN(TOTAL_PLAY_WIN() + 1);
+    ++WIN_LIEN_TIEP;
+    SetActive(parts_.victoryTransf, true);
+    pending_.push_back(Delay(kWinBannerSeconds, [this] {
+        SetActive(parts_.victoryTransf, false);
+        SetActive(parts_.gameOverTransf, false);
+    }));
+
+    if (!IS_REVIEW() && ShouldAskReview()) {
+        SHOW_REVIEW_TODAY = true;
+        ShowReview();
+    }
+
+    if (typePress_ == kHard) {
+        const int hardId = LEVEL_HARD();
+        StoredBool::SetBool(HardModeKey(hardId), true);
+        ShowHelpPicture(true);
+        if (hardId < HardCount() - 1) {
+            pending_.push_back(Delay(kNextPuzzleSeconds, [this] { OfferNextPuzzle(); }));
+        }
+    }
+    SetTOTAL_PLAY_LOSE(0);
+}
+
+bool UIInroomView::ShouldAskReview() const {
+    if (TOTAL_PLAY_COUNT() <= RemoteInt("TotalPlayCount_1", 5) || SHOW_REVIEW_TODAY ||
+        TOTAL_PLAY_LOSE() == 0)
+        return false;
+    const long long first = RemoteInt("WinLienTiep_0", 3);
+    if (WIN_LIEN_TIEP == first)
+        return !(typePress_ == kHard && LEVEL_HARD() < RemoteInt("LevelHard_0", 3));
+    return WIN_LIEN_TIEP == RemoteInt("WinLienTiep_1", 7) ||
+           WIN_LIEN_TIEP == RemoteInt("WinLienTiep_2", 10);
+}
+
+void UIInroomView::OfferNextPuzzle() {
+    if (!GetNode().ActiveInHierarchy()) return;
+    UIManager::YesNoMessageBox(
+        LocalizationManager::GetText(LocalizationConstanceId::message_box_notification_popup_title),
+        LocalizationManager::GetText(LocalizationConstanceId::play_harder_level_title), [this] {
+            SetLEVEL_HARD(LEVEL_HARD() + 1);
+            Reload();
+        });
+}
+
+void UIInroomView::ShowReview() {
+    Log("ShowReview");
+    Quorin::xDebug::Log("requestFlowOperationRoutine");
+    host::Scene& scene = GetScene();
+    // The review information: refused while a review dialog is already waiting.
+    if (host::StoreReview::IsOpen(scene)) {
+        Quorin::xDebug::Log("review info error: RequestInProgress");
+        return;
+    }
+    host::StoreReview review(services_.openUrl,
+                             [](const std::string& message) { Quorin::xDebug::Log(message); });
+    review.Request(scene, services_.storeLink, services_.reviewTexts, [](bool success) {
+        if (!success) {
+            Quorin::xDebug::Log("review launch error: Declined");
+            return;
+        }
+        SetIS_REVIEW(true);
+    });
+}
+
+// --- Buttons and settings ----------------------------------------------------------------------
+
+void UIInroomView::PressReload() {
+    auto reload = [this] {
+        Reload();
+        Log("PressReload");
+    };
+    if (isChieuHet_ || moveCount_ == 0) {
+        reload();
+        return;
+    }
+    UIManager::YesNoMessageBox(
+        LocalizationManager::GetText(LocalizationConstanceId::notification_title),
+        LocalizationManager::GetText(LocalizationConstanceId::confirm_reload_room_title), reload);
+}
+
+void UIInroomView::PressLeaveRoom() {
+    if (isChieuHet_ || moveCount_ == 0) {
+        Leave();
+        return;
+    }
+    UIManager::YesNoMessageBox(
+        LocalizationManager::GetText(LocalizationConstanceId::notification_title),
+        LocalizationManager::GetText(LocalizationConstanceId::confirm_leave_room_title),
+        [this] { Leave(); });
+}
+
+void UIInroomView::PressHelp() {
+    if (typePress_ != kHard) return;
+    UIManager::HideAllView();
+    UIManager::HideAllPopup();
+    UIManager::ShowView(UIViewConstanceId::UIHelpRoomView, {LEVEL_HARD()});
+    Log("PressHelp_True");
+}
+
+void UIInroomView::PressLevel() {
+    if (inroomSettingHook_) inroomSettingHook_();
+    Log("PressLevel");
+}
+
+void UIInroomView::PressSetting() {
+    UIManager::ShowPopup(UIPopupConstanceId::UISettingPopup);
+    Log("PressSetting");
+}
+
+void UIInroomView::OnUpdateInroomSetting0(int colorId, int firstId, int levelId) {
+    if (typePress_ != kClassic && typePress_ != kHide) return;
+    SetCOLOR(colorId);
+    SetLEVEL(levelId);
+    if (typePress_ == kHide)
+        SetFIRST_HIDE(firstId);
+    else
+        SetFIRST_CLASSIC(firstId);
+    Reload();
+    Log("OnUpdateInroomSetting0" + std::to_string(colorId) + "_" + std::to_string(firstId) + "_" +
+        std::to_string(levelId));
+}
+
+void UIInroomView::OnUpdateInroomSetting1(int colorId, int levelId) {
+    if (typePress_ != kHard) return;
+    SetCOLOR(colorId);
+    SetLEVEL_HARD(levelId);
+    Reload();
+    Log("OnUpdateInroomSetting1_" + std::to_string(colorId) + "_" + std::to_string(levelId));
+}
+
+void UIInroomView::Log(std::string_view content) const {
+    if (services_.logCustom) services_.logCustom(UIViewConstanceId::UIInroomView, content, "");
+}
+
+int UIInroomView::WeakColor() const {
+    return UISettingPopup::WEAK_COLOR();
+}
+
+host::HandlerList<>& UIInroomView::OnUpdateWeakColor() {
+    return UISettingPopup::OnUpdateWeakColor();
+}
+
+// --- Stored values -----------------------------------------------------------------------------
 
 int UIInroomView::LEVEL() {
     return Read(kLevelKey, kDefaultLevel);

@@ -1,11 +1,41 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
-// The game screen. Its stored values: the level and side choices, the play statistics, the
-// review flag and the solved marker of each hard puzzle.
-class UIInroomView {
+#include "board/ChessLayout.h"
+#include "host/core/HandlerList.h"
+#include "host/core/Weak.h"
+#include "host/device/StoreReviewTexts.h"
+#include "host/device/UrlOpener.h"
+#include "host/scene/Node.h"
+#include "host/scene/RoutineHandle.h"
+#include "host/scene/Template.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/Text.h"
+#include "room/InroomHost.h"
+#include "room/PiecePalette.h"
+#include "ui/core/UIViewBase.h"
+#include "ui/core/ViewArgument.h"
+
+class ChineseChessRoomPopup;
+
+// The game screen of the three games against the bot: Classic, Hide and the hard puzzles. It
+// starts the board, shows the level title, restarts or leaves the game (asking first once a
+// move was made), counts finished games, plays the victory or defeat banner, marks a solved
+// puzzle and offers the next one, and decides when to ask for a store review. The player is
+// always Red at the bottom; the bot plays Black. Every press is reported with the screen's id
+// as the event name and the action as the content. It also owns the game's stored values:
+// the level and side choices, the play statistics, the review flag and the solved markers.
+class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
+                     public InroomHost,
+                     public PiecePalette {
   public:
     static constexpr std::string_view kLevelKey = "UIInroomView_LEVEL";
     static constexpr std::string_view kLevelHardKey = "UIInroomView_LEVEL_HARD";
@@ -19,6 +49,119 @@ class UIInroomView {
     static constexpr std::string_view kHardModeKeyPrefix = "UIInroomView_HardMode";
 
     static constexpr int kDefaultLevel = 4;
+    // The bot level of the hard puzzles: the strongest local one.
+    static constexpr int kHardBotLevel = 7;
+    static constexpr float kLoseBannerSeconds = 3.0f;
+    static constexpr float kWinBannerSeconds = 4.0f;
+    static constexpr float kNextPuzzleSeconds = 2.5f;
+
+    // The games, as the view argument gives them.
+    static constexpr int kClassic = 0;
+    static constexpr int kHide = 1;
+    static constexpr int kHard = 2;
+
+    // Reports a named event: event name, content, error.
+    using EventLog = std::function<void(std::string_view eventName, std::string_view content,
+                                        std::string_view error)>;
+    // An event attribute's value: an integer or a text.
+    using EventValue = std::variant<long long, std::string>;
+    using EventAttributes = std::vector<std::pair<std::string, EventValue>>;
+    // Reports an event with attributes, in their order.
+    using CustomEventLog =
+        std::function<void(std::string_view eventName, const EventAttributes& attributes)>;
+
+    // What the screen needs from the program; any part may be empty.
+    struct Services {
+        EventLog logCustom;
+        CustomEventLog customEvent;
+        // The store review: the dialog opens the store link through the opener.
+        host::UrlOpener openUrl;
+        std::string storeLink;
+        host::StoreReviewTexts reviewTexts;
+        // Deals the Hide game; empty: the host's random source.
+        ChessLayout::RandomRange random;
+    };
+
+    // The scene parts the screen drives, made by its layout.
+    struct Parts {
+        // Where the board is built when the screen joins its scene.
+        host::Node* roomParent = nullptr;
+        host::Text* levelTxt = nullptr;
+        host::Node* reloadBtn = nullptr;
+        host::Node* levelBtn = nullptr;
+        host::Node* helpBtn = nullptr;
+        host::Image* helpImg = nullptr;
+        host::Node* gameOverTransf = nullptr;
+        host::Node* victoryTransf = nullptr;
+        host::Node* loseTransf = nullptr;
+        // The banners' captions, which name the level or puzzle played.
+        host::Text* victoryTxt = nullptr;
+        host::Text* loseTxt = nullptr;
+    };
+
+    // The help button's pictures: [0] a solved puzzle, [1] an unsolved one.
+    static const std::array<std::string_view, 2> helpSprs;
+
+    // Games won in a row in this run; a defeat sets it to 0.
+    static inline int WIN_LIEN_TIEP = 0;
+    // The review prompt has been started in this run.
+    static inline bool SHOW_REVIEW_TODAY = false;
+    // The stored colour choice of the current game, read by the piece views.
+    static inline int TEMP_COLOR = 0;
+    // The player moves first in the current game.
+    static inline bool I_AM_FIRST = false;
+
+    explicit UIInroomView(Services services = {});
+    ~UIInroomView() override;
+
+    // Named "UIInroomView": the screen with its layout (InroomLayout).
+    static host::Template Make(Services services = {});
+
+    void SetParts(Parts parts) { parts_ = parts; }
+    // Opens the in-room settings panels (colour, who moves first, level or puzzle); they call
+    // OnUpdateInroomSetting0 or OnUpdateInroomSetting1 with the player's choice.
+    void SetInroomSettingHook(std::function<void()> hook) { inroomSettingHook_ = std::move(hook); }
+
+    // One int: the game (kClassic, kHide, kHard); starts it. Without an argument the screen
+    // keeps the game it has.
+    void OnCustomShow(const Quorin::MiniPopup::Core::InstantiateData& instantiateData) override;
+    void OnCustomHide() override;
+    // The back key: as the leave button.
+    void OnCustomForceClose() override;
+
+    // Builds and starts the game of TypePress().
+    void Reload();
+
+    // InroomHost.
+    int MoveCount() const override { return moveCount_; }
+    void SetMoveCount(int moveCount) override { moveCount_ = moveCount; }
+    void SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) override;
+
+    // PiecePalette.
+    int TempColor() const override { return TEMP_COLOR; }
+    int WeakColor() const override;
+    host::HandlerList<>& OnUpdateWeakColor() override;
+
+    void PressReload();
+    void PressLeaveRoom();
+    void PressHelp();
+    void PressLevel();
+    void PressSetting();
+    // The settings panels' choices; each applies only to its own games and restarts the game.
+    void OnUpdateInroomSetting0(int colorId, int firstId, int levelId);
+    void OnUpdateInroomSetting1(int colorId, int levelId);
+    // Starts the store review: a success sets IS_REVIEW, a failure is only logged.
+    void ShowReview();
+
+    int TypePress() const { return typePress_; }
+    bool IsChieuHet() const { return isChieuHet_; }
+    // The board; null before the screen joined its scene.
+    ChineseChessRoomPopup* Room() const { return room_.Get(); }
+    const Parts& GetParts() const { return parts_; }
+
+    // The level title: the text of `key` with "$level" replaced by `number`, written with
+    // "," between groups of three digits.
+    static std::string LevelTitle(std::string_view key, int number);
 
     // Bot level index of Classic and Hide games.
     static int LEVEL();
@@ -47,4 +190,36 @@ class UIInroomView {
 
     // The key of a hard puzzle's solved marker: the prefix and the id in plain decimal.
     static std::string HardModeKey(int hardId);
+
+  protected:
+    void OnCustomAwake() override;
+
+  private:
+    void StartClassic();
+    void StartHide();
+    void StartHard();
+    // The pieces of the current hard puzzle; none (with a debug message) when there is none.
+    static std::vector<std::unique_ptr<Chess>> HardPieces(int hardId);
+    // The number of hard puzzles, or -1 when the configuration cannot be reached.
+    static int HardCount();
+    void ShowLevelTitle(std::string_view key, int number);
+    void ShowHelpButton(bool shown);
+    void ShowHelpPicture(bool solved);
+    void HideBanners();
+    void StopPending();
+    // Whether this win starts the review prompt.
+    bool ShouldAskReview() const;
+    void OfferNextPuzzle();
+    void Leave();
+    void Log(std::string_view content) const;
+
+    Services services_;
+    Parts parts_;
+    host::Weak<ChineseChessRoomPopup> room_;
+    std::function<void()> inroomSettingHook_;
+    int typePress_ = -1;
+    bool isChieuHet_ = false;
+    int moveCount_ = 0;
+    // The banners' timed hides and the next-puzzle offer of the last game.
+    std::vector<host::RoutineHandle> pending_;
 };

@@ -1,0 +1,182 @@
+#include "screens/InroomLayout.h"
+
+#include <string>
+#include <vector>
+
+#include "art/ArtNames.h"
+#include "host/widgets/Button.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/RichText.h"
+#include "host/widgets/Text.h"
+#include "localization/LocalizationConstanceId.h"
+#include "localization/RichLocalizationComponent.h"
+#include "screens/SplashLayout.h"
+#include "screens/UILoseTransfController.h"
+#include "screens/UIWinTransfController.h"
+#include "ui/LayoutWidgets.h"
+#include "ui/SafeAreaComponent.h"
+#include "ui/UIViewConstanceId.h"
+
+namespace {
+
+using art::ArtNames;
+using localization::LocalizationConstanceId;
+using Quorin::MiniPopup::LayoutWidgets;
+
+host::Node& AddFilling(host::Node& parent, std::string_view name) {
+    host::Node& node = parent.CreateChild(std::string(name));
+    node.Layout().FillParent();
+    return node;
+}
+
+// A strip across its parent, `height` high, at its top (`top`) or bottom edge.
+host::Node& AddStrip(host::Node& parent, std::string_view name, float height, bool top,
+                     float offset) {
+    host::Node& strip = parent.CreateChild(std::string(name));
+    const float edge = top ? 1.0f : 0.0f;
+    strip.Layout().SetAnchors({0.0f, edge}, {1.0f, edge});
+    strip.Layout().pivot = {0.5f, edge};
+    strip.Layout().sizeDelta = {0.0f, height};
+    strip.Layout().anchoredPosition = {0.0f, top ? -offset : offset};
+    return strip;
+}
+
+// A button with a localised caption, placed in its strip at `anchorX` (0 left, 1 right).
+host::Button& AddButton(host::Node& strip, std::string_view name, std::string_view sprite,
+                        host::Vector2 size, std::string_view key, float anchorX, float x) {
+    host::Button& button =
+        LayoutWidgets::AddButton<host::RichText>(strip, std::string(name), sprite, size, "");
+    button.GetNode().Child(0).GetComponent<host::RichText>()->SetWrap(false);
+    button.GetNode().Child(0).AddComponent<Quorin::MiniLocalization::RichLocalizationComponent>(
+        std::string(key));
+    host::RectLayout& layout = button.GetNode().Layout();
+    layout.SetAnchors({anchorX, 0.5f}, {anchorX, 0.5f});
+    layout.pivot = {anchorX, 0.5f};
+    layout.anchoredPosition = {x, 0.0f};
+    return button;
+}
+
+void AddBar(host::Node& area, UIInroomView& view, UIInroomView::Parts& parts) {
+    constexpr float kMargin = 24.0f;
+    host::Node& bar = AddStrip(area, InroomLayout::kBar, InroomLayout::kBarHeight, true, 0.0f);
+    host::Button& leave = AddButton(bar, InroomLayout::kLeaveButton, ArtNames::kButtonRed,
+                                    InroomLayout::kBarButtonSize,
+                                    LocalizationConstanceId::leave_room_btn, 0.0f, kMargin);
+    leave.Clicked().Add([&view] { view.PressLeaveRoom(); });
+    host::Button& setting = AddButton(bar, InroomLayout::kSettingButton, ArtNames::kButtonGreen,
+                                      InroomLayout::kBarButtonSize,
+                                      LocalizationConstanceId::setting_btn, 1.0f, -kMargin);
+    setting.Clicked().Add([&view] { view.PressSetting(); });
+    for (host::Button* button : {&leave, &setting}) {
+        button->GetNode().Child(0).GetComponent<host::RichText>()->SetFontSize(
+            InroomLayout::kBarFontSize);
+    }
+
+    host::Image& plate = LayoutWidgets::AddSliced(bar, std::string(InroomLayout::kLevelTitle),
+                                                  ArtNames::kPanelDark, InroomLayout::kTitleSize);
+    auto& title =
+        LayoutWidgets::AddText<host::Text>(plate.GetNode(), "Text", InroomLayout::kTitleFontSize,
+                                           LayoutWidgets::kInkOnDark, {12.0f, 6.0f}, {12.0f, 6.0f});
+    title.SetBold(true);
+    title.SetWrap(false);
+    parts.levelTxt = &title;
+}
+
+void AddFooter(host::Node& area, UIInroomView& view, UIInroomView::Parts& parts) {
+    const host::Vector2 size = InroomLayout::kFooterButtonSize;
+    host::Node& footer =
+        AddStrip(area, InroomLayout::kFooter, size.y, false, InroomLayout::kFooterBottom);
+    host::Button& reload = AddButton(footer, InroomLayout::kReloadButton, ArtNames::kButtonBlue,
+                                     size, LocalizationConstanceId::reload_btn, 0.5f, 0.0f);
+    reload.Clicked().Add([&view] { view.PressReload(); });
+    parts.reloadBtn = &reload.GetNode();
+    host::Button& level = AddButton(footer, InroomLayout::kLevelButton, ArtNames::kButtonGreen,
+                                    size, LocalizationConstanceId::level_title, 0.5f, 0.0f);
+    level.Clicked().Add([&view] { view.PressLevel(); });
+    parts.levelBtn = &level.GetNode();
+    host::Button& help = AddButton(footer, InroomLayout::kHelpButton, UIInroomView::helpSprs[1],
+                                   size, LocalizationConstanceId::help_btn, 0.5f, 0.0f);
+    help.Clicked().Add([&view] { view.PressHelp(); });
+    parts.helpBtn = &help.GetNode();
+    parts.helpImg = help.GetNode().GetComponent<host::Image>();
+    InroomLayout::PlaceFooter(parts);
+}
+
+// A banner picture whose caption names the level played.
+host::Node& AddBanner(host::Node& parent, std::string_view sprite, host::Text*& caption) {
+    host::Image& banner = LayoutWidgets::AddSliced(parent, std::string(InroomLayout::kIcon), sprite,
+                                                   InroomLayout::kResultSize);
+    auto& text = LayoutWidgets::AddText<host::Text>(banner.GetNode(), "Caption", 48.0f,
+                                                    LayoutWidgets::kInkOnDark, {30.0f, 10.0f},
+                                                    {30.0f, 16.0f});
+    text.SetBold(true);
+    text.SetWrap(false);
+    caption = &text;
+    return banner.GetNode();
+}
+
+// The result layer over the whole screen; it lets taps through to the buttons below.
+void AddResults(host::Node& root, UIInroomView::Parts& parts) {
+    host::Node& layer = AddFilling(root, InroomLayout::kGameOver);
+    layer.AddComponent<host::Image>().SetColor(host::Color(0.0f, 0.0f, 0.0f, 0.35f));
+    parts.gameOverTransf = &layer;
+
+    host::Node& victory = layer.CreateChild(std::string(InroomLayout::kVictory));
+    victory.SetSize({InroomLayout::kLightSize, InroomLayout::kLightSize});
+    victory.SetLocalPosition({0.0f, InroomLayout::kResultY});
+    host::Node& light = victory.CreateChild(std::string(InroomLayout::kLight));
+    light.SetSize({InroomLayout::kLightSize, InroomLayout::kLightSize});
+    auto& glow = light.AddComponent<host::Image>();
+    glow.SetSprite(std::string(ArtNames::kSelection));
+    glow.SetPreserveAspect(true);
+    auto& win = victory.AddComponent<UIWinTransfController>();
+    win.SetLightImg(&light);
+    win.SetIconImg(&AddBanner(victory, ArtNames::kButtonGold, parts.victoryTxt));
+    parts.victoryTransf = &victory;
+
+    host::Node& lose = layer.CreateChild(std::string(InroomLayout::kLose));
+    lose.SetSize(InroomLayout::kResultSize);
+    lose.SetLocalPosition({0.0f, InroomLayout::kResultY});
+    lose.AddComponent<UILoseTransfController>().SetIconImg(
+        &AddBanner(lose, ArtNames::kButtonGray, parts.loseTxt));
+    parts.loseTransf = &lose;
+
+    victory.SetActive(false);
+    lose.SetActive(false);
+    layer.SetActive(false);
+}
+
+}  // namespace
+
+std::unique_ptr<host::Node> InroomLayout::Build(const UIInroomView::Services& services) {
+    auto root = std::make_unique<host::Node>(
+        std::string(Quorin::MiniPopup::UIViewConstanceId::UIInroomView));
+    root->Layout().FillParent();
+    auto& background = root->AddComponent<host::Image>();
+    background.SetColor(SplashLayout::kBackground);
+    background.SetRaycastTarget(true);
+
+    UIInroomView::Parts parts;
+    parts.roomParent = &AddFilling(*root, kRoom);
+    auto& view = root->AddComponent<UIInroomView>(services);
+
+    host::Node& area = AddFilling(*root, kSafeArea);
+    area.AddComponent<Quorin::MiniPopup::SafeAreaComponent>();
+    AddBar(area, view, parts);
+    AddFooter(area, view, parts);
+    AddResults(*root, parts);
+    view.SetParts(parts);
+    return root;
+}
+
+void InroomLayout::PlaceFooter(const UIInroomView::Parts& parts) {
+    std::vector<host::Node*> shown;
+    for (host::Node* button : {parts.reloadBtn, parts.levelBtn, parts.helpBtn})
+        if (button != nullptr && button->ActiveSelf()) shown.push_back(button);
+    const float step = kFooterButtonSize.x + kFooterGap;
+    float x = -0.5f * step * static_cast<float>(shown.empty() ? 0 : shown.size() - 1);
+    for (host::Node* button : shown) {
+        button->Layout().anchoredPosition = {x, 0.0f};
+        x += step;
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "host/core/Vector2.h"
+#include "host/scene/Node.h"
+#include "screens/UIInroomView.h"
+
+// The game screen's look for a 720 x 1280 screen: a dark wooden background, the board in the
+// middle (built by RoomLayout when the screen joins its scene), along the top of the safe area
+// the leave button, the level title and the settings button, along the bottom the restart,
+// level and (hard puzzles only) solution buttons, and over everything the result layer with
+// the victory and the defeat banners. Captions follow the chosen language.
+struct InroomLayout {
+    static constexpr float kBarHeight = 120.0f;
+    static constexpr host::Vector2 kBarButtonSize{196.0f, 80.0f};
+    static constexpr float kBarFontSize = 28.0f;
+    static constexpr host::Vector2 kTitleSize{260.0f, 80.0f};
+    static constexpr host::Vector2 kFooterButtonSize{200.0f, 90.0f};
+    static constexpr float kFooterBottom = 60.0f;
+    static constexpr float kFooterGap = 24.0f;
+    static constexpr float kTitleFontSize = 36.0f;
+    // The result banners sit over Black's half, clear of the board's checkmate banner.
+    static constexpr float kResultY = 250.0f;
+    static constexpr host::Vector2 kResultSize{380.0f, 120.0f};
+    static constexpr float kLightSize = 440.0f;
+
+    // Node names below the screen: "SafeArea/Bar/LeaveButton", "SafeArea/Footer/HelpButton",
+    // "GameOver/Victory/Icon".
+    static constexpr std::string_view kRoom = "Room";
+    static constexpr std::string_view kSafeArea = "SafeArea";
+    static constexpr std::string_view kBar = "Bar";
+    static constexpr std::string_view kFooter = "Footer";
+    static constexpr std::string_view kLeaveButton = "LeaveButton";
+    static constexpr std::string_view kLevelTitle = "LevelTitle";
+    static constexpr std::string_view kSettingButton = "SettingButton";
+    static constexpr std::string_view kReloadButton = "ReloadButton";
+    static constexpr std::string_view kLevelButton = "LevelButton";
+    static constexpr std::string_view kHelpButton = "HelpButton";
+    static constexpr std::string_view kGameOver = "GameOver";
+    static constexpr std::string_view kVictory = "Victory";
+    static constexpr std::string_view kLose = "Lose";
+    static constexpr std::string_view kLight = "Light";
+    static constexpr std::string_view kIcon = "Icon";
+
+    // A detached screen named "UIInroomView" holding a UIInroomView with `services`, its
+    // buttons bound to the screen's handlers.
+    static std::unique_ptr<host::Node> Build(const UIInroomView::Services& services);
+    // Centres the footer's shown buttons in a row (the help button shows only in hard games).
+    static void PlaceFooter(const UIInroomView::Parts& parts);
+};

@@ -1,0 +1,205 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "config/ConfigGameLoader.h"
+#include "config/GameManager.h"
+#include "config/RemoteValues.h"
+#include "host/audio/PlayedClip.h"
+#include "localization/ConfiguredLanguages.h"
+#include "localization/LocalizationManager.h"
+#include "localization/SystemLanguage.h"
+#include "room/ChessController.h"
+#include "room/ChineseChessRoomPopup.h"
+#include "room/DebugController.h"
+#include "screens/UIInroomView.h"
+#include "sound/SoundConstanceId.h"
+#include "sound/SoundManager.h"
+#include "tests/support/InstalledStores.h"
+#include "tests/support/driver/HeadlessDriver.h"
+#include "ui/StandardUI.h"
+#include "ui/UIManager.h"
+#include "ui/UIMessageFloatController.h"
+#include "ui/UIViewConstanceId.h"
+#include "ui/UIYesNoMessageBoxPopup.h"
+
+namespace inroomtest {
+
+// The hard puzzles of the tests, numbered 0 to 9: 0 Red mates in one (i4 to i9), 1 names a
+// third Red rook, 2 places nothing, the others are the opening position.
+inline const std::vector<std::string> kPuzzles = {
+    "3k5/R8/9/9/9/8R/9/9/9/4K4 w - i4i9",
+    "3k5/9/9/9/9/9/9/9/9/RRR1K4 w - a0a1",
+    "xyz w - a0a1",
+};
+inline constexpr std::string_view kOpening =
+    "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR";
+
+class PuzzlePack : public Config::RemoteValues {
+  public:
+    std::vector<std::string> KeysByPrefix(std::string_view prefix) const override {
+        return prefix == "Hard_FEN_Pack_" ? std::vector<std::string>{"Hard_FEN_Pack_0"}
+                                          : std::vector<std::string>{};
+    }
+    std::string ValueOf(std::string_view key) const override {
+        if (key != "Hard_FEN_Pack_0") return {};
+        nlohmann::json pack;
+        for (int i = 0; i < 10; ++i) {
+            pack["Fen" + std::to_string(i)] = i < static_cast<int>(kPuzzles.size())
+                                                  ? kPuzzles[i]
+                                                  : std::string(kOpening) + " w - h2e2";
+        }
+        return pack.dump();
+    }
+};
+
+// A headless scene with the managers the game screen uses (configuration with the bot table
+// and the test puzzles, texts in English, sounds into silent audio, the view manager with the
+// standard popups) and the game screen registered, on a manual clock. The screen's reports and
+// the store links it opened are recorded.
+class InroomFixture {
+  public:
+    explicit InroomFixture(bool video = false)
+        : driver_(xqtest::DriverOptions{.video = video},
+                  Quorin::MiniSound::SoundManager::MixerRouting()) {
+        UIInroomView::WIN_LIEN_TIEP = 0;
+        UIInroomView::SHOW_REVIEW_TODAY = false;
+        const auto& clips = Quorin::MiniSound::SoundConstanceId::kAllClips;
+        const std::vector<std::string> clipNames(clips.begin(), clips.end());
+        for (const std::string& clip : clipNames)
+            driver_.Audio().AddClip(clip, 0.5);
+        host::Node& root = driver_.Scene().Root();
+        host::Node& managers = root.CreateChild("Managers");
+        Config::ConfigGame config(
+            Config::ConfigGameLoader::LoadFile(std::string(XQ_ASSET_DIR) + "/config/game.json"),
+            [this]() -> const Config::RemoteValues* { return &pack_; });
+        gameManager = &managers.CreateChild("GameManager")
+                           .AddComponent<GameManager>(std::move(config), nullptr,
+                                                      [] { return std::string("test-device"); });
+        gameManager->ConfigGame().OnLoadingDone();
+        auto languages = Quorin::MiniLocalization::ConfiguredLanguages::Load(
+            std::string(XQ_ASSET_DIR) + "/localization");
+        managers.CreateChild("LocalizationManager")
+            .AddComponent<Quorin::MiniLocalization::LocalizationManager>(
+                std::move(languages).Value());
+        Quorin::MiniLocalization::LocalizationManager::ChooseLanguage(
+            static_cast<int>(Quorin::MiniLocalization::SystemLanguage::English));
+        managers.CreateChild("SoundManager")
+            .AddComponent<Quorin::MiniSound::SoundManager>(driver_.Audio(), clipNames);
+
+        UIInroomView::Services services;
+        services.logCustom = [this](std::string_view event, std::string_view content,
+                                    std::string_view) {
+            logs.emplace_back(std::string(event) + ":" + std::string(content));
+        };
+        services.customEvent = [this](std::string_view event,
+                                      const UIInroomView::EventAttributes& attributes) {
+            events.emplace_back(std::string(event), attributes);
+        };
+        services.openUrl = [this](std::string_view url) {
+            opened.emplace_back(url);
+            return true;
+        };
+        services.storeLink = "https://store.example/xiangqi";
+        services.reviewTexts = {"Rate us", "Do you like the game?", "Rate", "Later"};
+        services.random = [this](int min, int max) {
+            seed_ = seed_ * 1103515245u + 12345u;
+            return min + static_cast<int>((seed_ >> 8) % static_cast<uint32_t>(max - min));
+        };
+        Quorin::MiniPopup::UIManagerSettings settings;
+        settings.showSplashOnInit = false;
+        settings.viewTemplates = {UIInroomView::Make(std::move(services))};
+        ui = Quorin::MiniPopup::StandardUI::Install(root, std::move(settings));
+        driver_.AdvanceFrames(2);
+    }
+
+    ~InroomFixture() {
+        if (view != nullptr && view->Room() != nullptr) view->Room()->StopBotTurn();
+        driver_.AdvanceFrames(1);
+    }
+
+    xqtest::HeadlessDriver& Driver() { return driver_; }
+
+    // Shows the game screen with a game (0 Classic, 1 Hide, 2 Hard) and lets it settle.
+    UIInroomView& Show(int game) {
+        driver_.Audio().TakePlayed();
+        view = dynamic_cast<UIInroomView*>(Quorin::MiniPopup::UIManager::ShowView(
+            Quorin::MiniPopup::UIViewConstanceId::UIInroomView, {game}));
+        EXPECT_NE(view, nullptr);
+        driver_.AdvanceFrames(2);
+        return *view;
+    }
+    ChineseChessRoomPopup& Room() const { return *view->Room(); }
+
+    ChessController* ViewOn(CustomVector2 square) const {
+        for (ChessController* piece : Room().ChessControllers()) {
+            if (piece->Item() != nullptr && piece->GetNode().ActiveSelf() &&
+                piece->Item()->currentPosition == square)
+                return piece;
+        }
+        return nullptr;
+    }
+    // A player's move by two taps through the scene's input, then the slide.
+    bool Play(CustomVector2 from, CustomVector2 to) {
+        ChessController* piece = ViewOn(from);
+        if (piece == nullptr || !driver_.TapPath(piece->GetNode().Path())) return false;
+        for (DebugController* marker : Room().DebugControllers()) {
+            if (!marker->GetNode().ActiveSelf() || !(marker->Item() == to)) continue;
+            if (!driver_.TapPath(marker->GetNode().Path())) return false;
+            driver_.AdvanceSeconds(0.2f);
+            return true;
+        }
+        return false;
+    }
+    // Taps a node of the screen by its path below the screen.
+    bool Tap(std::string_view path) {
+        return driver_.TapPath(view->GetNode().Path() + "/" + std::string(path));
+    }
+
+    // The yes/no box on top of the popups, if one is shown.
+    UIYesNoMessageBoxPopup* YesNoBox() const {
+        const auto stack = ui.manager->PopupStack();
+        if (stack.empty() || stack.back() == nullptr) return nullptr;
+        auto* box = dynamic_cast<UIYesNoMessageBoxPopup*>(stack.back());
+        return box != nullptr && box->GetNode().ActiveSelf() ? box : nullptr;
+    }
+    // The notice banner's text while it is shown, else empty.
+    std::string Banner() const {
+        if (ui.banner == nullptr || !ui.banner->GetNode().ActiveInHierarchy()) return {};
+        return ui.banner->MessageText() != nullptr ? ui.banner->MessageText()->GetText() : "";
+    }
+    int PlayedCount(std::string_view clip) {
+        int count = 0;
+        for (const host::PlayedClip& played : driver_.Audio().Played())
+            if (played.clip == clip) ++count;
+        return count;
+    }
+    bool Logged(std::string_view content) const {
+        for (const std::string& line : logs)
+            if (line == "UIInroomView:" + std::string(content)) return true;
+        return false;
+    }
+
+    GameManager* gameManager = nullptr;
+    Quorin::MiniPopup::StandardUIObjects ui;
+    UIInroomView* view = nullptr;
+    std::vector<std::string> logs;
+    std::vector<std::pair<std::string, UIInroomView::EventAttributes>> events;
+    std::vector<std::string> opened;
+
+  private:
+    xqtest::InstalledStores stores_;
+    PuzzlePack pack_;
+    uint32_t seed_ = 7;
+    xqtest::HeadlessDriver driver_;
+};
+
+}  // namespace inroomtest

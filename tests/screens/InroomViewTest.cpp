@@ -1,0 +1,400 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "config/StoredBool.h"
+#include "host/device/StoreReview.h"
+#include "localization/LocalizationConstanceId.h"
+#include "screens/InroomLayout.h"
+#include "screens/UILoseTransfController.h"
+#include "tests/screens/InroomFixture.h"
+
+namespace {
+
+using inroomtest::InroomFixture;
+using localization::LocalizationConstanceId;
+using Quorin::MiniLocalization::LocalizationManager;
+using Quorin::MiniSound::SoundConstanceId;
+
+std::string Text(std::string_view key) {
+    return LocalizationManager::GetText(key);
+}
+
+int PiecesOnBoard(const ChineseChessRoomPopup& room) {
+    int count = 0;
+    for (const auto& row : room.Grid())
+        for (const Chess* chess : row)
+            count += chess != nullptr ? 1 : 0;
+    return count;
+}
+
+bool Shown(const host::Node* node) {
+    return node != nullptr && node->ActiveInHierarchy();
+}
+
+TEST(InroomView, ClassicWithNothingStoredIsRedToMoveAtLevelFive) {
+    InroomFixture game;
+    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    const ChineseChessRoomPopup& room = game.Room();
+    EXPECT_EQ(room.Mode(), ChineseChessMode::Classic);
+    EXPECT_EQ(room.CurrentTeam(), Team::Red);
+    EXPECT_EQ(room.BotTeam(), Team::Black);
+    EXPECT_EQ(room.BotLv(), 4);
+    EXPECT_FALSE(room.IsReverse());
+    EXPECT_EQ(PiecesOnBoard(room), 32);
+    EXPECT_EQ(view.GetParts().levelTxt->GetText(), "Level 5");
+    EXPECT_FALSE(Shown(view.GetParts().helpBtn));
+    EXPECT_EQ(game.Banner(), Text(LocalizationConstanceId::your_turn_title));
+    EXPECT_EQ(game.PlayedCount(SoundConstanceId::Tap02), 1);
+    EXPECT_EQ(game.PlayedCount(SoundConstanceId::JoinRoom59caf5ea85aff), 1);
+    EXPECT_TRUE(UIInroomView::I_AM_FIRST);
+}
+
+TEST(InroomView, BotMovesFirstWhenChosen) {
+    InroomFixture game;
+    UIInroomView::SetFIRST_CLASSIC(1);
+    game.Show(UIInroomView::kClassic);
+    EXPECT_EQ(game.Room().CurrentTeam(), Team::Black);
+    EXPECT_TRUE(game.Room().IsBotTurnRunning());
+    EXPECT_EQ(game.Banner(), "");
+    EXPECT_FALSE(UIInroomView::I_AM_FIRST);
+}
+
+TEST(InroomView, HideDealsEveryPieceButTheKingsFaceDown) {
+    InroomFixture game;
+    UIInroomView::SetLEVEL(1);
+    game.Show(UIInroomView::kHide);
+    EXPECT_EQ(game.Room().Mode(), ChineseChessMode::Hide);
+    EXPECT_EQ(game.Room().BotLv(), 1);
+    int faceDown = 0;
+    for (const auto& row : game.Room().Grid())
+        for (const Chess* chess : row)
+            faceDown += chess != nullptr && !chess->IsShow ? 1 : 0;
+    EXPECT_EQ(faceDown, 30);
+}
+
+TEST(InroomView, LevelTitleGroupsDigits) {
+    InroomFixture game;
+    EXPECT_EQ(UIInroomView::LevelTitle(LocalizationConstanceId::level_title_txt, 1234567),
+              "Level 1,234,567");
+    EXPECT_EQ(UIInroomView::LevelTitle(LocalizationConstanceId::level_hard_detail_txt, 100),
+              "Puzzle 100");
+}
+
+struct HardCase {
+    int levelHard;
+    int pieces;
+    std::string title;
+};
+
+class InroomHard : public testing::TestWithParam<HardCase> {};
+
+// Puzzle 1 names a third Red rook, puzzle 2 places nothing, there is no puzzle 42.
+TEST_P(InroomHard, PlacesThePuzzleAgainstLevelSeven) {
+    InroomFixture game;
+    UIInroomView::SetLEVEL_HARD(GetParam().levelHard);
+    UIInroomView& view = game.Show(UIInroomView::kHard);
+    EXPECT_EQ(game.Room().Mode(), ChineseChessMode::Classic);
+    EXPECT_EQ(game.Room().CurrentTeam(), Team::Red);
+    EXPECT_EQ(game.Room().BotLv(), UIInroomView::kHardBotLevel);
+    EXPECT_EQ(PiecesOnBoard(game.Room()), GetParam().pieces);
+    EXPECT_EQ(view.GetParts().levelTxt->GetText(), GetParam().title);
+    EXPECT_TRUE(Shown(view.GetParts().helpBtn));
+}
+
+INSTANTIATE_TEST_SUITE_P(Puzzles, InroomHard,
+                         testing::Values(HardCase{0, 4, "Puzzle 1"}, HardCase{1, 4, "Puzzle 2"},
+                                         HardCase{2, 0, "Puzzle 3"}, HardCase{42, 0, "Puzzle 43"},
+                                         HardCase{3, 32, "Puzzle 4"}));
+
+TEST(InroomView, OverFullPuzzleLeavesTheThirdRooksSquareEmpty) {
+    InroomFixture game;
+    UIInroomView::SetLEVEL_HARD(1);
+    game.Show(UIInroomView::kHard);
+    const ChessGrid& grid = game.Room().Grid();
+    ASSERT_NE(grid[9][0], nullptr);
+    ASSERT_NE(grid[9][1], nullptr);
+    EXPECT_EQ(grid[9][0]->chineseChessType, ChineseChessType::Rook);
+    EXPECT_EQ(grid[9][1]->chineseChessType, ChineseChessType::Rook);
+    EXPECT_EQ(grid[9][2], nullptr);
+    ASSERT_NE(grid[9][4], nullptr);
+    EXPECT_EQ(grid[9][4]->Id, -17);
+}
+
+enum class Press { Reload, Leave, BackKey };
+
+struct ConfirmCase {
+    Press press;
+    bool moved;
+};
+
+class InroomConfirm : public testing::TestWithParam<ConfirmCase> {};
+
+// Before any move the buttons act at once; after one a yes/no box asks first.
+TEST_P(InroomConfirm, AsksOnceAMoveWasMade) {
+    InroomFixture game;
+    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    if (GetParam().moved) {
+        ASSERT_TRUE(game.Play({7, 7}, {4, 7}));
+        EXPECT_EQ(view.MoveCount(), 1);
+        game.Room().StopBotTurn();
+    }
+    const std::string footer = std::string(InroomLayout::kSafeArea) + "/";
+    switch (GetParam().press) {
+        case Press::Reload:
+            ASSERT_TRUE(game.Tap(footer + "Footer/" + std::string(InroomLayout::kReloadButton)));
+            break;
+        case Press::Leave:
+            ASSERT_TRUE(game.Tap(footer + "Bar/" + std::string(InroomLayout::kLeaveButton)));
+            break;
+        case Press::BackKey:
+            view.OnCustomForceClose();
+            break;
+    }
+    const std::string action = GetParam().press == Press::Reload ? "PressReload" : "LeaveRoom";
+    if (GetParam().moved) {
+        UIYesNoMessageBoxPopup* box = game.YesNoBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(game.Logged(action));
+        box->PressOk();
+        game.Driver().AdvanceFrames(2);
+    } else {
+        EXPECT_EQ(game.YesNoBox(), nullptr);
+    }
+    EXPECT_TRUE(game.Logged(action));
+    if (GetParam().press == Press::Reload) {
+        EXPECT_EQ(view.MoveCount(), 0);
+        EXPECT_EQ(game.Room().LastMoveLst().size(), 0u);
+        EXPECT_TRUE(view.GetNode().ActiveInHierarchy());
+    } else {
+        EXPECT_FALSE(view.GetNode().ActiveInHierarchy());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, InroomConfirm,
+                         testing::Values(ConfirmCase{Press::Reload, false},
+                                         ConfirmCase{Press::Reload, true},
+                                         ConfirmCase{Press::Leave, false},
+                                         ConfirmCase{Press::Leave, true},
+                                         ConfirmCase{Press::BackKey, true}));
+
+long long IntAttribute(const UIInroomView::EventAttributes& attributes, std::size_t i) {
+    return std::get<long long>(attributes.at(i).second);
+}
+
+TEST(InroomView, SolvingAPuzzleCountsTheWinAndOffersTheNext) {
+    InroomFixture game;
+    UIInroomView& view = game.Show(UIInroomView::kHard);
+    ASSERT_TRUE(game.Play({8, 5}, {8, 0}));
+    game.Driver().AdvanceSeconds(0.5f);
+    EXPECT_TRUE(view.IsChieuHet());
+    EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 1);
+    EXPECT_EQ(UIInroomView::TOTAL_PLAY_WIN(), 1);
+    EXPECT_EQ(UIInroomView::TOTAL_PLAY_LOSE(), 0);
+    EXPECT_EQ(UIInroomView::WIN_LIEN_TIEP, 1);
+    EXPECT_TRUE(StoredBool::GetBool(UIInroomView::HardModeKey(0), false));
+    EXPECT_EQ(view.GetParts().helpImg->Sprite(), UIInroomView::helpSprs[0]);
+    EXPECT_EQ(game.PlayedCount(SoundConstanceId::WinGame5a3ddb4b00268), 1);
+
+    ASSERT_EQ(game.events.size(), 1u);
+    const auto& [name, attributes] = game.events[0];
+    EXPECT_EQ(name, "UIInroomView");
+    ASSERT_EQ(attributes.size(), 5u);
+    const char* names[] = {"PlayCount", "IsWin", "Win", "Lose", "Level"};
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(attributes[i].first, names[i]);
+    EXPECT_EQ(IntAttribute(attributes, 0), 1);
+    EXPECT_EQ(std::get<std::string>(attributes[1].second), "True");
+    EXPECT_EQ(IntAttribute(attributes, 2), 0);
+    EXPECT_EQ(IntAttribute(attributes, 3), 0);
+    EXPECT_EQ(IntAttribute(attributes, 4), 0);
+
+    // The victory banner turns its light while shown.
+    const UIInroomView::Parts& parts = view.GetParts();
+    EXPECT_TRUE(Shown(parts.gameOverTransf));
+    EXPECT_TRUE(Shown(parts.victoryTransf));
+    EXPECT_FALSE(Shown(parts.loseTransf));
+    host::Node* light = parts.victoryTransf->FindInDescendants(InroomLayout::kLight);
+    ASSERT_NE(light, nullptr);
+    EXPECT_NE(light->LocalRotation(), 0.0f);
+
+    EXPECT_EQ(game.YesNoBox(), nullptr);
+    game.Driver().AdvanceSeconds(2.1f);
+    UIYesNoMessageBoxPopup* box = game.YesNoBox();
+    ASSERT_NE(box, nullptr);
+
+    // The banners go after four seconds, and the light stops with them.
+    game.Driver().AdvanceSeconds(1.5f);
+    EXPECT_FALSE(Shown(parts.victoryTransf));
+    EXPECT_FALSE(Shown(parts.gameOverTransf));
+    const float stopped = light->LocalRotation();
+    game.Driver().AdvanceSeconds(0.5f);
+    EXPECT_EQ(light->LocalRotation(), stopped);
+
+    box->PressOk();
+    game.Driver().AdvanceFrames(2);
+    EXPECT_EQ(UIInroomView::LEVEL_HARD(), 1);
+    EXPECT_FALSE(view.IsChieuHet());
+    EXPECT_EQ(view.GetParts().levelTxt->GetText(), "Puzzle 2");
+    EXPECT_EQ(view.GetParts().helpImg->Sprite(), UIInroomView::helpSprs[1]);
+}
+
+TEST(InroomView, DefeatCountsTheLossAndEndsTheRun) {
+    InroomFixture game;
+    UIInroomView::SetTOTAL_PLAY_WIN(3);
+    UIInroomView::SetTOTAL_PLAY_LOSE(1);
+    UIInroomView::WIN_LIEN_TIEP = 2;
+    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    view.SetChieuHet(true, false, true);
+    EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 1);
+    EXPECT_EQ(UIInroomView::TOTAL_PLAY_LOSE(), 2);
+    EXPECT_EQ(UIInroomView::TOTAL_PLAY_WIN(), 3);
+    EXPECT_EQ(UIInroomView::WIN_LIEN_TIEP, 0);
+    ASSERT_EQ(game.events.size(), 1u);
+    const auto& attributes = game.events[0].second;
+    EXPECT_EQ(std::get<std::string>(attributes[1].second), "False");
+    EXPECT_EQ(IntAttribute(attributes, 2), 3);
+    EXPECT_EQ(IntAttribute(attributes, 3), 1);
+    EXPECT_EQ(IntAttribute(attributes, 4), 4);
+
+    const UIInroomView::Parts& parts = view.GetParts();
+    game.Driver().AdvanceSeconds(0.3f);
+    EXPECT_TRUE(Shown(parts.loseTransf));
+    EXPECT_FALSE(Shown(parts.victoryTransf));
+    host::Node* icon = parts.loseTransf->FindInDescendants(InroomLayout::kIcon);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_GT(icon->LocalRotation(), UILoseTransfController::kFromDegrees);
+    game.Driver().AdvanceSeconds(2.8f);
+    EXPECT_FALSE(Shown(parts.loseTransf));
+    EXPECT_FALSE(Shown(parts.gameOverTransf));
+    EXPECT_EQ(game.PlayedCount(SoundConstanceId::LoseGame5a0e89f1c58a0), 1);
+}
+
+TEST(InroomView, UntrackedEndCountsNothing) {
+    InroomFixture game;
+    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    view.SetChieuHet(true, true, false);
+    EXPECT_TRUE(view.IsChieuHet());
+    EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 0);
+    EXPECT_TRUE(game.events.empty());
+    EXPECT_FALSE(Shown(view.GetParts().gameOverTransf));
+}
+
+struct NextCase {
+    int levelHard;
+    bool offered;
+};
+
+class InroomNextPuzzle : public testing::TestWithParam<NextCase> {};
+
+// Ten puzzles numbered 0 to 9: the last one is marked solved but offers nothing.
+TEST_P(InroomNextPuzzle, OffersTheNextUnlessLast) {
+    InroomFixture game;
+    UIInroomView::SetLEVEL_HARD(GetParam().levelHard);
+    UIInroomView& view = game.Show(UIInroomView::kHard);
+    view.SetChieuHet(true, true, true);
+    EXPECT_TRUE(StoredBool::GetBool(UIInroomView::HardModeKey(GetParam().levelHard), false));
+    game.Driver().AdvanceSeconds(2.6f);
+    EXPECT_EQ(game.YesNoBox() != nullptr, GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Puzzles, InroomNextPuzzle,
+                         testing::Values(NextCase{8, true}, NextCase{9, false}));
+
+TEST(InroomView, HelpOpensTheHelpRoomSolvedOrNot) {
+    for (const bool solved : {false, true}) {
+        InroomFixture game;
+        StoredBool::SetBool(UIInroomView::HardModeKey(0), solved);
+        UIInroomView& view = game.Show(UIInroomView::kHard);
+        EXPECT_EQ(view.GetParts().helpImg->Sprite(), UIInroomView::helpSprs[solved ? 0 : 1]);
+        ASSERT_TRUE(game.Tap(std::string(InroomLayout::kSafeArea) + "/Footer/" +
+                             std::string(InroomLayout::kHelpButton)));
+        EXPECT_TRUE(game.Logged("PressHelp_True"));
+        EXPECT_FALSE(view.GetNode().ActiveInHierarchy());
+    }
+}
+
+TEST(InroomView, SettingsApplyToTheirOwnGamesAndRestart) {
+    InroomFixture game;
+    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    view.OnUpdateInroomSetting1(1, 5);
+    EXPECT_EQ(UIInroomView::LEVEL_HARD(), 0);
+    view.OnUpdateInroomSetting0(1, 0, 2);
+    EXPECT_EQ(UIInroomView::COLOR(), 1);
+    EXPECT_EQ(UIInroomView::TEMP_COLOR, 1);
+    EXPECT_EQ(UIInroomView::LEVEL(), 2);
+    EXPECT_EQ(game.Room().BotLv(), 2);
+    EXPECT_EQ(view.GetParts().levelTxt->GetText(), "Level 3");
+    EXPECT_TRUE(game.Logged("OnUpdateInroomSetting01_0_2"));
+}
+
+struct ReviewCase {
+    const char* name;
+    int finishedBefore;
+    int losesBefore;
+    int streakBefore;
+    int game;
+    int levelHard;
+    bool reviewed;
+    bool askedToday;
+    bool asks;
+};
+
+class InroomReview : public testing::TestWithParam<ReviewCase> {};
+
+TEST_P(InroomReview, DecidesOnAWin) {
+    const ReviewCase& c = GetParam();
+    InroomFixture game;
+    UIInroomView::SetTOTAL_PLAY_COUNT(c.finishedBefore);
+    UIInroomView::SetTOTAL_PLAY_LOSE(c.losesBefore);
+    UIInroomView::SetIS_REVIEW(c.reviewed);
+    UIInroomView::SetLEVEL_HARD(c.levelHard);
+    UIInroomView& view = game.Show(c.game);
+    UIInroomView::WIN_LIEN_TIEP = c.streakBefore;
+    UIInroomView::SHOW_REVIEW_TODAY = c.askedToday;
+    view.SetChieuHet(true, true, true);
+    game.Driver().AdvanceFrames(2);
+    EXPECT_EQ(host::StoreReview::IsOpen(game.Driver().Scene()), c.asks);
+    EXPECT_EQ(game.Logged("ShowReview"), c.asks);
+    EXPECT_EQ(UIInroomView::SHOW_REVIEW_TODAY, c.asks || c.askedToday);
+    EXPECT_EQ(UIInroomView::TOTAL_PLAY_LOSE(), 0);
+}
+
+// With the default remote values: more than five games, a defeat since the last win, and the
+// third, seventh or tenth win in a row (not the third in the first three puzzles).
+INSTANTIATE_TEST_SUITE_P(
+    Wins, InroomReview,
+    testing::Values(ReviewCase{"ThirdInARow", 5, 1, 2, 0, 0, false, false, true},
+                    ReviewCase{"SeventhInARow", 5, 1, 6, 1, 0, false, false, true},
+                    ReviewCase{"TenthInARow", 5, 1, 9, 0, 0, false, false, true},
+                    ReviewCase{"FourthInARow", 5, 1, 3, 0, 0, false, false, false},
+                    ReviewCase{"OnlyFiveGames", 4, 1, 2, 0, 0, false, false, false},
+                    ReviewCase{"NoDefeatSinceLastWin", 5, 0, 2, 0, 0, false, false, false},
+                    ReviewCase{"AlreadyReviewed", 5, 1, 2, 0, 0, true, false, false},
+                    ReviewCase{"AlreadyAskedToday", 5, 1, 2, 0, 0, false, true, false},
+                    ReviewCase{"ThirdInAnEasyPuzzle", 5, 1, 2, 2, 2, false, false, false},
+                    ReviewCase{"ThirdInAHarderPuzzle", 5, 1, 2, 2, 3, false, false, true},
+                    ReviewCase{"SeventhInAnEasyPuzzle", 5, 1, 6, 2, 2, false, false, true}),
+    [](const testing::TestParamInfo<ReviewCase>& info) { return info.param.name; });
+
+TEST(InroomView, OnlyARatedReviewIsRemembered) {
+    for (const bool rate : {false, true}) {
+        InroomFixture game;
+        game.Show(UIInroomView::kClassic);
+        game.view->ShowReview();
+        game.Driver().AdvanceSeconds(0.5f);
+        host::Node* dialog =
+            game.Driver().Scene().Root().FindInDescendants(host::StoreReview::kDialogName);
+        ASSERT_NE(dialog, nullptr);
+        host::Node* button = dialog->FindInDescendants(rate ? host::StoreReview::kRateName
+                                                            : host::StoreReview::kLaterName);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(game.Driver().TapPath(button->Path()));
+        game.Driver().AdvanceFrames(2);
+        EXPECT_EQ(UIInroomView::IS_REVIEW(), rate);
+        EXPECT_EQ(game.opened.size(), rate ? 1u : 0u);
+    }
+}
+
+}  // namespace
