@@ -213,7 +213,21 @@ std::string UIInroomView::LevelTitle(std::string_view key, int number) {
     return text;
 }
 
+void UIInroomView::OnEnable() {
+    LocalizationManager::UnsubscribeOnUpdateText(textHandler_);
+    textHandler_ = LocalizationManager::SubscribeOnUpdateText([this] {
+        if (!titleKey_.empty()) ShowLevelTitle(titleKey_, titleNumber_);
+    });
+}
+
+void UIInroomView::OnDisable() {
+    LocalizationManager::UnsubscribeOnUpdateText(textHandler_);
+    textHandler_ = {};
+}
+
 void UIInroomView::ShowLevelTitle(std::string_view key, int number) {
+    titleKey_ = std::string(key);
+    titleNumber_ = number;
     const std::string title = LevelTitle(key, number);
     for (host::Text* text : {parts_.levelTxt, parts_.victoryTxt, parts_.loseTxt})
         if (text != nullptr) text->SetText(title);

@@ -193,6 +193,9 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
 
   protected:
     void OnCustomAwake() override;
+    // The title follows the chosen language while the screen is shown.
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     void StartClassic();
@@ -220,6 +223,10 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     int typePress_ = -1;
     bool isChieuHet_ = false;
     int moveCount_ = 0;
+    // The title shown: its text key and number.
+    std::string titleKey_;
+    int titleNumber_ = 0;
+    host::HandlerId textHandler_{};
     // The banners' timed hides and the next-puzzle offer of the last game.
     std::vector<host::RoutineHandle> pending_;
 };

@@ -398,3 +398,18 @@ TEST(InroomView, OnlyARatedReviewIsRemembered) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InroomView, TitleFollowsTheChosenLanguage) {
+    InroomFixture game;
+    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    Quorin::MiniLocalization::LocalizationManager::ChooseLanguage(
+        static_cast<int>(Quorin::MiniLocalization::SystemLanguage::Vietnamese));
+    game.Driver().AdvanceFrames(1);
+    const std::string title = UIInroomView::LevelTitle(LocalizationConstanceId::level_title_txt, 5);
+    EXPECT_NE(title, "Level 5");
+    EXPECT_EQ(view.GetParts().levelTxt->GetText(), title);
+}
+
+}  // namespace
