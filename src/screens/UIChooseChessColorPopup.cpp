@@ -1,0 +1,85 @@
+#include "screens/UIChooseChessColorPopup.h"
+
+#include <string>
+#include <utility>
+
+#include "config/GameManager.h"
+#include "screens/ChooseChessColorPopupLayout.h"
+#include "screens/UISettingPopup.h"
+#include "ui/UIManager.h"
+#include "ui/UIPopupConstanceId.h"
+
+using Quorin::MiniPopup::UIManager;
+using Quorin::MiniPopup::UIPopupConstanceId;
+
+namespace {
+
+// The pieces come in sets of seven, the King last: the Red King is picture 6 and the Black
+// King of colour set n is picture 13 + 7 n.
+constexpr int kRedKing = 6;
+constexpr int kWeakKingOffset = 13;
+constexpr int kPiecesPerSet = 7;
+
+}  // namespace
+
+UIChooseChessColorPopup::UIChooseChessColorPopup(EventLog logCustom)
+    : logCustom_(std::move(logCustom)) {}
+
+host::Template UIChooseChessColorPopup::Make(EventLog logCustom) {
+    return {std::string(UIPopupConstanceId::UIChooseChessColorPopup),
+            [logCustom = std::move(logCustom)] {
+                return ChooseChessColorPopupLayout::Build(logCustom);
+            }};
+}
+
+void UIChooseChessColorPopup::SetWidgets(const Widgets& widgets) {
+    weakChessColor_ = host::Weak<host::Image>(widgets.weakChessColor);
+    strongChessColor_ = host::Weak<host::Image>(widgets.strongChessColor);
+}
+
+void UIChooseChessColorPopup::OnCustomShow(
+    const Quorin::MiniPopup::Core::InstantiateData& instantiateData) {
+    UIPopupBase::OnCustomShow(instantiateData);
+    ShowPiece(strongChessColor(), kRedKing);
+    OnUpdateWeakColor(UISettingPopup::WEAK_COLOR());
+}
+
+void UIChooseChessColorPopup::OnCustomForceClose() {
+    PressClose();
+}
+
+void UIChooseChessColorPopup::ShowPiece(host::Image* image, int index) {
+    GameManager* manager = GameManager::Instance();
+    if (manager == nullptr || image == nullptr) return;
+    const auto& sprites = manager->ConfigGame().ChessSprs();
+    if (index < 0 || index >= static_cast<int>(sprites.size())) return;
+    image->SetSprite(sprites[static_cast<std::size_t>(index)]);
+}
+
+void UIChooseChessColorPopup::OnUpdateWeakColor(int id) {
+    tempId_ = id;
+    ShowPiece(weakChessColor(), kPiecesPerSet * id + kWeakKingOffset);
+}
+
+void UIChooseChessColorPopup::PressColor() {
+    OnUpdateWeakColor(tempId_ != 0 ? 0 : 1);
+}
+
+void UIChooseChessColorPopup::PressOk() {
+    UIManager::HidePopup(this);
+    if (tempId_ != UISettingPopup::WEAK_COLOR()) {
+        UISettingPopup::SetWEAK_COLOR(tempId_);
+        UIManager::ShowPopup(UIPopupConstanceId::UISettingPopup);
+        host::HandlerList<>& changed = UISettingPopup::OnUpdateWeakColor();
+        if (!changed.Empty()) changed.Invoke();
+    }
+    Log("PressOk_" + std::to_string(tempId_));
+}
+
+void UIChooseChessColorPopup::PressClose() {
+    UIManager::HidePopup(this);
+}
+
+void UIChooseChessColorPopup::Log(std::string_view content) const {
+    if (logCustom_) logCustom_(UIPopupConstanceId::UIChooseChessColorPopup, content, "");
+}
