@@ -89,6 +89,32 @@ void UIInroomView::OnCustomAwake() {
     room.SetInroomHost(this);
     room.SetPalette(this);
     room_ = &room;
+    // Over the board and the bars, closed until the level button opens one.
+    if (host::Node* node = host::Instantiate(UIInroomSetting0Controller::Make(), GetNode()))
+        uiInroomSetting0Controller_ = node->GetComponent<UIInroomSetting0Controller>();
+    if (host::Node* node = host::Instantiate(UIInroomSetting1Controller::Make(), GetNode()))
+        uiInroomSetting1Controller_ = node->GetComponent<UIInroomSetting1Controller>();
+}
+
+void UIInroomView::SubscribePanels() {
+    UnsubscribePanels();
+    if (auto* panel = Setting0()) {
+        setting0Handler_ =
+            panel->OnUpdateInroomSetting.Add([this](int colorId, int firstId, int levelId) {
+                OnUpdateInroomSetting0(colorId, firstId, levelId);
+            });
+    }
+    if (auto* panel = Setting1()) {
+        setting1Handler_ = panel->OnUpdateInroomSetting.Add(
+            [this](int colorId, int levelId) { OnUpdateInroomSetting1(colorId, levelId); });
+    }
+}
+
+void UIInroomView::UnsubscribePanels() {
+    if (auto* panel = Setting0()) panel->OnUpdateInroomSetting.Remove(setting0Handler_);
+    if (auto* panel = Setting1()) panel->OnUpdateInroomSetting.Remove(setting1Handler_);
+    setting0Handler_ = {};
+    setting1Handler_ = {};
 }
 
 // --- Showing and leaving -------------------------------------------------------------------
@@ -99,11 +125,13 @@ void UIInroomView::OnCustomShow(const Quorin::MiniPopup::Core::InstantiateData& 
     if (game == nullptr) return;
     typePress_ = *game;
     Reload();
+    SubscribePanels();
     SoundManager::PlaySound(SoundConstanceId::Tap02);
     SoundManager::PlaySound(SoundConstanceId::JoinRoom59caf5ea85aff);
 }
 
 void UIInroomView::OnCustomHide() {
+    UnsubscribePanels();
     // A hidden board searches no more.
     if (ChineseChessRoomPopup* room = room_.Get()) room->StopBotTurn();
     StopPending();
@@ -125,6 +153,8 @@ void UIInroomView::Leave() {
 // --- Starting a game ---------------------------------------------------------------------------
 
 void UIInroomView::Reload() {
+    if (auto* panel = Setting0()) panel->Hide();
+    if (auto* panel = Setting1()) panel->Hide();
     isChieuHet_ = false;
     moveCount_ = 0;
     StopPending();
@@ -260,14 +290,24 @@ void UIInroomView::SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) {
     isChieuHet_ = isChieuHet;
     if (!canTracking) return;
     SetTOTAL_PLAY_COUNT(TOTAL_PLAY_COUNT() + 1);
+    const EventAttributes attributes{
+        {"PlayCount", static_cast<long long>(TOTAL_PLAY_COUNT())},
+        {"IsWin", std::string(iWin ? "True" : "False")},
+        {"Win", static_cast<long long>(TOTAL_PLAY_WIN())},
+        {"Lose", static_cast<long long>(TOTAL_PLAY_LOSE())},
+        {"Level", static_cast<long long>(typePress_ == kHard ? LEVEL_HARD() : LEVEL())}};
     if (services_.customEvent) {
-        services_.customEvent(
-            UIViewConstanceId::UIInroomView,
-            {{"PlayCount", static_cast<long long>(TOTAL_PLAY_COUNT())},
-             {"IsWin", std::string(iWin ? "True" : "False")},
-             {"Win", static_cast<long long>(TOTAL_PLAY_WIN())},
-             {"Lose", static_cast<long long>(TOTAL_PLAY_LOSE())},
-             {"Level", static_cast<long long>(typePress_ == kHard ? LEVEL_HARD() : LEVEL())}});
+        services_.customEvent(UIViewConstanceId::UIInroomView, attributes);
+    } else {
+        std::vector<AnalyticsEvent::Parameter> parameters;
+        for (const auto& [name, value] : attributes) {
+            if (const auto* number = std::get_if<long long>(&value)) {
+                parameters.emplace_back(name, static_cast<int64_t>(*number));
+            } else {
+                parameters.emplace_back(name, std::get<std::string>(value));
+            }
+        }
+        AnalyticsManager::CustomEvent(UIViewConstanceId::UIInroomView, std::move(parameters));
     }
     if (!isChieuHet_) return;
     SetActive(parts_.gameOverTransf, true);
@@ -386,7 +426,13 @@ void UIInroomView::PressHelp() {
 }
 
 void UIInroomView::PressLevel() {
-    if (inroomSettingHook_) inroomSettingHook_();
+    if (inroomSettingHook_) {
+        inroomSettingHook_();
+    } else if (typePress_ == kHard) {
+        if (auto* panel = Setting1()) panel->Show(COLOR(), LEVEL_HARD());
+    } else if (auto* panel = Setting0()) {
+        panel->Show(COLOR(), typePress_ == kHide ? FIRST_HIDE() : FIRST_CLASSIC(), LEVEL());
+    }
     Log("PressLevel");
 }
 
@@ -417,7 +463,11 @@ void UIInroomView::OnUpdateInroomSetting1(int colorId, int levelId) {
 }
 
 void UIInroomView::Log(std::string_view content) const {
-    if (services_.logCustom) services_.logCustom(UIViewConstanceId::UIInroomView, content, "");
+    if (services_.logCustom) {
+        services_.logCustom(UIViewConstanceId::UIInroomView, content, "");
+    } else {
+        AnalyticsManager::LogCustom(UIViewConstanceId::UIInroomView, content, "");
+    }
 }
 
 int UIInroomView::WeakColor() const {

@@ -21,6 +21,8 @@
 #include "host/widgets/Text.h"
 #include "room/InroomHost.h"
 #include "room/PiecePalette.h"
+#include "screens/UIInroomSetting0Controller.h"
+#include "screens/UIInroomSetting1Controller.h"
 #include "ui/core/UIViewBase.h"
 #include "ui/core/ViewArgument.h"
 
@@ -118,9 +120,12 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     static host::Template Make(Services services = {});
 
     void SetParts(Parts parts) { parts_ = parts; }
-    // Opens the in-room settings panels (colour, who moves first, level or puzzle); they call
-    // OnUpdateInroomSetting0 or OnUpdateInroomSetting1 with the player's choice.
+    // Replaces what the level button opens (the screen's own settings panels by default).
     void SetInroomSettingHook(std::function<void()> hook) { inroomSettingHook_ = std::move(hook); }
+    // The screen's settings panels (colour, who moves first, level; colour, puzzle), made with
+    // the board; they call OnUpdateInroomSetting0 or OnUpdateInroomSetting1 with a change.
+    UIInroomSetting0Controller* Setting0() const { return uiInroomSetting0Controller_.Get(); }
+    UIInroomSetting1Controller* Setting1() const { return uiInroomSetting1Controller_.Get(); }
 
     // One int: the game (kClassic, kHide, kHard); starts it. Without an argument the screen
     // keeps the game it has.
@@ -214,12 +219,18 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     bool ShouldAskReview() const;
     void OfferNextPuzzle();
     void Leave();
+    void SubscribePanels();
+    void UnsubscribePanels();
     void Log(std::string_view content) const;
 
     Services services_;
     Parts parts_;
     host::Weak<ChineseChessRoomPopup> room_;
     std::function<void()> inroomSettingHook_;
+    host::Weak<UIInroomSetting0Controller> uiInroomSetting0Controller_;
+    host::Weak<UIInroomSetting1Controller> uiInroomSetting1Controller_;
+    host::HandlerId setting0Handler_{};
+    host::HandlerId setting1Handler_{};
     int typePress_ = -1;
     bool isChieuHet_ = false;
     int moveCount_ = 0;

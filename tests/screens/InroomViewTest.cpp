@@ -329,6 +329,21 @@ TEST(InroomView, SettingsApplyToTheirOwnGamesAndRestart) {
     EXPECT_TRUE(game.Logged("OnUpdateInroomSetting01_0_2"));
 }
 
+TEST(InroomView, TheLevelButtonOpensThePanelWhoseChangeRestartsTheGame) {
+    InroomFixture game;
+    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    xqtest::HeadlessDriver& driver = game.Driver();
+    ASSERT_TRUE(driver.TapPath(view.GetParts().levelBtn->Path()));
+    host::Node& panel = view.Setting0()->GetNode();
+    ASSERT_TRUE(panel.ActiveInHierarchy());
+    ASSERT_TRUE(driver.TapPath(panel.FindInDescendants("FirstButton")->Path()));
+    ASSERT_TRUE(driver.TapPath(panel.FindInDescendants("OkButton")->Path()));
+    EXPECT_FALSE(panel.ActiveInHierarchy());
+    EXPECT_EQ(UIInroomView::FIRST_CLASSIC(), 1);
+    EXPECT_TRUE(game.Room().IsBotTurnRunning());
+    EXPECT_TRUE(game.Logged("OnUpdateInroomSetting00_1_4"));
+}
+
 struct ReviewCase {
     const char* name;
     int finishedBefore;
