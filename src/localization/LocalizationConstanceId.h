@@ -69,8 +69,13 @@ struct LocalizationConstanceId {
     static constexpr std::string_view im_sure_title = "im_sure_title";
     static constexpr std::string_view cant_not_fight_3_times = "cant_not_fight_3_times";
     static constexpr std::string_view play_help_title = "play_help_title";
+    static constexpr std::string_view review_title = "review_title";
+    static constexpr std::string_view review_message = "review_message";
+    static constexpr std::string_view review_rate_btn = "review_rate_btn";
+    static constexpr std::string_view review_later_btn = "review_later_btn";
+    static constexpr std::string_view share_copied_title = "share_copied_title";
 
-    static constexpr std::array<std::string_view, 55> All = {setting_btn,
+    static constexpr std::array<std::string_view, 60> All = {setting_btn,
                                                              share_btn,
                                                              other_game_btn,
                                                              chinese_chess_mode_classic_title,
@@ -124,7 +129,12 @@ struct LocalizationConstanceId {
                                                              error_title,
                                                              im_sure_title,
                                                              cant_not_fight_3_times,
-                                                             play_help_title};
+                                                             play_help_title,
+                                                             review_title,
+                                                             review_message,
+                                                             review_rate_btn,
+                                                             review_later_btn,
+                                                             share_copied_title};
 };
 
 }  // namespace localization

@@ -379,9 +379,20 @@ void UIInroomView::ShowReview() {
         Quorin::xDebug::Log("review info error: RequestInProgress");
         return;
     }
+    // What the screen was not given comes from the configuration and the language.
+    std::string storeLink = services_.storeLink;
+    if (storeLink.empty() && GameManager::IsExists())
+        storeLink = GameManager::Instance()->ConfigGame().StoreLink();
+    host::StoreReviewTexts texts = services_.reviewTexts;
+    if (texts.title.empty()) {
+        texts = {LocalizationManager::GetText(LocalizationConstanceId::review_title),
+                 LocalizationManager::GetText(LocalizationConstanceId::review_message),
+                 LocalizationManager::GetText(LocalizationConstanceId::review_rate_btn),
+                 LocalizationManager::GetText(LocalizationConstanceId::review_later_btn)};
+    }
     host::StoreReview review(services_.openUrl,
                              [](const std::string& message) { Quorin::xDebug::Log(message); });
-    review.Request(scene, services_.storeLink, services_.reviewTexts, [](bool success) {
+    review.Request(scene, storeLink, texts, [](bool success) {
         if (!success) {
             Quorin::xDebug::Log("review launch error: Declined");
             return;

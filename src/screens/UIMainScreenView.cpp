@@ -6,6 +6,8 @@
 #include "config/GameManager.h"
 #include "config/PreferenceStores.h"
 #include "host/device/ShareService.h"
+#include "localization/LocalizationConstanceId.h"
+#include "localization/LocalizationManager.h"
 #include "screens/MainScreenLayout.h"
 #include "screens/UIInroomView.h"
 #include "services/AnalyticsManager.h"
@@ -15,6 +17,8 @@
 #include "ui/UIPopupConstanceId.h"
 #include "ui/UIViewConstanceId.h"
 
+using localization::LocalizationConstanceId;
+using Quorin::MiniLocalization::LocalizationManager;
 using Quorin::MiniPopup::UIManager;
 using Quorin::MiniPopup::UIPopupConstanceId;
 using Quorin::MiniPopup::UIViewConstanceId;
@@ -97,8 +101,11 @@ std::string UIMainScreenView::ShareText() const {
 
 void UIMainScreenView::PressShare() {
     if (share_ == nullptr) {
-        share_ = std::make_unique<host::ShareService>(GetScene(), services_.clipboard,
-                                                      services_.copiedText);
+        const std::string copied =
+            services_.copiedText.empty()
+                ? LocalizationManager::GetText(LocalizationConstanceId::share_copied_title)
+                : services_.copiedText;
+        share_ = std::make_unique<host::ShareService>(GetScene(), services_.clipboard, copied);
     }
     share_->Share(ShareText(), [](bool success) {
         Quorin::xDebug::Log(success ? "Share: the text is shared" : "Share: sharing failed");

@@ -36,7 +36,7 @@ class UIMainScreenView : public Quorin::MiniPopup::Core::UIViewBase {
         // Ends the program (the back key).
         std::function<void()> quit;
         // The share facility: the text goes to the clipboard and a banner with `copiedText`
-        // confirms it.
+        // (empty: the language's "share_copied_title") confirms it.
         host::ClipboardWriter clipboard;
         std::string copiedText;
         // The app's page in its store, shared with the text above (empty: the configuration's).
