@@ -12,8 +12,8 @@
 #include "app/game/DiagnosticsToLog.h"
 #include "app/game/FirstScene.h"
 #include "app/game/GameLog.h"
+#include "app/game/GameScreens.h"
 #include "app/game/GameStores.h"
-#include "app/game/MainScreenPlaceholder.h"
 #include "app/game/TerminationSignals.h"
 #include "app/game/TerminationWatch.h"
 #include "art/ArtLibrary.h"
@@ -21,6 +21,7 @@
 #include "config/PreferenceStores.h"
 #include "host/device/DeviceIdentity.h"
 #include "host/sdl/AssetFolder.h"
+#include "host/sdl/Desktop.h"
 #include "host/sdl/OpenAudio.h"
 #include "host/sdl/SdlApp.h"
 #include "host/storage/DataDirectory.h"
@@ -80,8 +81,9 @@ int RunGame() {
     setup.assetFolder = host::sdl::AssetFolder::Root();
     setup.deviceId = [&identity] { return identity.UniqueId(); };
     // The window already keeps the screen awake and paces 60 frames a second.
-    setup.viewTemplates.push_back(
-        game::MainScreenPlaceholder::Make([&app] { app->RequestQuit(); }));
+    game::GameScreens::AddTo(setup,
+                             {[&app] { app->RequestQuit(); }, host::sdl::Desktop::SetClipboardText,
+                              host::sdl::Desktop::OpenUrl});
 
     app->GetScene()
         .Root()

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/game/MainScreenPlaceholder.h"
 #include "host/widgets/Text.h"
 #include "localization/LocalizationManager.h"
 #include "screens/SplashLayout.h"
@@ -111,29 +110,6 @@ TEST_F(FirstSceneTest, SplashScreenshot) {
     Start();
     driver.AdvanceSeconds(0.6f);
     EXPECT_FALSE(driver.SaveScreenshot("framework_splash").empty()) << driver.Messages();
-}
-
-// The game's stand-in main screen after the start, in Vietnamese; its back key quits.
-TEST(MainScreenPlaceholderTest, ShowsTheBoardAndQuitsOnTheBackKey) {
-    xqtest::InstalledStores stores;
-    UIMainScreenView::SetLANGUAGE_ID(39);
-    {
-        xqtest::HeadlessDriver driver;
-        ASSERT_TRUE(driver.HasVideo()) << driver.Messages();
-        int quits = 0;
-        game::FirstSceneSetup setup;
-        setup.assetFolder = XQ_ASSET_DIR;
-        setup.viewTemplates.push_back(game::MainScreenPlaceholder::Make([&quits] { ++quits; }));
-        ASSERT_TRUE(game::FirstScene::Build(driver.Scene().Root(), driver.Audio(), setup));
-        driver.AdvanceSeconds(2.5f);
-        EXPECT_EQ(driver.Widget<host::Text>("Screens/UIMainScreenView/Banner/Caption")->GetText(),
-                  "Cờ tướng");
-        EXPECT_FALSE(driver.SaveScreenshot("framework_main_placeholder").empty())
-            << driver.Messages();
-        driver.Scene().GetInput().PushKeyDown(host::kBackKeyCode);
-        driver.AdvanceFrames(1);
-        EXPECT_EQ(quits, 1);
-    }
 }
 
 }  // namespace

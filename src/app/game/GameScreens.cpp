@@ -1,0 +1,34 @@
+#include "app/game/GameScreens.h"
+
+#include <utility>
+
+#include "screens/UIChooseChessColorPopup.h"
+#include "screens/UIChooseLanguagePopup.h"
+#include "screens/UIInroomView.h"
+#include "screens/UIMainScreenView.h"
+#include "screens/UISettingPopup.h"
+#include "services/AnalyticsManager.h"
+
+namespace game {
+
+void GameScreens::AddTo(FirstSceneSetup& setup, Desktop desktop) {
+    // Every press is reported to the analytics gateway.
+    const auto log = [](std::string_view eventName, std::string_view content,
+                        std::string_view error) {
+        AnalyticsManager::LogCustom(eventName, content, error);
+    };
+    UIMainScreenView::Services menu;
+    menu.quit = std::move(desktop.quit);
+    menu.clipboard = std::move(desktop.clipboard);
+    menu.logCustom = log;
+    setup.viewTemplates.push_back(UIMainScreenView::Make(std::move(menu)));
+    UIInroomView::Services room;
+    room.logCustom = log;
+    room.openUrl = std::move(desktop.openUrl);
+    setup.viewTemplates.push_back(UIInroomView::Make(std::move(room)));
+    setup.popupTemplates.push_back(UISettingPopup::Make(log));
+    setup.popupTemplates.push_back(UIChooseLanguagePopup::Make(log));
+    setup.popupTemplates.push_back(UIChooseChessColorPopup::Make(log));
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "app/game/FirstScene.h"
+#include "host/device/ClipboardWriter.h"
+#include "host/device/UrlOpener.h"
+
+namespace game {
+
+// The game's screens and popups beside the splash and the standard dialogs: the main menu, the
+// game screen, the settings and the two choice popups, with what they need of the desktop.
+class GameScreens {
+  public:
+    struct Desktop {
+        // Ends the program (the main menu's back key).
+        std::function<void()> quit;
+        // Share puts its text here; the store review opens its link here.
+        host::ClipboardWriter clipboard;
+        host::UrlOpener openUrl;
+    };
+
+    static void AddTo(FirstSceneSetup& setup, Desktop desktop);
+};
+
+}  // namespace game
