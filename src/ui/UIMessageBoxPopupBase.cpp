@@ -15,6 +15,14 @@ namespace {
 
 constexpr host::Color kAcceptCaptionColor = host::Color::White();
 
+// Open means on the manager's popup stack; a box that is shrinking away is no longer there.
+bool IsOpen(const Core::UIPopupBase* popup) {
+    const UIManager* manager = UIManager::Instance();
+    if (manager == nullptr) return false;
+    const std::vector<Core::UIPopupBase*> stack = manager->PopupStack();
+    return std::find(stack.begin(), stack.end(), popup) != stack.end();
+}
+
 // The caption of an action button is its first child's text.
 host::Text* CaptionOf(const host::Button& button) {
     const host::Node& node = button.GetNode();
@@ -45,7 +53,7 @@ void UIMessageBoxPopupBase::SetButtons(const std::vector<host::Button*>& buttons
 }
 
 void UIMessageBoxPopupBase::PressClose() {
-    UIManager::HidePopup(this);
+    if (IsOpen(this)) UIManager::HidePopup(this);
 }
 
 void UIMessageBoxPopupBase::OnCustomShow(const Core::InstantiateData& instantiateData) {
@@ -108,7 +116,7 @@ void UIMessageBoxPopupBase::ShowAcceptButton() {
     host::Button& accept = *buttons_.front();
     accept.GetNode().SetActive(true);
     accept.Clicked().Clear();
-    accept.Clicked().Add([this] { UIManager::HidePopup(this); });
+    accept.Clicked().Add([this] { PressClose(); });
     Paint(accept, defaultColorButton,
           MiniLocalization::LocalizationManager::GetText("general_accept_btn"),
           kAcceptCaptionColor);
@@ -133,7 +141,9 @@ host::Button* UIMessageBoxPopupBase::AddButton() {
 void UIMessageBoxPopupBase::Configure(host::Button& button, const Core::ButtonOption& option) {
     Paint(button, option.ButtonBackgroundColor, option.ButtonName, option.ButtonNameColor);
     button.Clicked().Clear();
-    button.Clicked().Add([action = option.ButtonOnClick, name = button.GetNode().Name()] {
+    // Presses on a box that is closing (a second tap during its hide animation) are ignored.
+    button.Clicked().Add([this, action = option.ButtonOnClick, name = button.GetNode().Name()] {
+        if (!IsOpen(this)) return;
         if (action) {
             action();
         } else {

@@ -50,7 +50,7 @@ class UIMessageBoxPopupBase : public Core::UIPopupBase {
     void ShowOptionButtons(const std::vector<Core::ButtonOption>& buttonOptions);
     void ShowAcceptButton();
     host::Button* AddButton();
-    static void Configure(host::Button& button, const Core::ButtonOption& option);
+    void Configure(host::Button& button, const Core::ButtonOption& option);
     static void Paint(host::Button& button, host::Color background, const std::string& caption,
                       host::Color captionColor);
     void ArrangeRow();

@@ -1,11 +1,26 @@
 #include "ui/UIYesNoMessageBoxPopup.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/xDebug.h"
 #include "host/scene/Node.h"
 #include "ui/UIManager.h"
 
 using Quorin::MiniPopup::UIManager;
 namespace Core = Quorin::MiniPopup::Core;
+
+namespace {
+
+// Open means on the manager's popup stack; a box that is shrinking away is no longer there.
+bool IsOpen(const Core::UIPopupBase* popup) {
+    const UIManager* manager = UIManager::Instance();
+    if (manager == nullptr) return false;
+    const std::vector<Core::UIPopupBase*> stack = manager->PopupStack();
+    return std::find(stack.begin(), stack.end(), popup) != stack.end();
+}
+
+}  // namespace
 
 void UIYesNoMessageBoxPopup::SetTexts(host::RichText* title, host::RichText* content) {
     titleTxt_ = host::Weak<host::RichText>(title);
@@ -46,6 +61,8 @@ void UIYesNoMessageBoxPopup::OnCustomShow(const Core::InstantiateData& instantia
 }
 
 void UIYesNoMessageBoxPopup::PressOk() {
+    // A second tap during the hide animation must not run the action again.
+    if (!IsOpen(this)) return;
     // A copy: the action may show this popup again with another action.
     const Core::ViewAction action = _okAction;
     if (action) action();
@@ -53,5 +70,5 @@ void UIYesNoMessageBoxPopup::PressOk() {
 }
 
 void UIYesNoMessageBoxPopup::PressClose() {
-    UIManager::HidePopup(this);
+    if (IsOpen(this)) UIManager::HidePopup(this);
 }

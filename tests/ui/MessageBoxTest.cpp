@@ -203,6 +203,43 @@ TEST_P(MessageBoxTest, ArgumentsOfTheWrongShapeKeepTheLastDrawing) {
     }
 }
 
+// A second tap while the box shrinks away does nothing: the action does not run again and a
+// box opened meanwhile stays open.
+TEST_P(MessageBoxTest, ButtonsOfAClosingBoxDoNothing) {
+    struct Case {
+        const char* name;
+        bool withOption;  // else the single accept button
+        bool exitButton;  // tap the close button instead
+        int runs;
+    };
+    const Case cases[] = {
+        {"an option closing the box", true, false, 1},
+        {"the accept button", false, false, 0},
+        {"the close button", true, true, 0},
+    };
+    for (const Case& tap : cases) {
+        SCOPED_TRACE(tap.name);
+        int runs = 0;
+        UIMessageBoxPopupBase* box = nullptr;
+        std::vector<ButtonOption> options;
+        if (tap.withOption)
+            options = {ButtonOption{[&] { ++runs, UIManager::HidePopup(box); }, "Go"}};
+        box = Box(UIManager::MessageBox("T", "C", true, options));
+        ui.Frames(1);
+        host::Button* button = tap.exitButton ? box->ExitButton() : box->Buttons()[0];
+        button->Click();
+        ui.Frames(2);
+        ASSERT_TRUE(box->GetNode().ActiveSelf()) << "still shrinking";
+        UIPopupBase* other = UIManager::MessageBox("Other", "", true);
+        log.Take();
+        button->Click();
+        EXPECT_EQ(runs, tap.runs);
+        EXPECT_EQ(ui.Manager().PopupStack(), std::vector<UIPopupBase*>{other});
+        EXPECT_TRUE(log.Take().empty());
+        Close(other);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PlainAndRich, MessageBoxTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Rich" : "Plain"; });
 
@@ -265,6 +302,35 @@ TEST_F(YesNoTest, ShortOrMistypedArgumentsKeepTheLastTextsAndAction) {
         ui.Seconds(0.5f);
     }
     EXPECT_EQ(runs, static_cast<int>(kept.size()));
+}
+
+// Every button of the confirmation, tapped twice with the hide animation between: the action
+// runs at most once and the box closes once.
+TEST_F(YesNoTest, ASecondTapDuringTheHideAnimationDoesNothing) {
+    struct Case {
+        const char* button;
+        int runs;
+    };
+    const Case cases[] = {{"Panel/YesButton", 1}, {"Panel/NoButton", 0}};
+    for (const Case& tap : cases) {
+        SCOPED_TRACE(tap.button);
+        int runs = 0;
+        UIPopupBase* popup = UIManager::YesNoMessageBox("T", "C", [&] { ++runs; });
+        ui.Frames(1);
+        host::Button* button = popup->GetNode().Find(tap.button)->GetComponent<host::Button>();
+        button->Click();
+        ui.Frames(2);
+        ASSERT_TRUE(popup->GetNode().ActiveSelf()) << "still shrinking";
+        // Another popup opened meanwhile must stay open.
+        UIPopupBase* other = UIManager::MessageBox("Other", "", true);
+        log.Take();
+        button->Click();
+        EXPECT_EQ(runs, tap.runs);
+        EXPECT_EQ(ui.Manager().PopupStack(), std::vector<UIPopupBase*>{other});
+        EXPECT_TRUE(log.Take().empty());
+        UIManager::HideAllPopup();
+        ui.Seconds(0.5f);
+    }
 }
 
 }  // namespace
