@@ -1,0 +1,102 @@
+// Every screen and popup of the game in each shipped language, opened as a player opens them,
+// with a screenshot of each (<screen>_<language>.png) for checking the layouts by eye.
+#include <gtest/gtest.h>
+
+#include "host/device/StoreReview.h"
+#include "host/widgets/DropDown.h"
+#include "host/widgets/ScrollList.h"
+#include "tests/app/game/ScreensScreenshotFixture.h"
+#include "ui/UIManager.h"
+
+namespace frameworktest {
+namespace {
+
+using Quorin::MiniPopup::UIManager;
+
+TEST_P(ScreensScreenshotTest, EveryScreenAndPopup) {
+    ASSERT_TRUE(IsShown("UIMainScreenView"));
+    Save("main_menu");
+
+    // The forced choice, as on a first start: no close button.
+    UIManager::ShowPopup("UIChooseLanguagePopup", {false});
+    driver.AdvanceSeconds(1.5f);
+    ASSERT_TRUE(IsShown("UIChooseLanguagePopup"));
+    Save("language_forced");
+    CloseAllPopups();
+
+    ASSERT_TRUE(TapIn("UIMainScreenView", "SettingButton"));
+    ASSERT_TRUE(IsShown("UISettingPopup"));
+    Save("settings");
+    host::Node* language = FindIn("UISettingPopup", "Language");
+    ASSERT_NE(language, nullptr);
+    ASSERT_TRUE(driver.TapPath(language->Find("Button")->Path()));
+    driver.AdvanceSeconds(1.5f);
+    ASSERT_TRUE(IsShown("UIChooseLanguagePopup"));
+    Save("language");
+    UIManager::HideCurrentPopup();
+    driver.AdvanceSeconds(0.6f);
+    host::Node* color = FindIn("UISettingPopup", "PieceColor");
+    ASSERT_NE(color, nullptr);
+    ASSERT_TRUE(driver.TapPath(color->Find("Button")->Path()));
+    driver.AdvanceSeconds(1.0f);
+    ASSERT_TRUE(IsShown("UIChooseChessColorPopup"));
+    Save("color");
+    CloseAllPopups();
+
+    // Classic, its panel with the level list open, then both result banners.
+    ASSERT_TRUE(TapIn("UIMainScreenView", "ClassicButton"));
+    ASSERT_TRUE(IsShown("UIInroomView"));
+    Save("inroom_classic");
+    ASSERT_TRUE(TapIn("UIInroomView", "LevelButton"));
+    ASSERT_TRUE(TapIn("UIInroomView", "LevelDropDown", 0.5f));
+    ASSERT_TRUE(
+        FindIn("UIInroomView", "LevelDropDown")->GetComponent<host::DropDown>()->IsExpanded());
+    Save("inroom_classic_levels");
+    Inroom()->Setting0()->Hide();
+    driver.AdvanceSeconds(0.3f);
+    Inroom()->SetChieuHet(true, true, true);
+    driver.AdvanceSeconds(1.0f);
+    ASSERT_TRUE(Inroom()->GetParts().victoryTransf->ActiveInHierarchy());
+    Save("victory");
+    driver.AdvanceSeconds(UIInroomView::kWinBannerSeconds);
+    Inroom()->SetChieuHet(true, false, true);
+    driver.AdvanceSeconds(1.0f);
+    ASSERT_TRUE(Inroom()->GetParts().loseTransf->ActiveInHierarchy());
+    Save("defeat");
+    driver.AdvanceSeconds(UIInroomView::kLoseBannerSeconds);
+
+    ASSERT_TRUE(TapIn("UIInroomView", "LeaveButton"));
+    ASSERT_TRUE(TapIn("UIMainScreenView", "HideButton"));
+    ASSERT_EQ(Inroom()->TypePress(), UIInroomView::kHide);
+    Save("inroom_hide");
+    ASSERT_TRUE(TapIn("UIInroomView", "LevelButton"));
+    ASSERT_TRUE(TapIn("UIInroomView", "LevelDropDown", 0.5f));
+    Save("inroom_hide_levels");
+    Inroom()->Setting0()->Hide();
+    driver.AdvanceSeconds(0.3f);
+
+    ASSERT_TRUE(TapIn("UIInroomView", "LeaveButton"));
+    ASSERT_TRUE(TapIn("UIMainScreenView", "HardButton"));
+    ASSERT_EQ(Inroom()->TypePress(), UIInroomView::kHard);
+    Save("inroom_hard");
+    ASSERT_TRUE(TapIn("UIInroomView", "LevelButton"));
+    host::ScrollList* list = Inroom()->Setting1()->Scroller();
+    ASSERT_NE(list, nullptr);
+    list->SetNormalizedScrollPosition(0.4f);
+    driver.AdvanceSeconds(0.3f);
+    EXPECT_GT(list->NormalizedScrollPosition(), 0.0f);
+    Save("inroom_hard_list");
+    Inroom()->Setting1()->Hide();
+    driver.AdvanceSeconds(0.3f);
+
+    Inroom()->ShowReview();
+    driver.AdvanceSeconds(1.0f);
+    ASSERT_TRUE(host::StoreReview::IsOpen(driver.Scene()));
+    Save("review");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreensScreenshotTest, ::testing::ValuesIn(kScreenLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace frameworktest
