@@ -104,6 +104,7 @@ host::Node& AddBanner(host::Node& parent, std::string name, std::string_view spr
                                                     LayoutWidgets::kInkOnDark, {60.0f, 24.0f},
                                                     {60.0f, 8.0f});
     text.SetBold(true);
+    text.SetBestFit(LayoutWidgets::kFitFloor);
     text.SetRaycastTarget(false);
     text.GetNode().AddComponent<LocalizationComponent>(std::string(textKey));
     banner.GetNode().SetActive(false);

@@ -24,6 +24,9 @@ struct LayoutWidgets {
     static constexpr float kBodyFontSize = 30.0f;
     static constexpr float kButtonFontSize = 32.0f;
     static constexpr host::Vector2 kButtonSize{240.0f, 84.0f};
+    // Captions and banner texts shrink down to this share of their size to fit on one line
+    // before they wrap (Text::SetBestFit), so they fit in every language.
+    static constexpr float kFitFloor = 0.6f;
 
     // A detached top node covering its parent, with a dimming picture that blocks taps to what
     // lies below.
@@ -36,7 +39,7 @@ struct LayoutWidgets {
     static TextType& AddText(host::Node& parent, std::string name, float fontSize,
                              host::Color color, host::Vector2 marginMin = {},
                              host::Vector2 marginMax = {});
-    // A tappable sliced button whose first child is its caption text.
+    // A tappable sliced button whose first child is its caption text, which shrinks to fit.
     template <class CaptionType = host::RichText>
     static host::Button& AddButton(host::Node& parent, std::string name, std::string_view sprite,
                                    host::Vector2 size, std::string caption);
@@ -65,6 +68,7 @@ host::Button& LayoutWidgets::AddButton(host::Node& parent, std::string name,
     auto& text = AddText<CaptionType>(image.GetNode(), "Caption", kButtonFontSize,
                                       host::Color::White(), {16.0f, 8.0f}, {16.0f, 12.0f});
     text.SetBold(true);
+    text.SetBestFit(kFitFloor);
     text.SetText(std::move(caption));
     return image.GetNode().template AddComponent<host::Button>();
 }

@@ -35,6 +35,7 @@ std::unique_ptr<host::Node> MessageBannerLayout::Make(std::string name, std::str
         *root, "Message", kFontSize, LayoutWidgets::kInkOnDark,
         {kFaceInsetX, kSize.y * kFoldShare + 4.0f}, {kFaceInsetX, 6.0f});
     text.SetBold(true);
+    text.SetBestFit(LayoutWidgets::kFitFloor);
     root->AddComponent<UIMessageFloatController>().SetMessageText(&text);
     root->SetLocalPosition(UIMessageFloatController::kStartPosition);
     root->SetActive(false);

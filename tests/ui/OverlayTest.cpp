@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UIFrameworkTestSupport.h"
+#include "host/core/Rect.h"
+#include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
 #include "ui/LoadingAnimation.h"
 #include "ui/UILoadingBaseController.h"
@@ -107,6 +110,49 @@ TEST_F(OverlayTest, BannerSlidesInStaysAndASecondMessageRestartsIt) {
     UIManager::MessageWarningBanner("Careful");
     EXPECT_TRUE(ui.objects.warningBanner->GetNode().ActiveSelf());
     EXPECT_FALSE(node.ActiveSelf()) << "the warning banner is a banner of its own";
+}
+
+bool Overlap(const host::Rect& a, const host::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// The banner stays clear of the dialog's buttons, whether the dialog opened before it or while
+// it shows, and goes back to its own place once the dialog closes.
+TEST_F(OverlayTest, BannerRestsAboveAnOpenDialog) {
+    using Opener = void (*)();
+    const std::pair<const char*, Opener> dialogs[] = {
+        {"message box", [] { UIManager::MessageBox("Title", "Body", true); }},
+        {"yes/no box", [] { UIManager::YesNoMessageBox("Title", "Body", {}); }},
+    };
+    host::Node& banner = ui.objects.banner->GetNode();
+    for (const bool dialogFirst : {true, false}) {
+        for (const auto& [name, open] : dialogs) {
+            SCOPED_TRACE(std::string(name) + (dialogFirst ? ", dialog first" : ", banner first"));
+            if (dialogFirst) open();
+            ui.Seconds(0.5f);
+            UIManager::MessageBanner("Notice");
+            if (!dialogFirst) open();
+            ui.Seconds(1.2f);
+            ASSERT_TRUE(banner.ActiveSelf());
+            const auto& stack = ui.Manager().PopupStack();
+            ASSERT_FALSE(stack.empty());
+            const host::Rect bannerRect = banner.WorldRect();
+            const auto buttons = stack.back()->GetNode().GetComponentsInChildren<host::Button>();
+            ASSERT_FALSE(buttons.empty());
+            for (const host::Button* button : buttons)
+                EXPECT_FALSE(Overlap(bannerRect, button->GetNode().WorldRect()));
+            const host::Node& panel = *stack.back()->GetNode().Find("Panel");
+            EXPECT_GE(bannerRect.y, panel.WorldRect().Max().y) << "above the dialog";
+            EXPECT_LE(bannerRect.Max().y, 1280.0f) << "on the screen";
+
+            UIManager::HideAllPopup();
+            UIManager::MessageBanner("Notice");
+            ui.Seconds(1.2f);
+            EXPECT_NEAR(banner.LocalPosition().y, UIMessageFloatController::kRestY, 0.5f);
+            ui.Seconds(2.0f);
+        }
+    }
 }
 
 // Watches the notices frame by frame: which texts ran, and the panels while they ran.

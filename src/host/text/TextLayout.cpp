@@ -40,8 +40,8 @@ struct GlyphText {
     const TextStyle& StyleOf(std::size_t glyph) const { return styles[glyphs[glyph].style]; }
 };
 
-TextStyle Sanitized(TextStyle style) {
-    style.size = TextStyle::ClampSize(style.size);
+TextStyle Sanitized(TextStyle style, float scale = 1.0f) {
+    style.size = TextStyle::ClampSize(TextStyle::ClampSize(style.size) * scale);
     return style;
 }
 
@@ -56,11 +56,11 @@ bool IsDropped(char32_t code) {
     return (code < 0x20 && code != U'\n' && code != U'\t') || code == 0x7F;
 }
 
-GlyphText Flatten(const std::vector<TextSpan>& spans) {
+GlyphText Flatten(const std::vector<TextSpan>& spans, float scale) {
     GlyphText text;
     for (const TextSpan& span : spans) {
         if (span.text.empty()) continue;
-        const std::size_t style = StyleIndex(text, Sanitized(span.style));
+        const std::size_t style = StyleIndex(text, Sanitized(span.style, scale));
         for (std::size_t offset = 0; offset < span.text.size();) {
             char32_t code = Utf8::Next(span.text, offset);
             if (IsDropped(code)) continue;
@@ -152,6 +152,9 @@ class LineBreaker {
         }
     }
 
+    // Whether a line ended because the next word did not fit the width.
+    bool Wrapped() const { return anyWrap_; }
+
     std::vector<LineDraft> Finish() {
         if (!IsEmpty() || afterBreak_) EndLine(false);
         return std::move(lines_);
@@ -201,6 +204,7 @@ class LineBreaker {
     }
 
     void Wrap(std::size_t next) {
+        anyWrap_ = true;
         EndLine(true);
         line_.first = line_.last = next;
     }
@@ -226,6 +230,7 @@ class LineBreaker {
     std::size_t trailingStart_ = 0;
     bool wrapped_ = false;     // the current line began where the previous one wrapped
     bool afterBreak_ = false;  // the current line began after a line break
+    bool anyWrap_ = false;
 };
 
 TextRun MakeRun(const GlyphText& text, std::size_t first, std::size_t last, float x,
@@ -319,11 +324,11 @@ void Place(TextBlock& block, const TextLayoutSettings& settings) {
     }
 }
 
-}  // namespace
-
-TextBlock TextLayout::Build(const std::vector<TextSpan>& spans, const TextLayoutSettings& settings,
-                            const TextMeasurer& measurer) {
-    const GlyphText text = Flatten(spans);
+// The text laid out with every font size times `scale`; `wrapped` tells whether a line
+// wrapped.
+TextBlock Lay(const std::vector<TextSpan>& spans, const TextLayoutSettings& settings,
+              const TextMeasurer& measurer, float scale, bool& wrapped) {
+    const GlyphText text = Flatten(spans, scale);
     const float maxWidth = settings.wrap ? std::max(settings.area.width, 0.0f)
                                          : std::numeric_limits<float>::infinity();
     LineBreaker breaker(text, measurer, maxWidth);
@@ -331,11 +336,13 @@ TextBlock TextLayout::Build(const std::vector<TextSpan>& spans, const TextLayout
         breaker.Add(token);
 
     TextBlock block;
+    block.scale = scale;
     std::vector<float> ascents;
     for (const LineDraft& draft : breaker.Finish()) {
         ascents.push_back(0.0f);
         block.lines.push_back(BuildLine(text, draft, measurer, ascents.back()));
     }
+    wrapped = breaker.Wrapped();
     const float spacing =
         std::isnan(settings.lineSpacing) ? 1.0f : std::max(settings.lineSpacing, 0.0f);
     const bool truncate = settings.overflow == VerticalOverflow::Truncate;
@@ -346,6 +353,42 @@ TextBlock TextLayout::Build(const std::vector<TextSpan>& spans, const TextLayout
     }
     Place(block, settings);
     return block;
+}
+
+// Whether the text at `scale` lies within the rectangle without wrapping: no wider and no
+// higher (all lines counted).
+bool FitsAt(const std::vector<TextSpan>& spans, TextLayoutSettings settings,
+            const TextMeasurer& measurer, float scale) {
+    settings.overflow = VerticalOverflow::Overflow;
+    bool wrapped = false;
+    const TextBlock block = Lay(spans, settings, measurer, scale, wrapped);
+    return !wrapped && block.width <= settings.area.width + kFitTolerance &&
+           block.height <= settings.area.height + kFitTolerance;
+}
+
+constexpr int kFitSteps = 8;
+
+}  // namespace
+
+TextBlock TextLayout::Build(const std::vector<TextSpan>& spans, const TextLayoutSettings& settings,
+                            const TextMeasurer& measurer) {
+    const float floor = settings.FitFloor();
+    float scale = 1.0f;
+    if (floor < 1.0f && !FitsAt(spans, settings, measurer, 1.0f)) {
+        // The largest scale that fits, searched between the floor and 1; the floor itself
+        // when nothing fits, and the text then wraps or overflows there.
+        float low = floor;
+        float high = 1.0f;
+        if (FitsAt(spans, settings, measurer, low)) {
+            for (int step = 0; step < kFitSteps; ++step) {
+                const float middle = (low + high) * 0.5f;
+                (FitsAt(spans, settings, measurer, middle) ? low : high) = middle;
+            }
+        }
+        scale = low;
+    }
+    bool wrapped = false;
+    return Lay(spans, settings, measurer, scale, wrapped);
 }
 
 }  // namespace host

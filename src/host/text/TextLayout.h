@@ -22,6 +22,8 @@ namespace host {
 //   break); lines follow each other at their height times the line spacing.
 // - The block is aligned in the rectangle as the alignment says; with Truncate only the first
 //   lines that fit entirely in the rectangle's height are kept.
+// - With best fit (TextLayoutSettings::minFontScale) the font sizes shrink until the text fits
+//   the rectangle, down to the floor; TextBlock::scale tells by how much.
 // - Font sizes are clamped (TextStyle::ClampSize) and a negative line spacing counts as 0.
 class TextLayout {
   public:

@@ -42,6 +42,11 @@ void Text::SetOverflow(VerticalOverflow overflow) {
     settings_.overflow = overflow;
 }
 
+void Text::SetBestFit(float minFontScale) {
+    settings_.minFontScale = minFontScale;
+    settings_.minFontScale = settings_.FitFloor();
+}
+
 const TextBlock& Text::LaidOut() const {
     return Cached(laidOut_, CurrentSettings());
 }
@@ -55,12 +60,14 @@ float Text::PreferredWidth() const {
     TextLayoutSettings settings = CurrentSettings();
     settings.wrap = false;
     settings.overflow = VerticalOverflow::Overflow;
+    settings.minFontScale = 1.0f;
     return Cached(unwrapped_, settings).width;
 }
 
 float Text::PreferredHeight() const {
     TextLayoutSettings settings = CurrentSettings();
     settings.overflow = VerticalOverflow::Overflow;
+    settings.minFontScale = 1.0f;
     return Cached(untruncated_, settings).height;
 }
 

@@ -50,6 +50,10 @@ class Text : public Graphic {
     void SetLineSpacing(float spacing);
     VerticalOverflow Overflow() const { return settings_.overflow; }
     void SetOverflow(VerticalOverflow overflow);
+    // Best fit: the smallest factor the font size may shrink by so that the text fits the
+    // rectangle before it wraps or overflows (TextLayoutSettings); 1 turns it off.
+    float BestFitFloor() const { return settings_.FitFloor(); }
+    void SetBestFit(float minFontScale);
 
     // The layout in the node's current rectangle.
     const TextBlock& LaidOut() const;
@@ -57,7 +61,7 @@ class Text : public Graphic {
     // The width of the first laid-out line (0 without lines).
     float FirstLineWidth() const;
     // The width of the widest line without wrapping, and the height of all lines wrapped at
-    // the current width (nothing truncated).
+    // the current width (nothing truncated), both at the full font size.
     float PreferredWidth() const;
     float PreferredHeight() const;
     Vector2 PreferredSize() const { return {PreferredWidth(), PreferredHeight()}; }

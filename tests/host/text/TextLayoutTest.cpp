@@ -235,3 +235,47 @@ TEST(TextLayout, OutOfRangeSizesAreClamped) {
         EXPECT_FLOAT_EQ(block.lines[0].width, used);
     }
 }
+
+namespace {
+
+// A bold 32 caption in a 208 x 64 button face: a narrow character is 20 wide, a wide one 40, a
+// line 40 high, so two lines do not fit.
+struct FitCase {
+    const char* name;
+    std::string text;
+    float floor;
+    float scale;  // the expected factor: the largest that fits, else the floor
+    std::size_t lines;
+};
+
+TEST(TextLayout, BestFitShrinksToTheLargestSizeThatFitsDownToTheFloor) {
+    const Rect face{0.0f, -64.0f, 208.0f, 64.0f};
+    const FitCase cases[] = {
+        {"fits", "Play", 0.6f, 1.0f, 1},
+        {"English shrinks", "Play the game", 0.6f, 208.0f / 260.0f, 1},
+        {"Vietnamese shrinks", "Chơi lại ván", 0.6f, 208.0f / 240.0f, 1},
+        {"Chinese shrinks", "再来一局吧朋友", 0.6f, 208.0f / 280.0f, 1},
+        {"two lines shrink", "Play\nagain", 0.6f, 64.0f / 80.0f, 2},
+        {"floor, then wraps", "Play again with a friend now", 0.6f, 0.6f, 2},
+        {"no best fit wraps", "Chơi lại ván", 1.0f, 1.0f, 2},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextLayoutSettings settings;
+        settings.area = face;
+        settings.alignment = TextAlignment::MiddleCenter;
+        settings.minFontScale = c.floor;
+        const TextBlock block = Lay({{c.text, TextStyle{32.0f, true, std::nullopt}}}, settings);
+        EXPECT_LE(block.scale, c.scale + 1e-4f);
+        EXPECT_GE(block.scale, c.scale * 0.99f);
+        EXPECT_EQ(block.lines.size(), c.lines);
+        ASSERT_FALSE(block.lines.empty());
+        EXPECT_FLOAT_EQ(block.lines.front().runs.front().size, 32.0f * block.scale);
+        if (c.scale > c.floor) {
+            EXPECT_LE(block.width, face.width + 1e-3f);
+            EXPECT_LE(block.height, face.height + 1e-3f);
+        }
+    }
+}
+
+}  // namespace
