@@ -32,15 +32,32 @@ FontLocator::~FontLocator() {
 }
 
 std::optional<FontFile> FontLocator::Find(std::string_view family) const {
+    return Match(family, false);
+}
+
+std::optional<FontFile> FontLocator::FindBold(std::string_view family) const {
+    std::optional<FontFile> bold = Match(family, true);
+    const std::optional<FontFile> regular = Match(family, false);
+    // fontconfig answers with the regular face (to be thickened) when there is no bold one.
+    if (bold && regular && bold->path == regular->path && bold->index == regular->index)
+        return std::nullopt;
+    return bold;
+}
+
+std::optional<FontFile> FontLocator::Match(std::string_view family, bool bold) const {
     if (config_ == nullptr || family.empty()) return std::nullopt;
     const std::string name(family);
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, AsFcString(name));
+    if (bold) FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
     FcConfigSubstitute(config_, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
     PatternPtr match(FcFontMatch(config_, pattern.get(), &result));
     if (!match || !HasFamily(match.get(), name)) return std::nullopt;
+    FcBool embolden = FcFalse;
+    FcPatternGetBool(match.get(), FC_EMBOLDEN, 0, &embolden);
+    if (bold && embolden == FcTrue) return std::nullopt;
     FcChar8* file = nullptr;
     if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
     int index = 0;

@@ -20,8 +20,12 @@ class FontLocator {
     // The face of exactly that family (case-insensitive); fontconfig's nearest substitute for
     // a family that is not installed does not count.
     std::optional<FontFile> Find(std::string_view family) const;
+    // The family's own bold face (a drawn one, not a thickened regular face), if installed.
+    std::optional<FontFile> FindBold(std::string_view family) const;
 
   private:
+    std::optional<FontFile> Match(std::string_view family, bool bold) const;
+
     FcConfig* config_;
 };
 

@@ -14,6 +14,8 @@ namespace {
 
 // The size coverage checks open faces at; coverage does not depend on the size.
 constexpr int kProbeSize = 16;
+// A face that has this character writes Chinese.
+constexpr char32_t kHanProbe = U'\u4E00';
 
 bool IsSpace(char32_t c) {
     return c == U' ' || c == U'\u00A0' || c == U'\u3000';
@@ -41,6 +43,7 @@ void FontSet::Locate(const TextFontFamilies& families, std::ostream& diagnostics
     for (const std::string& family : families.families) {
         if (auto file = locator.Find(family)) {
             faces_.push_back(std::move(*file));
+            boldFaces_.push_back(locator.FindBold(family));
         } else {
             missing.push_back(family);
         }
@@ -49,10 +52,13 @@ void FontSet::Locate(const TextFontFamilies& families, std::ostream& diagnostics
         diagnostics << "Text fonts not installed:";
         for (const std::string& family : missing)
             diagnostics << " \"" << family << '"';
-        diagnostics << " (install fonts-dejavu-core, fonts-wqy-microhei); ";
+        diagnostics << " (install fonts-dejavu-core, fonts-noto-cjk, fonts-wqy-microhei); ";
     }
     if (faces_.empty()) {
-        if (auto fallback = FindFallbackFont()) faces_.push_back(std::move(*fallback));
+        if (auto fallback = FindFallbackFont()) {
+            faces_.push_back(std::move(*fallback));
+            boldFaces_.emplace_back();
+        }
         diagnostics << (faces_.empty() ? "no font at all: texts are not drawn\n"
                                        : "texts use the plain font \"" + faces_[0].family + "\"\n");
     } else if (!missing.empty()) {
@@ -60,13 +66,29 @@ void FontSet::Locate(const TextFontFamilies& families, std::ostream& diagnostics
     }
 }
 
+BoldStyle FontSet::BoldOf(std::size_t face) {
+    if (face >= faces_.size()) return BoldStyle::None;
+    if (boldFaces_[face]) return BoldStyle::Drawn;
+    if (const auto known = boldStyles_.find(face); known != boldStyles_.end()) return known->second;
+    TTF_Font* font = Font(face, kProbeSize, false);
+    const bool han = font != nullptr && TTF_GlyphIsProvided32(font, kHanProbe) != 0;
+    return boldStyles_[face] = han ? BoldStyle::None : BoldStyle::Synthetic;
+}
+
+const FontFile* FontSet::BoldFace(std::size_t face) const {
+    if (face >= faces_.size()) return nullptr;
+    return boldFaces_[face] ? &*boldFaces_[face] : &faces_[face];
+}
+
 TTF_Font* FontSet::Font(std::size_t face, int pixelSize, bool bold) {
     if (face >= faces_.size()) return nullptr;
+    const BoldStyle style = bold ? BoldOf(face) : BoldStyle::None;
+    // A face without bold writes bold text with its regular font.
+    if (bold && style == BoldStyle::None) return Font(face, pixelSize, false);
     const FontKey key{face, std::max(pixelSize, 1), bold};
     if (auto* open = fonts_.Find(key)) return open->get();
-    const FontFile& file = faces_[face];
-    TTF_Font* font = FontOpener::Open(file, std::get<1>(key));
-    if (font != nullptr && bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    TTF_Font* font = FontOpener::Open(bold ? *BoldFace(face) : faces_[face], std::get<1>(key));
+    if (font != nullptr && style == BoldStyle::Synthetic) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     // A face that fails to open stays null in the cache, so it is not retried at every call.
     return fonts_.Put(key, std::unique_ptr<TTF_Font, FontCloser>(font)).get();
 }
@@ -112,7 +134,8 @@ int FontSet::Ascent(int pixelSize) {
 }
 
 SegmentShape FontSet::Shape(const FontSegment& segment, int pixelSize, bool bold) {
-    return SegmentShape::Of(Font(segment.face, pixelSize, bold), segment.text, bold);
+    const bool thickened = bold && BoldOf(segment.face) == BoldStyle::Synthetic;
+    return SegmentShape::Of(Font(segment.face, pixelSize, bold), segment.text, thickened);
 }
 
 int FontSet::Advance(const FontSegment& segment, int pixelSize, bool bold) {

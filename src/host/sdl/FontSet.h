@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace host::sdl {
 
+// How a face writes bold text: with its own bold face, by thickening its regular glyphs
+// (SDL_ttf's synthetic bold), or not at all. Chinese faces are never thickened: their dense
+// strokes run into each other, so without a bold face they write bold text as regular.
+enum class BoldStyle { Drawn, Synthetic, None };
+
 // A stretch of one line that one face writes.
 struct FontSegment {
     std::size_t face = 0;
@@ -27,7 +33,8 @@ struct FontSegment {
 
 // The faces texts are written in (TextFontFamilies), opened with SDL_ttf at pixel sizes on
 // first use and kept in a bounded cache. Each character goes to the first face that has it
-// (face 0 when none has), so one line may mix Latin, Vietnamese and Chinese. Missing families
+// (face 0 when none has), so one line may mix Latin, Vietnamese and Chinese; bold text is
+// written as its face's BoldStyle says. Missing families
 // are reported once; with none of them installed the set falls back to fontconfig's plain
 // sans-serif face, and with no font at all it is empty (texts are then not drawn).
 class FontSet {
@@ -41,6 +48,10 @@ class FontSet {
 
     bool Empty() const { return faces_.empty(); }
     const std::vector<FontFile>& Faces() const { return faces_; }
+    // How the face writes bold text, and the file of its bold face (the regular file when it
+    // has none).
+    BoldStyle BoldOf(std::size_t face);
+    const FontFile* BoldFace(std::size_t face) const;
 
     // The face at `pixelSize` (at least 1), or null when it cannot be opened. Valid until the
     // next call (the cache may close it).
@@ -70,6 +81,8 @@ class FontSet {
 
     TtfSession session_;
     std::vector<FontFile> faces_;
+    std::vector<std::optional<FontFile>> boldFaces_;
+    std::map<std::size_t, BoldStyle> boldStyles_;
     LruCache<FontKey, std::unique_ptr<TTF_Font, FontCloser>> fonts_{kOpenFontCapacity};
     std::map<char32_t, std::size_t> faceOf_;
 };

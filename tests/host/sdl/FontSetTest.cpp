@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include <SDL_ttf.h>
+
 #include "host/sdl/FontSet.h"
 #include "host/sdl/SdlTextMeasurer.h"
 #include "host/text/FixedTextMeasurer.h"
 
 namespace {
 
+using host::sdl::BoldStyle;
 using host::sdl::FontSegment;
 using host::sdl::FontSet;
 using host::sdl::SdlTextMeasurer;
@@ -80,6 +83,42 @@ TEST(FontSetFallbackTest, InstalledFamiliesGiveNoMessage) {
     FontSet fonts(TextFontFamilies{}, log);
     EXPECT_EQ(log.str(), "");
     EXPECT_EQ(fonts.Faces().front().family, "DejaVu Sans");
+}
+
+// Bold text takes the family's own bold face; a Chinese face without one writes bold text as
+// regular, since thickened strokes of Chinese characters run into each other.
+TEST(FontSetBoldTest, BoldUsesDrawnBoldFacesAndNeverThickensChinese) {
+    struct Case {
+        std::vector<std::string> families;
+        std::string text;
+        BoldStyle style;
+    };
+    const Case cases[] = {
+        {TextFontFamilies{}.families, "OK", BoldStyle::Drawn},
+        {TextFontFamilies{}.families, "离开房间", BoldStyle::Drawn},
+        {{"AR PL UKai CN"}, "离开房间", BoldStyle::None},
+        {{"DejaVu Math TeX Gyre"}, "OK", BoldStyle::Synthetic},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.families.front() + " " + c.text);
+        std::ostringstream log;
+        FontSet fonts(TextFontFamilies{c.families}, log);
+        ASSERT_EQ(log.str(), "");
+        const std::size_t face = fonts.Segments(c.text).front().face;
+        EXPECT_EQ(fonts.BoldOf(face), c.style);
+        TTF_Font* bold = fonts.Font(face, 40, true);
+        ASSERT_NE(bold, nullptr);
+        // SDL_ttf reports a drawn bold face as bold too; the others are bold only if thickened.
+        if (c.style != BoldStyle::Drawn) {
+            EXPECT_EQ((TTF_GetFontStyle(bold) & TTF_STYLE_BOLD) != 0,
+                      c.style == BoldStyle::Synthetic);
+        }
+        EXPECT_EQ(fonts.BoldFace(face)->path != fonts.Faces()[face].path,
+                  c.style == BoldStyle::Drawn);
+    }
+    std::ostringstream log;
+    FontSet fonts(TextFontFamilies{}, log);
+    EXPECT_EQ(fonts.Faces()[fonts.Segments("离").front().face].family, "Noto Sans CJK SC");
 }
 
 TEST(SdlTextMeasurerTest, MeasuresInLogicalUnitsAtEveryScale) {
