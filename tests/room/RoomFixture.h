@@ -135,13 +135,16 @@ class RoomFixture {
         room->NewGame(ChineseChessMode::Classic, ChessLayout::Classic(), {},
                       botFirst ? Team::Black : Team::Red, {}, reverse, Team::Black, level);
     }
-    void NewHide(int level = 0, int seed = 7) {
-        // A fixed deal: a small linear congruential sequence.
-        uint32_t state = static_cast<uint32_t>(seed);
-        auto random = [&state](int min, int max) {
-            state = state * 1103515245u + 12345u;
-            return min + static_cast<int>((state >> 8) % static_cast<uint32_t>(max - min));
+    // A fixed deal: a small linear congruential sequence from `seed`.
+    static ChessLayout::RandomRange FixedDeal(uint32_t seed) {
+        auto state = std::make_shared<uint32_t>(seed);
+        return [state](int min, int max) {
+            *state = *state * 1103515245u + 12345u;
+            return min + static_cast<int>((*state >> 8) % static_cast<uint32_t>(max - min));
         };
+    }
+    void NewHide(int level = 0, int seed = 7) {
+        const ChessLayout::RandomRange random = FixedDeal(static_cast<uint32_t>(seed));
         room->NewGame(ChineseChessMode::Hide, ChessLayout::Hide(random), {}, Team::Red, {}, false,
                       Team::Black, level);
     }

@@ -64,11 +64,7 @@ TEST_F(RoomScreenshot, CheckmateBanner) {
 // A Hide game with captures both ways: two pieces of each side were taken, one of Red's while
 // still face-down.
 TEST_F(RoomScreenshot, HideCapturesBothWays) {
-    int state = 5;
-    auto random = [&state](int min, int max) {
-        state = state * 1103515245 + 12345;
-        return min + static_cast<int>(static_cast<unsigned>(state) >> 8) % (max - min);
-    };
+    const ChessLayout::RandomRange random = RoomFixture::FixedDeal(5);
     std::vector<std::unique_ptr<Chess>> onBoard;
     std::vector<std::unique_ptr<Chess>> dead;
     for (auto& chess : ChessLayout::Hide(random)) {
