@@ -24,6 +24,7 @@ struct AppOptions {
         AppOptions options;
         options.window.width = width;
         options.window.height = height;
+        options.window.fitDisplay = false;
         options.window.hidden = true;
         options.window.softwareOnly = true;
         options.window.vsync = false;

@@ -6,6 +6,7 @@
 
 #include "host/audio/SilentAudio.h"
 #include "host/sdl/FramePacer.h"
+#include "host/sdl/FrameSignature.h"
 #include "host/sdl/OpenAudio.h"
 #include "host/sdl/SdlTextMeasurer.h"
 #include "host/text/TextLayoutService.h"
@@ -77,7 +78,14 @@ void SdlApp::Run() {
 
 void SdlApp::Step(float delta) {
     Update(delta);
-    Draw();
+    const std::uint64_t signature = FrameSignature::Of(*scene_);
+    if (!redraw_ && signature == drawnSignature_) {
+        // The window still shows this very picture.
+        ++skippedFrames_;
+        return;
+    }
+    DrawWithSignature(signature);
+    ++drawnFrames_;
 }
 
 void SdlApp::Update(float delta) {
@@ -88,13 +96,22 @@ void SdlApp::Update(float delta) {
 }
 
 void SdlApp::Draw() {
+    DrawWithSignature(FrameSignature::Of(*scene_));
+}
+
+void SdlApp::DrawWithSignature(std::uint64_t signature) {
     renderer_->Draw(*scene_);
     SDL_RenderPresent(window_->Renderer());
+    drawnSignature_ = signature;
+    redraw_ = false;
 }
 
 void SdlApp::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        // Exposed, shown, resized, moved to another display...: the window's pixels may be
+        // gone or stale, so the frame draws.
+        if (event.type == SDL_WINDOWEVENT) redraw_ = true;
         const auto outcome = events_.Translate(event, scene_->GetScreen(), scene_->GetInput());
         if (outcome == EventTranslator::Outcome::Quit) quit_ = true;
         if (outcome == EventTranslator::Outcome::Resized) FollowWindowSize();

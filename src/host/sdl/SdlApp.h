@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <ostream>
@@ -20,8 +21,9 @@ namespace host::sdl {
 // renderer, the pictures Images show (from the source its maker hands in), the text fonts (the
 // scene's texts measure with them), the sound output and one scene, shown letterboxed at the
 // window's real pixel size. Each frame turns the window's events into the scene's input, runs
-// the scene for the real time that passed and draws it. The screen saver stays off while it
-// runs.
+// the scene for the real time that passed and draws it, unless the frame would draw the same
+// picture as the one on screen (same FrameSignature, no window event since): a still screen
+// then costs next to nothing. The screen saver stays off while it runs.
 //   auto app = SdlApp::Create({}, MakePictures);
 //   BuildScene(app->GetScene());
 //   app->Run();
@@ -48,13 +50,20 @@ class SdlApp {
 
     // Frames at the target rate with real deltas until a quit is asked.
     void Run();
-    // One whole frame that lasted `delta` seconds: Update, then Draw and present.
+    // One whole frame that lasted `delta` seconds: Update, then Draw and present when the
+    // picture changed or a window event asked for it.
     void Step(float delta);
     // Events into input, the screen's size and the text metrics brought up to date, then the
     // scene's frame.
     void Update(float delta);
     // Draws the scene into the renderer's output and presents it.
     void Draw();
+    // The next Step draws even if the scene looks unchanged (say, after a change of the
+    // renderer's clear colour, which the scene does not know of).
+    void RequestRedraw() { redraw_ = true; }
+    // Frames Step drew and frames it skipped as unchanged, since the start.
+    long DrawnFrames() const { return drawnFrames_; }
+    long SkippedFrames() const { return skippedFrames_; }
 
     // Ends Run after the current frame (also asked by closing the window).
     void RequestQuit() { quit_ = true; }
@@ -66,6 +75,7 @@ class SdlApp {
            std::unique_ptr<SdlWindow> window);
 
     void PumpEvents();
+    void DrawWithSignature(std::uint64_t signature);
     void FollowWindowSize();
     void FollowPixelScale();
 
@@ -79,6 +89,10 @@ class SdlApp {
     std::unique_ptr<Scene> scene_;
     EventTranslator events_;
     float measuredScale_ = 0.0f;
+    std::uint64_t drawnSignature_ = 0;
+    long drawnFrames_ = 0;
+    long skippedFrames_ = 0;
+    bool redraw_ = true;
     bool quit_ = false;
 };
 

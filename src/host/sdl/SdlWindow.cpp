@@ -1,5 +1,7 @@
 #include "host/sdl/SdlWindow.h"
 
+#include "host/sdl/WindowFit.h"
+
 namespace host::sdl {
 namespace {
 
@@ -16,6 +18,16 @@ RendererPtr Accelerated(SDL_Window* window, bool vsync) {
     return RendererPtr(SDL_CreateRenderer(window, -1, flags));
 }
 
+// The options' size, or the one that fits the usable area of the main display.
+WindowFit InitialSize(const WindowOptions& options) {
+    SDL_Rect usable{};
+    if (!options.fitDisplay || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 ||
+        usable.h <= 0) {
+        return {options.width, options.height};
+    }
+    return WindowFit::ForUsableArea(usable.w, usable.h);
+}
+
 RendererPtr Software(SDL_Window* window) {
     return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
@@ -25,12 +37,18 @@ RendererPtr Software(SDL_Window* window) {
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options,
                                            std::ostream& diagnostics) {
     if (options.plainFramebuffer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const WindowFit size = InitialSize(options);
     WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                      SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                      SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                       WindowFlags(options)));
     if (!window) {
         diagnostics << "Cannot open a window: " << SDL_GetError() << '\n';
         return nullptr;
+    }
+    // A desktop window keeps the picture letterboxed when resized; below this size it would be
+    // too small to use.
+    if (options.resizable && options.fitDisplay) {
+        SDL_SetWindowMinimumSize(window.get(), WindowFit::kMinimumWidth, WindowFit::kMinimumHeight);
     }
     RendererPtr renderer;
     if (!options.softwareOnly) renderer = Accelerated(window.get(), options.vsync);
