@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "art/ArtNames.h"
 #include "config/StoredBool.h"
@@ -78,8 +79,15 @@ void UIInroomSetting0ItemController::SetWidgets(host::Text* level, host::Image* 
     solvedImg = solved;
 }
 
+void UIInroomSetting0ItemController::SetPuzzle(Config::ConfigGame::ChessHardItemPtr puzzle) {
+    puzzle_ = std::move(puzzle);
+    SetItem(puzzle_.get());
+}
+
 void UIInroomSetting0ItemController::OnChangeValue() {
     UICellViewItemController::OnChangeValue();
+    // An item set directly (not through SetPuzzle) lets the held puzzle go.
+    if (puzzle_.get() != item) puzzle_.reset();
     if (item == nullptr) {
         GetNode().SetActive(false);
         return;

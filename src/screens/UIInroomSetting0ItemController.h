@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "config/ChessHardItem.h"
+#include "config/ConfigGame.h"
 #include "host/core/Vector2.h"
 #include "host/core/Weak.h"
 #include "host/scene/Template.h"
@@ -28,6 +29,10 @@ class UIInroomSetting0ItemController
 
     std::function<void(UIInroomSetting0ItemController&)> OnPress;
 
+    // Shows the puzzle and keeps it alive while shown, so that a rebuild of the configuration's
+    // list never leaves the cell with a freed puzzle.
+    void SetPuzzle(Config::ConfigGame::ChessHardItemPtr puzzle);
+
     void Select(bool isSelect);
     bool IsSelected() const;
     bool IsSolvedShown() const;
@@ -42,4 +47,5 @@ class UIInroomSetting0ItemController
     host::Weak<host::Text> levelTxt;
     host::Weak<host::Image> selectImg;
     host::Weak<host::Image> solvedImg;
+    Config::ConfigGame::ChessHardItemPtr puzzle_;
 };

@@ -177,9 +177,10 @@ void UIInroomSetting1Controller::Unsubscribe() {
 
 void UIInroomSetting1Controller::OnUpdateChessHardItemLst() {
     if (!GameManager::IsExists()) return;
-    // The cells point at the items; the old ones stay alive until every cell has left them.
+    // Each cell holds its own puzzle, so the old puzzles may go with the old list.
     std::vector<Config::ConfigGame::ChessHardItemPtr> items =
         GameManager::Instance()->ConfigGame().ChessHardItemLst();
+    std::erase(items, nullptr);
     std::stable_sort(items.begin(), items.end(),
                      [](const auto& a, const auto& b) { return a->Id() < b->Id(); });
     chessHardItems.swap(items);
@@ -238,9 +239,10 @@ host::Node* UIInroomSetting1Controller::CellNode(host::ScrollList& list, int dat
     cell->OnPress = [this](UIInroomSetting0ItemController& pressed) {
         PressUIInroomSetting0ItemController(&pressed);
     };
-    const Config::ChessHardItem& puzzle = *chessHardItems[static_cast<std::size_t>(dataIndex)];
-    cell->SetItem(&puzzle);
-    const bool selected = puzzle.Id() == levelId;
+    const Config::ConfigGame::ChessHardItemPtr& puzzle =
+        chessHardItems[static_cast<std::size_t>(dataIndex)];
+    cell->SetPuzzle(puzzle);
+    const bool selected = puzzle != nullptr && puzzle->Id() == levelId;
     cell->Select(selected);
     if (selected) currentSelect = cell;
     return node;

@@ -2,10 +2,13 @@
 // rebuilds of the puzzles while it is open, driven by taps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "config/ChessHardItem.h"
 #include "config/StoredBool.h"
 #include "host/scene/Node.h"
 #include "host/widgets/Image.h"
@@ -166,6 +169,52 @@ TEST_F(HardListPanelTest, AnEmptyListShowsNoCellsAndStillConfirms) {
     ASSERT_TRUE(fixture.Tap(kColor));
     ASSERT_TRUE(fixture.Tap(kOk));
     EXPECT_EQ(raised, (std::vector<Choice>{{1, 4}}));
+}
+
+// Rebuilds while the panel is open replace the puzzles; no cell, shown or put away, may keep
+// reading the old ones. Run under AddressSanitizer as well.
+TEST_F(HardListPanelTest, CellsNeverReadPuzzlesARebuildReplaced) {
+    panel.Show(0, 2);
+    Settle();
+    // The old records, kept only through what the panel and its cells hold.
+    std::vector<std::weak_ptr<const Config::ChessHardItem>> old;
+    for (const auto& item : panel.ChessHardItems())
+        old.push_back(item);
+    const std::vector<int> packs[] = {{3}, {}, {1, 2}};
+    for (const std::vector<int>& arriving : packs) {
+        SCOPED_TRACE(arriving.size());
+        fixture.ArrivePacks(arriving);
+        Settle();
+        const auto& items = panel.ChessHardItems();
+        ASSERT_EQ(List().NumberOfCells(), static_cast<int>(items.size()));
+        for (auto* cell :
+             List().Content().GetComponentsInChildren<UIInroomSetting0ItemController>(true)) {
+            const Config::ChessHardItem* shown = cell->Item();
+            if (shown == nullptr) continue;
+            EXPECT_TRUE(std::any_of(items.begin(), items.end(), [shown](const auto& item) {
+                return item.get() == shown;
+            })) << "a cell reads a replaced puzzle";
+        }
+        // Redraw by scrolling to the end and back, then tap the first cell.
+        List().SetNormalizedScrollPosition(1.0f);
+        List().SetNormalizedScrollPosition(0.0f);
+        const std::vector<int> visible = List().ActiveDataIndices();
+        if (visible.empty()) continue;
+        ASSERT_TRUE(TapCell(visible.front()));
+        EXPECT_EQ(panel.LevelId(), items[static_cast<std::size_t>(visible.front())]->Id());
+        EXPECT_EQ(TextOf(visible.front()), "Puzzle " + std::to_string(panel.LevelId() + 1));
+    }
+    for (const auto& item : old)
+        EXPECT_TRUE(item.expired()) << "the replaced puzzles are let go";
+}
+
+// A panel destroyed while shown leaves the configuration's event.
+TEST_F(HardListPanelTest, ADestroyedPanelNoLongerFollowsRebuilds) {
+    panel.Show(0, 0);
+    panel.GetNode().Destroy();
+    fixture.Driver().AdvanceFrames(1);
+    EXPECT_TRUE(fixture.gameManager->ConfigGame().OnUpdateChessHardItemLst.Empty());
+    fixture.ArrivePacks({1});
 }
 
 class HardListPanelPictureTest : public HardListPanelTest {
