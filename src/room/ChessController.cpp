@@ -38,6 +38,11 @@ void ChessController::OnChangeValue() {
     OnUpdateSprite();
 }
 
+void ChessController::OnEnable() {
+    // Hiding took the subscription away (OnDisable); a view already drawn takes it again.
+    if (item != nullptr) OnChangeValue();
+}
+
 void ChessController::RemoveOldAction() {
     if (subscribedTo_ != nullptr) subscribedTo_->Remove(subscription_);
     subscribedTo_ = nullptr;

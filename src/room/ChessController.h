@@ -34,6 +34,8 @@ class ChessController : public UIItemController<Chess> {
   protected:
     void OnChangeValue() override;
     void RemoveOldAction() override;
+    // Shown again with its record (the screen kept its game): follows the colour set again.
+    void OnEnable() override;
 
   private:
     host::Weak<ChineseChessRoomPopup> chineseChessRoomPopup_;

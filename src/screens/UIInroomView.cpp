@@ -121,11 +121,12 @@ void UIInroomView::UnsubscribePanels() {
 
 void UIInroomView::OnCustomShow(const Quorin::MiniPopup::Core::InstantiateData& instantiateData) {
     UIViewBase::OnCustomShow(instantiateData);
+    // Hiding dropped the panels' handlers; shown again with its game kept, it needs them too.
+    SubscribePanels();
     const int* game = Quorin::MiniPopup::Core::ArgumentAt<int>(instantiateData, 0);
     if (game == nullptr) return;
     typePress_ = *game;
     Reload();
-    SubscribePanels();
     SoundManager::PlaySound(SoundConstanceId::Tap02);
     SoundManager::PlaySound(SoundConstanceId::JoinRoom59caf5ea85aff);
 }
@@ -361,10 +362,13 @@ bool UIInroomView::ShouldAskReview() const {
 }
 
 void UIInroomView::OfferNextPuzzle() {
-    if (!GetNode().ActiveInHierarchy()) return;
+    // The puzzles may have been rebuilt (fewer, or none) since the win.
+    if (!GetNode().ActiveInHierarchy() || LEVEL_HARD() + 1 >= HardCount()) return;
     UIManager::YesNoMessageBox(
         LocalizationManager::GetText(LocalizationConstanceId::message_box_notification_popup_title),
         LocalizationManager::GetText(LocalizationConstanceId::play_harder_level_title), [this] {
+            // Checked again: the list or the chosen puzzle may change while the box is open.
+            if (LEVEL_HARD() + 1 >= HardCount()) return;
             SetLEVEL_HARD(LEVEL_HARD() + 1);
             Reload();
         });

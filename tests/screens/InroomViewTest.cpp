@@ -302,14 +302,43 @@ TEST_P(InroomNextPuzzle, OffersTheNextUnlessLast) {
 INSTANTIATE_TEST_SUITE_P(Puzzles, InroomNextPuzzle,
                          testing::Values(NextCase{8, true}, NextCase{9, false}));
 
+// Yes on the offer after the last puzzle became the chosen one leaves the choice: there is no
+// puzzle after it.
+TEST(InroomView, TheNextPuzzleOfferChecksAgainOnYes) {
+    InroomFixture game;
+    UIInroomView::SetLEVEL_HARD(8);
+    UIInroomView& view = game.Show(UIInroomView::kHard);
+    view.SetChieuHet(true, true, true);
+    game.Driver().AdvanceSeconds(2.6f);
+    UIYesNoMessageBoxPopup* box = game.YesNoBox();
+    ASSERT_NE(box, nullptr);
+    UIInroomView::SetLEVEL_HARD(9);
+    box->PressOk();
+    EXPECT_EQ(UIInroomView::LEVEL_HARD(), 9);
+}
+
+// A chosen puzzle the list does not have (as with an empty list) starts an empty board, and a
+// win there offers no next puzzle.
+TEST(InroomView, AMissingHardPuzzleStartsAnEmptyBoardAndOffersNothing) {
+    InroomFixture game;
+    UIInroomView::SetLEVEL_HARD(40);
+    UIInroomView& view = game.Show(UIInroomView::kHard);
+    EXPECT_EQ(view.GetParts().levelTxt->GetText(), "Puzzle 41");
+    view.SetChieuHet(true, true, true);
+    game.Driver().AdvanceSeconds(2.6f);
+    EXPECT_EQ(game.YesNoBox(), nullptr);
+    EXPECT_EQ(UIInroomView::LEVEL_HARD(), 40);
+}
+
 TEST(InroomView, HelpOpensTheHelpRoomSolvedOrNot) {
     for (const bool solved : {false, true}) {
         InroomFixture game;
         StoredBool::SetBool(UIInroomView::HardModeKey(0), solved);
         UIInroomView& view = game.Show(UIInroomView::kHard);
         EXPECT_EQ(view.GetParts().helpImg->Sprite(), UIInroomView::helpSprs[solved ? 0 : 1]);
-        ASSERT_TRUE(game.Tap(std::string(InroomLayout::kSafeArea) + "/Footer/" +
-                             std::string(InroomLayout::kHelpButton)));
+        std::string help(InroomLayout::kSafeArea);
+        help.append("/Footer/").append(InroomLayout::kHelpButton);
+        ASSERT_TRUE(game.Tap(help));
         EXPECT_TRUE(game.Logged("PressHelp_True"));
         EXPECT_FALSE(view.GetNode().ActiveInHierarchy());
     }
