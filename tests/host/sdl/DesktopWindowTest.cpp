@@ -32,6 +32,24 @@ TEST(WindowFitTest, NeverGoesBelowTheMinimum) {
     EXPECT_EQ(fit.height, WindowFit::kMinimumHeight);
 }
 
+TEST(WindowFitTest, TheGamesWindowOpensAtTheFittedSize) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    host::sdl::AppOptions options;
+    options.window.hidden = true;
+    options.window.softwareOnly = true;
+    options.audioDevice = false;
+    auto app = host::sdl::SdlApp::Create(options, {});
+    ASSERT_NE(app, nullptr);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    const WindowFit fit = WindowFit::ForUsableArea(usable.w, usable.h);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(app->Window().Window(), &width, &height);
+    EXPECT_EQ(width, fit.width);
+    EXPECT_EQ(height, fit.height);
+}
+
 void Push(Uint32 type, int x, int y) {
     SDL_Event event{};
     event.type = type;
