@@ -28,6 +28,7 @@
 #include "room/RoomLayout.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
+#include "tests/support/GameManagers.h"
 #include "tests/support/InstalledStores.h"
 #include "tests/support/driver/HeadlessDriver.h"
 #include "ui/StandardUI.h"
@@ -59,11 +60,6 @@ class TestPalette : public PiecePalette {
     host::HandlerList<>& OnUpdateWeakColor() override { return changed; }
 };
 
-inline std::vector<std::string> SoundClips() {
-    const auto& all = Quorin::MiniSound::SoundConstanceId::kAllClips;
-    return {all.begin(), all.end()};
-}
-
 struct RoomOptions {
     bool video = false;
     bool playButton = false;
@@ -81,32 +77,18 @@ class RoomFixture {
     explicit RoomFixture(const RoomOptions& options)
         : driver_(xqtest::DriverOptions{.video = options.video},
                   Quorin::MiniSound::SoundManager::MixerRouting()) {
-        for (const std::string& clip : SoundClips())
-            driver_.Audio().AddClip(clip, 0.5);
         host::Node& root = driver_.Scene().Root();
         host::Node& managers = root.CreateChild("Managers");
-        Config::ConfigGameData data =
-            Config::ConfigGameLoader::LoadFile(std::string(XQ_ASSET_DIR) + "/config/game.json");
-        if (!options.serverAddress.empty()) {
-            for (auto& parameter : data.gameConnectionParameters) {
-                parameter.serverAddress = options.serverAddress;
-                parameter.serverPort = options.serverPort;
-            }
-        }
-        Config::ConfigGame config(std::move(data));
-        gameManager = &managers.CreateChild("GameManager")
-                           .AddComponent<GameManager>(std::move(config), nullptr,
-                                                      [] { return std::string("test-device"); });
-        gameManager->ConfigGame().OnLoadingDone();
-        auto languages = Quorin::MiniLocalization::ConfiguredLanguages::Load(
-            std::string(XQ_ASSET_DIR) + "/localization");
-        managers.CreateChild("LocalizationManager")
-            .AddComponent<Quorin::MiniLocalization::LocalizationManager>(
-                std::move(languages).Value());
-        Quorin::MiniLocalization::LocalizationManager::ChooseLanguage(
-            static_cast<int>(Quorin::MiniLocalization::SystemLanguage::English));
-        managers.CreateChild("SoundManager")
-            .AddComponent<Quorin::MiniSound::SoundManager>(driver_.Audio(), SoundClips());
+        gameManager = &xqtest::GameManagers::AddGameManager(
+            managers, {}, [&options](Config::ConfigGameData& data) {
+                if (options.serverAddress.empty()) return;
+                for (auto& parameter : data.gameConnectionParameters) {
+                    parameter.serverAddress = options.serverAddress;
+                    parameter.serverPort = options.serverPort;
+                }
+            });
+        xqtest::GameManagers::AddLocalization(managers);
+        xqtest::GameManagers::AddSound(managers, driver_.Audio());
         Quorin::MiniPopup::UIManagerSettings settings;
         settings.showSplashOnInit = false;
         ui = Quorin::MiniPopup::StandardUI::Install(root, std::move(settings));

@@ -19,6 +19,7 @@
 #include "screens/UIMainScreenView.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
+#include "tests/support/GameManagers.h"
 #include "tests/support/InstalledStores.h"
 #include "tests/support/driver/HeadlessDriver.h"
 #include "ui/StandardUI.h"
@@ -61,21 +62,13 @@ class ChoicePopupFixture {
     explicit ChoicePopupFixture(ChoicePopupOptions options = {})
         : driver_(xqtest::DriverOptions{.video = options.video},
                   Quorin::MiniSound::SoundManager::MixerRouting()) {
-        const auto& clips = Quorin::MiniSound::SoundConstanceId::kAllClips;
         host::Node& root = driver_.Scene().Root();
         managers_ = &root.CreateChild("Managers");
-        if (options.gameManager) {
-            managers_->CreateChild("GameManager")
-                .AddComponent<GameManager>(Config::ConfigGame(Config::ConfigGameLoader::LoadFile(
-                                               std::string(XQ_ASSET_DIR) + "/config/game.json")),
-                                           nullptr, [] { return std::string("test-device"); });
-        }
+        if (options.gameManager) xqtest::GameManagers::AddGameManager(*managers_);
         InstallLanguages(ShippedLanguages());
         Quorin::MiniLocalization::LocalizationManager::ChooseLanguage(
             static_cast<int>(options.language));
-        managers_->CreateChild("SoundManager")
-            .AddComponent<Quorin::MiniSound::SoundManager>(
-                driver_.Audio(), std::vector<std::string>(clips.begin(), clips.end()));
+        xqtest::GameManagers::AddSound(*managers_, driver_.Audio());
 
         const auto log = [this](std::string_view name, std::string_view content,
                                 std::string_view error) {

@@ -23,6 +23,7 @@
 #include "screens/UIInroomView.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
+#include "tests/support/GameManagers.h"
 #include "tests/support/InstalledStores.h"
 #include "tests/support/driver/HeadlessDriver.h"
 #include "ui/StandardUI.h"
@@ -72,28 +73,12 @@ class InroomFixture {
                   Quorin::MiniSound::SoundManager::MixerRouting()) {
         UIInroomView::WIN_LIEN_TIEP = 0;
         UIInroomView::SHOW_REVIEW_TODAY = false;
-        const auto& clips = Quorin::MiniSound::SoundConstanceId::kAllClips;
-        const std::vector<std::string> clipNames(clips.begin(), clips.end());
-        for (const std::string& clip : clipNames)
-            driver_.Audio().AddClip(clip, 0.5);
         host::Node& root = driver_.Scene().Root();
         host::Node& managers = root.CreateChild("Managers");
-        Config::ConfigGame config(
-            Config::ConfigGameLoader::LoadFile(std::string(XQ_ASSET_DIR) + "/config/game.json"),
-            [this]() -> const Config::RemoteValues* { return &pack_; });
-        gameManager = &managers.CreateChild("GameManager")
-                           .AddComponent<GameManager>(std::move(config), nullptr,
-                                                      [] { return std::string("test-device"); });
-        gameManager->ConfigGame().OnLoadingDone();
-        auto languages = Quorin::MiniLocalization::ConfiguredLanguages::Load(
-            std::string(XQ_ASSET_DIR) + "/localization");
-        managers.CreateChild("LocalizationManager")
-            .AddComponent<Quorin::MiniLocalization::LocalizationManager>(
-                std::move(languages).Value());
-        Quorin::MiniLocalization::LocalizationManager::ChooseLanguage(
-            static_cast<int>(Quorin::MiniLocalization::SystemLanguage::English));
-        managers.CreateChild("SoundManager")
-            .AddComponent<Quorin::MiniSound::SoundManager>(driver_.Audio(), clipNames);
+        gameManager = &xqtest::GameManagers::AddGameManager(
+            managers, [this]() -> const Config::RemoteValues* { return &pack_; });
+        xqtest::GameManagers::AddLocalization(managers);
+        xqtest::GameManagers::AddSound(managers, driver_.Audio());
 
         UIInroomView::Services services;
         services.logCustom = [this](std::string_view event, std::string_view content,

@@ -15,6 +15,7 @@
 #include "screens/UIMainScreenView.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
+#include "tests/support/GameManagers.h"
 #include "tests/support/InstalledStores.h"
 #include "tests/support/driver/HeadlessDriver.h"
 #include "ui/StandardUI.h"
@@ -66,21 +67,10 @@ class MainScreenFixture {
     explicit MainScreenFixture(bool video = false)
         : driver_(xqtest::DriverOptions{.video = video},
                   Quorin::MiniSound::SoundManager::MixerRouting()) {
-        const auto& clips = Quorin::MiniSound::SoundConstanceId::kAllClips;
-        for (std::string_view clip : clips)
-            driver_.Audio().AddClip(std::string(clip), 0.5);
         host::Node& root = driver_.Scene().Root();
         host::Node& managers = root.CreateChild("Managers");
-        auto languages = Quorin::MiniLocalization::ConfiguredLanguages::Load(
-            std::string(XQ_ASSET_DIR) + "/localization");
-        managers.CreateChild("LocalizationManager")
-            .AddComponent<Quorin::MiniLocalization::LocalizationManager>(
-                std::move(languages).Value());
-        Quorin::MiniLocalization::LocalizationManager::ChooseLanguage(
-            static_cast<int>(Quorin::MiniLocalization::SystemLanguage::English));
-        managers.CreateChild("SoundManager")
-            .AddComponent<Quorin::MiniSound::SoundManager>(
-                driver_.Audio(), std::vector<std::string>(clips.begin(), clips.end()));
+        xqtest::GameManagers::AddLocalization(managers);
+        xqtest::GameManagers::AddSound(managers, driver_.Audio());
 
         using Quorin::MiniPopup::Core::UIPopupBase;
         using Quorin::MiniPopup::Core::UIViewBase;

@@ -14,6 +14,7 @@
 #include "screens/UISettingPopup.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
+#include "tests/support/GameManagers.h"
 #include "tests/support/InstalledStores.h"
 #include "tests/support/driver/HeadlessDriver.h"
 #include "ui/StandardUI.h"
@@ -54,28 +55,15 @@ class SettingPopupFixture {
     explicit SettingPopupFixture(bool video = false)
         : driver_(xqtest::DriverOptions{.video = video},
                   Quorin::MiniSound::SoundManager::MixerRouting()) {
-        std::vector<std::string> clips;
-        for (std::string_view clip : Quorin::MiniSound::SoundConstanceId::kAllClips) {
-            clips.emplace_back(clip);
-            driver_.Audio().AddClip(std::string(clip), 0.5);
-        }
         host::Node& root = driver_.Scene().Root();
         host::Node& managers = root.CreateChild("Managers");
-        Config::ConfigGameData data =
-            Config::ConfigGameLoader::LoadFile(std::string(XQ_ASSET_DIR) + "/config/game.json");
-        data.appVersion = "Beta 1.0";
-        data.version = 12;
-        gameManager = &managers.CreateChild("GameManager")
-                           .AddComponent<GameManager>(Config::ConfigGame(std::move(data)), nullptr,
-                                                      [] { return std::string("test-device"); });
-        auto languages = Quorin::MiniLocalization::ConfiguredLanguages::Load(
-            std::string(XQ_ASSET_DIR) + "/localization");
-        managers.CreateChild("LocalizationManager")
-            .AddComponent<Quorin::MiniLocalization::LocalizationManager>(
-                std::move(languages).Value());
-        ChooseLanguage(Quorin::MiniLocalization::SystemLanguage::English);
-        sound = &managers.CreateChild("SoundManager")
-                     .AddComponent<Quorin::MiniSound::SoundManager>(driver_.Audio(), clips);
+        gameManager =
+            &xqtest::GameManagers::AddGameManager(managers, {}, [](Config::ConfigGameData& data) {
+                data.appVersion = "Beta 1.0";
+                data.version = 12;
+            });
+        xqtest::GameManagers::AddLocalization(managers);
+        sound = &xqtest::GameManagers::AddSound(managers, driver_.Audio());
 
         Quorin::MiniPopup::UIManagerSettings settings;
         settings.showSplashOnInit = false;
