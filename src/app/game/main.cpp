@@ -2,18 +2,22 @@
 // installs the stores of the data directory and the sound output, and builds the first scene,
 // whose splash leads on to the main screen. Escape goes to the screen on top (the main screen
 // quits); closing the window quits, and so does a termination signal (TerminationSignals).
+// `--soak N` plays N games on the offscreen driver instead (SoakRun); see SoakOptions::Usage.
 #include <SDL.h>
 
 #include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/game/DiagnosticsToLog.h"
 #include "app/game/FirstScene.h"
 #include "app/game/GameLog.h"
 #include "app/game/GameScreens.h"
 #include "app/game/GameStores.h"
+#include "app/game/SoakOptions.h"
+#include "app/game/SoakRun.h"
 #include "app/game/TerminationSignals.h"
 #include "app/game/TerminationWatch.h"
 #include "art/ArtLibrary.h"
@@ -101,10 +105,20 @@ int RunGame() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const auto options = game::SoakOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options) {
+        std::cerr << "xiangqi: " << options.Error() << '\n' << game::SoakOptions::Usage();
+        return 2;
+    }
+    if (options.Value().help) {
+        std::cout << game::SoakOptions::Usage();
+        return 0;
+    }
     // First of all, so a signal during the start-up ends the program at once.
     game::TerminationSignals::Install();
-    const int status = RunGame();
+    const int status =
+        options.Value().soak ? game::SoakRun::Run(options.Value(), std::cout) : RunGame();
     // Everything is closed: a window closed on a signal now ends the program by it.
     game::TerminationSignals::EndIfReceived();
     return status;
