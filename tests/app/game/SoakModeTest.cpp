@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game/FirstScene.h"
@@ -219,16 +220,24 @@ TEST(SoakOptionsTest, TheProgramRefusesABadCommandLineWithItsUsage) {
 
 // --- Soak runs ----------------------------------------------------------------------------
 
-TEST(SoakRunTest, TwoGamesOnAFreshDataDirectoryEachReachAResult) {
-    const TempDirectory home;
-    const ProgramRun run = RunProgram(home.Path(), {"--soak", "2", "--level", "0"});
-    ASSERT_EQ(run.ExitCode(), 0) << ChildProcess::Describe(run.status) << run.out << run.err;
-    const SoakOutput soak = ParseSoak(run.out);
-    // A first start: the language choice came, and nothing was counted yet.
-    EXPECT_EQ(soak.popup, "shown");
-    EXPECT_EQ(soak.startPlayed, 0);
-    EXPECT_EQ(soak.startWon, 0);
-    ExpectCompleteSoak(soak, 2);
+// Classic games at level 0 end in a result; the Hide games of the scripted player run to the
+// ply limit and are left through the leave button and its confirmation.
+TEST(SoakRunTest, GamesOnAFreshDataDirectoryEachReachAResult) {
+    const std::vector<std::pair<std::vector<std::string>, int>> runs{
+        {{"--soak", "2", "--level", "0"}, 2},
+        {{"--soak", "1", "--mode", "hide"}, 1},
+    };
+    for (const auto& [arguments, games] : runs) {
+        const TempDirectory home;
+        const ProgramRun run = RunProgram(home.Path(), arguments);
+        ASSERT_EQ(run.ExitCode(), 0) << ChildProcess::Describe(run.status) << run.out << run.err;
+        const SoakOutput soak = ParseSoak(run.out);
+        // A first start: the language choice came, and nothing was counted yet.
+        EXPECT_EQ(soak.popup, "shown") << run.out;
+        EXPECT_EQ(soak.startPlayed, 0);
+        EXPECT_EQ(soak.startWon, 0);
+        ExpectCompleteSoak(soak, games);
+    }
 }
 
 // The system's language for one test: LC_ALL, which the device language is read from first.
