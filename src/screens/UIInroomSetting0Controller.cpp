@@ -41,6 +41,11 @@ constexpr host::Vector2 kControlSize{280.0f, 96.0f};
 constexpr host::Vector2 kColorButtonSize{120.0f, 120.0f};
 constexpr float kOkBottom = 40.0f;
 constexpr float kArrowWidth = 56.0f;
+// The level list: rows low enough that all levels fit above the drop-down inside the panel,
+// so the list opens over the rows above and leaves OK in view.
+constexpr float kLevelItemHeight = 48.0f;
+constexpr float kLevelListPadding = 10.0f;
+constexpr float kLevelListMargin = 16.0f;
 
 // A labelled row below the panel's top: the label on the left half, the control to add on the
 // right half ("Control" is the row's right half, centred).
@@ -66,10 +71,12 @@ host::Node& AddRow(host::Node& panel, std::string name, int index, std::string_v
 host::DropDown& AddLevelDropDown(host::Node& parent) {
     host::Image& image =
         LayoutWidgets::AddSliced(parent, "LevelDropDown", ArtNames::kButtonGold, kControlSize);
+    // Centred on the button, as the options are centred on the list below it.
     auto& caption = LayoutWidgets::AddText<host::Text>(
         image.GetNode(), "Caption", LayoutWidgets::kButtonFontSize, host::Color::White(),
-        {16.0f, 8.0f}, {kArrowWidth, 12.0f});
+        {kArrowWidth, 8.0f}, {kArrowWidth, 12.0f});
     caption.SetBold(true);
+    caption.SetBestFit(LayoutWidgets::kFitFloor);
     // The cue that the button opens a list.
     auto& arrow =
         LayoutWidgets::AddText<host::Text>(image.GetNode(), "Arrow", LayoutWidgets::kBodyFontSize,
@@ -80,10 +87,14 @@ host::DropDown& AddLevelDropDown(host::Node& parent) {
     auto& dropDown = image.GetNode().AddComponent<host::DropDown>();
     dropDown.SetCaption(&caption);
     host::DropDownListStyle style;
-    style.itemHeight = 60.0f;
+    style.itemHeight = kLevelItemHeight;
     style.fontSize = LayoutWidgets::kBodyFontSize;
     style.listSprite = std::string(ArtNames::kPanelLight);
     style.textInset = 28.0f;
+    style.textAlignment = host::TextAlignment::MiddleCenter;
+    style.listPadding = kLevelListPadding;
+    style.screenMargin = kLevelListMargin;
+    style.preferAbove = true;
     style.itemColor = host::Color(1.0f, 1.0f, 1.0f, 0.0f);
     style.selectedItemColor = host::Color::FromBytes(236, 196, 120);
     style.textColor = LayoutWidgets::kInkOnLight;

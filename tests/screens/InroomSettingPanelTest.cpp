@@ -125,6 +125,19 @@ TEST_F(InroomSettingPanelTest, TheOwnerStoresTheChoiceAndTheNextShowStartsFromIt
     EXPECT_EQ(raised.size(), 1u);
 }
 
+TEST_F(InroomSettingPanelTest, TheLevelListOpensInsideThePanelAndLeavesOkInView) {
+    panel.Show(0, 0, 4);
+    ASSERT_TRUE(fixture.Tap(kLevel));
+    ASSERT_TRUE(Levels().IsExpanded());
+    const host::Rect list = Levels().ListNode()->WorldRect();
+    const host::Rect panelRect = fixture.Find("UIInroomSetting0Controller/Panel")->WorldRect();
+    const host::Rect ok = fixture.Find(kOk)->WorldRect();
+    EXPECT_GE(list.y, panelRect.y);
+    EXPECT_LE(list.Max().y, panelRect.Max().y);
+    EXPECT_GE(list.y, ok.Max().y);
+    EXPECT_FLOAT_EQ(list.y, fixture.Find(kLevel)->WorldRect().Max().y);
+}
+
 TEST_F(InroomSettingPanelTest, TheSideShowsTheKingOfTheChosenColourSet) {
     struct Case {
         int weakColor;

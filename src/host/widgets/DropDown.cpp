@@ -133,29 +133,32 @@ void DropDown::BuildBlocker() {
 void DropDown::BuildList() {
     Node& list = GetNode().CreateChild("List");
     const float itemHeight = ItemHeight();
-    const float height = itemHeight * static_cast<float>(options_.size());
-    const bool upwards = OpensUpwards(height);
+    const float padding =
+        std::isfinite(style_.listPadding) ? std::max(style_.listPadding, 0.0f) : 0.0f;
+    const float height = itemHeight * static_cast<float>(options_.size()) + 2.0f * padding;
+    const Placement place = Place(height);
     RectLayout& layout = list.Layout();
-    layout.SetAnchors({0.0f, upwards ? 1.0f : 0.0f}, {1.0f, upwards ? 1.0f : 0.0f});
-    layout.pivot = {0.5f, upwards ? 0.0f : 1.0f};
+    layout.SetAnchors({0.0f, place.upwards ? 1.0f : 0.0f}, {1.0f, place.upwards ? 1.0f : 0.0f});
+    layout.pivot = {0.5f, place.upwards ? 0.0f : 1.0f};
     layout.sizeDelta = {0.0f, height};
+    layout.anchoredPosition = {0.0f, place.shift};
     Image& panel = list.AddComponent<Image>();
     panel.SetColor(style_.listColor);
     panel.SetSprite(style_.listSprite);
     panel.SetSliced(true);
     panel.SetRaycastTarget(true);
     for (int i = 0; i < OptionCount(); ++i)
-        BuildItem(list, i, itemHeight);
+        BuildItem(list, i, itemHeight, padding);
     list_ = &list;
 }
 
-void DropDown::BuildItem(Node& list, int index, float itemHeight) {
+void DropDown::BuildItem(Node& list, int index, float itemHeight, float padding) {
     Node& item = list.CreateChild("Item " + std::to_string(index));
     RectLayout& layout = item.Layout();
     layout.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     layout.pivot = {0.5f, 1.0f};
-    layout.sizeDelta = {0.0f, itemHeight};
-    layout.anchoredPosition = {0.0f, -itemHeight * static_cast<float>(index)};
+    layout.sizeDelta = {-2.0f * padding, itemHeight};
+    layout.anchoredPosition = {0.0f, -padding - itemHeight * static_cast<float>(index)};
     Image& background = item.AddComponent<Image>();
     background.SetColor(index == value_ ? style_.selectedItemColor : style_.itemColor);
     background.SetSprite(style_.itemSprite);
@@ -168,7 +171,7 @@ void DropDown::BuildItem(Node& list, int index, float itemHeight) {
     text.SetText(options_[static_cast<std::size_t>(index)]);
     text.SetFontSize(style_.fontSize);
     text.SetColor(style_.textColor);
-    text.SetAlignment(TextAlignment::MiddleLeft);
+    text.SetAlignment(style_.textAlignment);
     text.SetWrap(false);
 }
 
@@ -177,15 +180,25 @@ float DropDown::ItemHeight() const {
     return std::isfinite(height) ? std::max(height, 0.0f) : 0.0f;
 }
 
-// Upwards when the list would pass the bottom of the screen and there is more room above.
-bool DropDown::OpensUpwards(float listHeight) const {
+// Below the drop-down when the list fits there within the screen's margin, else above it when
+// it fits there (above first with preferAbove); else on the roomier side, moved back over the
+// drop-down so that it stays on the screen (its top one, when it is taller than the screen).
+DropDown::Placement DropDown::Place(float listHeight) const {
     const Node& node = GetNode();
     const Rect world = node.WorldRect();
-    const float reach = listHeight * std::abs(node.LossyScale().y);
-    const float screenTop = node.GetScene()->Root().WorldRect().Max().y;
-    const float below = world.y;
-    const float above = screenTop - world.Max().y;
-    return reach > below && above > below;
+    const Rect screen = node.GetScene()->Root().WorldRect();
+    const float scale = std::max(std::abs(node.LossyScale().y), 1e-6f);
+    const float reach = listHeight * scale;
+    const float margin =
+        std::isfinite(style_.screenMargin) ? std::max(style_.screenMargin, 0.0f) * scale : 0.0f;
+    const float below = world.y - screen.y - margin;
+    const float above = screen.Max().y - margin - world.Max().y;
+    if (style_.preferAbove && reach <= above) return {true, 0.0f};
+    if (reach <= below) return {false, 0.0f};
+    if (reach <= above) return {true, 0.0f};
+    if (above > below) return {true, -(reach - above) / scale};
+    const float shift = std::min(reach - below, screen.Max().y - margin - world.y);
+    return {false, std::max(shift, 0.0f) / scale};
 }
 
 }  // namespace host

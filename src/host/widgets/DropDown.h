@@ -16,8 +16,9 @@ class Text;
 // A choice among text options. The value is the index of the chosen option, clamped to the
 // options (0 when there are none). A tap while interactable opens it: it builds, as its last
 // children, a "Blocker" covering the screen (a tap there closes the list) and a "List" panel
-// below it (above it when there is no room below) holding one "Item i" per option, each an Image
-// with a Button and a "Label" RichText child. Tapping an item selects it and closes the list.
+// below it (above it when there is no room below; moved to stay on the screen when it fits
+// neither way) holding one "Item i" per option, each an Image with a Button and a "Label"
+// RichText child. Tapping an item selects it and closes the list.
 // A caption text, when set, shows the chosen option's text.
 class DropDown : public Selectable {
   public:
@@ -62,9 +63,14 @@ class DropDown : public Selectable {
     void Select(int index);
     void BuildBlocker();
     void BuildList();
-    void BuildItem(Node& list, int index, float itemHeight);
+    // Where the list goes: above the drop-down or below it, moved by `shift` along y.
+    struct Placement {
+        bool upwards = false;
+        float shift = 0.0f;
+    };
+    void BuildItem(Node& list, int index, float itemHeight, float padding);
     float ItemHeight() const;
-    bool OpensUpwards(float listHeight) const;
+    Placement Place(float listHeight) const;
 
     std::vector<std::string> options_;
     int value_ = 0;

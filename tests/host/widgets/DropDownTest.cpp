@@ -145,6 +145,62 @@ TEST(DropDown, OpensUpwardsWithoutRoomBelow) {
     EXPECT_EQ(s.TapAt({360, 65 + 25}), (Entries{"value 2"}));
 }
 
+TEST(DropDown, AListThatFitsNeitherWayStaysOnTheScreenWithItsMargin) {
+    struct Case {
+        const char* name;
+        float y;    // the drop-down's offset from the screen's centre
+        int count;  // options, 50 high each
+        bool upwards;
+    };
+    const Case cases[] = {
+        {"centred, 1000 high", 0, 20, false},
+        {"near the bottom, 1200 high", -500, 24, true},
+        {"near the top, 1200 high", 500, 24, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage s;
+        s.node.SetLocalPosition({0, c.y});
+        s.dropDown.SetOptions(Entries(static_cast<std::size_t>(c.count), "x"));
+        s.dropDown.Show();
+        const host::Rect list = s.dropDown.ListNode()->WorldRect();
+        const float margin = s.dropDown.ListStyle().screenMargin;
+        EXPECT_FLOAT_EQ(list.height, 50.0f * static_cast<float>(c.count));
+        EXPECT_GE(list.y, margin - 0.01f);
+        EXPECT_LE(list.Max().y, 1280 - margin + 0.01f);
+        // The first option stays at the top, in view.
+        const host::Rect first = s.dropDown.ListNode()->Child(0).WorldRect();
+        EXPECT_FLOAT_EQ(first.Max().y, list.Max().y);
+        EXPECT_EQ(s.dropDown.ListNode()->Layout().pivot.y, c.upwards ? 0.0f : 1.0f);
+    }
+}
+
+TEST(DropDown, TheStyleCanPreferAboveAndPadsAndAlignsTheItems) {
+    Stage s;
+    host::DropDownListStyle style;
+    style.preferAbove = true;
+    style.listPadding = 6;
+    style.textAlignment = host::TextAlignment::MiddleCenter;
+    s.dropDown.SetListStyle(style);
+    s.dropDown.Show();
+    const host::Rect list = s.dropDown.ListNode()->WorldRect();
+    EXPECT_FLOAT_EQ(list.y, 640 + 25);
+    EXPECT_FLOAT_EQ(list.height, 3 * 50 + 2 * 6);
+    // The items, the chosen one's highlight with them, keep inside the list's border.
+    const Node& top = s.dropDown.ListNode()->Child(0);
+    EXPECT_FLOAT_EQ(top.WorldRect().x, list.x + 6);
+    EXPECT_FLOAT_EQ(top.WorldRect().Max().x, list.Max().x - 6);
+    EXPECT_FLOAT_EQ(top.WorldRect().Max().y, list.Max().y - 6);
+    EXPECT_FLOAT_EQ(s.dropDown.ListNode()->Child(2).WorldRect().y, list.y + 6);
+    EXPECT_EQ(top.Find("Label")->GetComponent<Text>()->Alignment(),
+              host::TextAlignment::MiddleCenter);
+    // Without room above it opens below.
+    s.dropDown.Hide();
+    s.node.SetLocalPosition({0, 600});
+    s.dropDown.Show();
+    EXPECT_FLOAT_EQ(s.dropDown.ListNode()->WorldRect().Max().y, 1240 - 25);
+}
+
 TEST(DropDown, OptionChangesWhileOpenRebuildTheList) {
     Stage s;
     s.dropDown.Show();
