@@ -22,12 +22,15 @@ using Quorin::MiniPopup::LayoutWidgets;
 
 constexpr float kSolvedSize = 56.0f;
 constexpr float kSolvedInset = 20.0f;
+// The number keeps clear of the solved mark on both sides, so it stays centred.
+constexpr float kTextInset = kSolvedSize + 2.0f * kSolvedInset;
 
 std::unique_ptr<host::Node> Build() {
     auto root = std::make_unique<host::Node>(std::string(UIInroomSetting0ItemController::kName));
     root->Layout().sizeDelta = UIInroomSetting0ItemController::kCellSize;
     auto& background = root->AddComponent<host::Image>();
-    background.SetSprite(std::string(ArtNames::kButtonGray));
+    // A button like the game's others, so the cell reads as one to tap.
+    background.SetSprite(std::string(ArtNames::kButtonBlue));
     background.SetSliced(true);
     background.SetRaycastTarget(true);
 
@@ -37,13 +40,20 @@ std::unique_ptr<host::Node> Build() {
     auto& select = selectNode.AddComponent<host::Image>();
     select.SetSprite(std::string(ArtNames::kButtonGold));
     select.SetSliced(true);
+    // And points at its number from the left, across from the solved mark.
+    auto& pointer = LayoutWidgets::AddText<host::Text>(
+        selectNode, "Pointer", LayoutWidgets::kBodyFontSize, host::Color::White());
+    pointer.GetNode().Layout().SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    pointer.GetNode().Layout().SetOffsets({kSolvedInset, 8.0f},
+                                          {kSolvedInset + kSolvedSize, -12.0f});
+    pointer.SetText("\u25B6");
     selectNode.SetActive(false);
 
-    auto& level =
-        LayoutWidgets::AddText<host::Text>(*root, "LevelTxt", LayoutWidgets::kButtonFontSize,
-                                           LayoutWidgets::kInkOnDark, {24.0f, 0.0f}, {96.0f, 0.0f});
+    auto& level = LayoutWidgets::AddText<host::Text>(
+        *root, "LevelTxt", LayoutWidgets::kButtonFontSize, host::Color::White(), {kTextInset, 8.0f},
+        {kTextInset, 12.0f});
     level.SetBold(true);
-    level.SetAlignment(host::TextAlignment::MiddleLeft);
+    level.SetBestFit(LayoutWidgets::kFitFloor);
 
     // The solved mark: a green badge with a tick at the right end.
     host::Node& solvedNode = root->CreateChild("Solved");

@@ -24,7 +24,8 @@ class UIInroomSetting0ItemController
     // The cell's size; in the list it spans the list's width and keeps the height.
     static constexpr host::Vector2 kCellSize{560.0f, 96.0f};
 
-    // The cell: its button background, "Select" (the mark), "LevelTxt" and "Solved".
+    // The cell: a blue button, "Select" (the chosen look: gold, with a pointer), the centred
+    // "LevelTxt" and "Solved" (a tick badge at the right end).
     static host::Template Make();
 
     std::function<void(UIInroomSetting0ItemController&)> OnPress;

@@ -1,11 +1,13 @@
 #include "screens/UIInroomSetting1Controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "art/ArtNames.h"
 #include "config/GameManager.h"
+#include "host/scene/Clock.h"
 #include "host/scene/Node.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
@@ -30,8 +32,17 @@ constexpr float kTitleHeight = 80.0f;
 constexpr float kColorRowTop = 140.0f;
 constexpr float kColorRowHeight = 130.0f;
 constexpr float kListTop = kColorRowTop + kColorRowHeight + 24.0f;
-constexpr float kListBottom = 150.0f;
 constexpr float kListInset = 12.0f;
+// The list shows whole cells with even gaps at rest: its viewport holds exactly
+// kVisibleCells cells and their gaps, and a resting list settles on a cell's edge.
+constexpr float kCellPitch =
+    UIInroomSetting0ItemController::kCellSize.y + UIInroomSetting1Controller::kCellSpacing;
+constexpr float kListHeight =
+    static_cast<float>(UIInroomSetting1Controller::kVisibleCells) * kCellPitch +
+    UIInroomSetting1Controller::kCellSpacing + 2.0f * kListInset;
+constexpr float kListBottom = UIInroomSetting1Controller::kPanelSize.y - kListTop - kListHeight;
+// How fast a resting list moves to the nearest cell edge (the share of the rest per second).
+constexpr float kSettleRate = 15.0f;
 constexpr host::Vector2 kColorButtonSize{120.0f, 120.0f};
 constexpr float kOkBottom = 40.0f;
 
@@ -132,6 +143,18 @@ void UIInroomSetting1Controller::SetWidgets(host::ScrollList* list, host::Image*
 
 void UIInroomSetting1Controller::Awake() {
     if (host::ScrollList* list = scroller.Get()) list->SetDataSource(this);
+}
+
+void UIInroomSetting1Controller::Update() {
+    host::ScrollList* list = scroller.Get();
+    if (list == nullptr || list->IsDragging()) return;
+    const float position = list->ScrollPosition();
+    const float target =
+        std::clamp(std::round(position / kCellPitch) * kCellPitch, 0.0f, list->ScrollSize());
+    if (position == target) return;
+    const float share = std::min(Time().Delta() * kSettleRate, 1.0f);
+    const float next = position + (target - position) * share;
+    list->SetScrollPosition(std::abs(target - next) < 0.5f ? target : next);
 }
 
 void UIInroomSetting1Controller::OnDisable() {

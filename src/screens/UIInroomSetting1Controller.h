@@ -34,6 +34,8 @@ class UIInroomSetting1Controller : public host::Component, public host::ScrollLi
     static constexpr std::string_view kName = "UIInroomSetting1Controller";
     static constexpr host::Vector2 kPanelSize{640.0f, 1040.0f};
     static constexpr float kCellSpacing = 12.0f;
+    // The whole cells the list shows at rest.
+    static constexpr int kVisibleCells = 5;
     // How long after a rebuild the list moves the chosen puzzle to its top.
     static constexpr float kJumpDelay = 0.2f;
 
@@ -42,7 +44,8 @@ class UIInroomSetting1Controller : public host::Component, public host::ScrollLi
     host::HandlerList<int, int> OnUpdateInroomSetting;
 
     // The panel, built hidden: a dimmed cover of the screen holding "Panel" with
-    // "ColorButton" (its king picture "ColorImg"), the list "Scroller" and "OkButton".
+    // "ColorButton" (its king picture "ColorImg"), the list "Scroller" (kVisibleCells whole cells
+    // in view at rest) and "OkButton".
     static host::Template Make();
 
     void Show(int color, int level);
@@ -69,6 +72,8 @@ class UIInroomSetting1Controller : public host::Component, public host::ScrollLi
 
   protected:
     void Awake() override;
+    // Lets a list at rest settle on a cell's edge, so that no part of a cell shows.
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 

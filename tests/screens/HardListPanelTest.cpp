@@ -83,6 +83,26 @@ TEST_F(HardListPanelTest, ListsThePuzzlesNumberedFromOneWithTheOpeningOneSelecte
     EXPECT_EQ(Selected(), std::vector<int>{0});
 }
 
+TEST_F(HardListPanelTest, AListLeftBetweenCellsSettlesWithOnlyWholeCellsInView) {
+    panel.Show(0, 0);
+    Settle();
+    for (const float left : {150.0f, 190.0f, 1e6f}) {
+        SCOPED_TRACE(left);
+        List().SetScrollPosition(left);
+        fixture.Driver().AdvanceSeconds(1.0f);
+        const host::Rect view = List().GetNode().WorldRect();
+        const std::vector<int> shown = List().ActiveDataIndices();
+        EXPECT_EQ(shown.size(),
+                  static_cast<std::size_t>(UIInroomSetting1Controller::kVisibleCells));
+        for (int index : shown) {
+            const host::Rect cell = CellOf(index)->GetNode().WorldRect();
+            EXPECT_GE(cell.y, view.y + UIInroomSetting1Controller::kCellSpacing - 0.5f) << index;
+            EXPECT_LE(cell.Max().y, view.Max().y - UIInroomSetting1Controller::kCellSpacing + 0.5f)
+                << index;
+        }
+    }
+}
+
 TEST_F(HardListPanelTest, TappingACellMovesTheMarkAndOkReportsTheChange) {
     panel.Show(1, 2);
     Settle();
