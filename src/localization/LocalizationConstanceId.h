@@ -74,8 +74,10 @@ struct LocalizationConstanceId {
     static constexpr std::string_view review_rate_btn = "review_rate_btn";
     static constexpr std::string_view review_later_btn = "review_later_btn";
     static constexpr std::string_view share_copied_title = "share_copied_title";
+    static constexpr std::string_view victory_title = "victory_title";
+    static constexpr std::string_view defeat_title = "defeat_title";
 
-    static constexpr std::array<std::string_view, 60> All = {setting_btn,
+    static constexpr std::array<std::string_view, 62> All = {setting_btn,
                                                              share_btn,
                                                              other_game_btn,
                                                              chinese_chess_mode_classic_title,
@@ -134,7 +136,9 @@ struct LocalizationConstanceId {
                                                              review_message,
                                                              review_rate_btn,
                                                              review_later_btn,
-                                                             share_copied_title};
+                                                             share_copied_title,
+                                                             victory_title,
+                                                             defeat_title};
 };
 
 }  // namespace localization

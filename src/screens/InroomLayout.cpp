@@ -6,8 +6,10 @@
 #include "art/ArtNames.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
+#include "host/widgets/RectMask.h"
 #include "host/widgets/RichText.h"
 #include "host/widgets/Text.h"
+#include "localization/LocalizationComponent.h"
 #include "localization/LocalizationConstanceId.h"
 #include "localization/RichLocalizationComponent.h"
 #include "screens/SplashLayout.h"
@@ -21,6 +23,7 @@ namespace {
 
 using art::ArtNames;
 using localization::LocalizationConstanceId;
+using Quorin::MiniLocalization::LocalizationComponent;
 using Quorin::MiniPopup::LayoutWidgets;
 
 host::Node& AddFilling(host::Node& parent, std::string_view name) {
@@ -102,15 +105,31 @@ void AddFooter(host::Node& area, UIInroomView& view, UIInroomView::Parts& parts)
     InroomLayout::PlaceFooter(parts);
 }
 
-// A banner picture whose caption names the level played.
-host::Node& AddBanner(host::Node& parent, std::string_view sprite, host::Text*& caption) {
+// A result plate: its title says who won, its caption below names the level played. The
+// defeat plate rocks, so it is drawn as one picture: a nine-sliced one shows seams when turned.
+host::Node& AddBanner(host::Node& parent, std::string_view sprite, std::string_view titleKey,
+                      bool sliced, host::Text*& caption) {
     host::Image& banner = LayoutWidgets::AddSliced(parent, std::string(InroomLayout::kIcon), sprite,
                                                    InroomLayout::kResultSize);
-    auto& text = LayoutWidgets::AddText<host::Text>(banner.GetNode(), "Caption", 48.0f,
-                                                    LayoutWidgets::kInkOnDark, {30.0f, 10.0f},
-                                                    {30.0f, 16.0f});
+    banner.SetSliced(sliced);
+    banner.SetColor(host::Color::White());
+    banner.SetRaycastTarget(false);
+    const float half = 0.5f * InroomLayout::kResultSize.y;
+    auto& title = LayoutWidgets::AddText<host::Text>(
+        banner.GetNode(), "Title", InroomLayout::kResultTitleFontSize, LayoutWidgets::kInkOnDark,
+        {30.0f, half - 8.0f}, {30.0f, 14.0f});
+    title.SetBold(true);
+    title.SetWrap(false);
+    title.SetBestFit(LayoutWidgets::kFitFloor);
+    title.SetRaycastTarget(false);
+    title.GetNode().AddComponent<LocalizationComponent>(std::string(titleKey));
+    auto& text = LayoutWidgets::AddText<host::Text>(
+        banner.GetNode(), "Caption", InroomLayout::kResultLevelFontSize, LayoutWidgets::kInkOnDark,
+        {30.0f, 24.0f}, {30.0f, half + 2.0f});
     text.SetBold(true);
     text.SetWrap(false);
+    text.SetBestFit(LayoutWidgets::kFitFloor);
+    text.SetRaycastTarget(false);
     caption = &text;
     return banner.GetNode();
 }
@@ -122,23 +141,33 @@ void AddResults(host::Node& root, UIInroomView::Parts& parts) {
     parts.gameOverTransf = &layer;
 
     host::Node& victory = layer.CreateChild(std::string(InroomLayout::kVictory));
-    victory.SetSize({InroomLayout::kLightSize, InroomLayout::kLightSize});
+    victory.SetSize(InroomLayout::kResultSize);
     victory.SetLocalPosition({0.0f, InroomLayout::kResultY});
-    host::Node& light = victory.CreateChild(std::string(InroomLayout::kLight));
+    // The glow clips the turning light to below the checkmate banner.
+    const float glowBottom = -0.5f * InroomLayout::kLightSize;
+    const float glowHeight = InroomLayout::kLightTop - glowBottom;
+    host::Node& glow = victory.CreateChild(std::string(InroomLayout::kGlow));
+    glow.SetSize({InroomLayout::kLightSize, glowHeight});
+    glow.SetLocalPosition({0.0f, glowBottom + 0.5f * glowHeight});
+    glow.AddComponent<host::RectMask>();
+    host::Node& light = glow.CreateChild(std::string(InroomLayout::kLight));
     light.SetSize({InroomLayout::kLightSize, InroomLayout::kLightSize});
-    auto& glow = light.AddComponent<host::Image>();
-    glow.SetSprite(std::string(ArtNames::kSelection));
-    glow.SetPreserveAspect(true);
+    light.SetLocalPosition({0.0f, -(glowBottom + 0.5f * glowHeight)});
+    auto& shine = light.AddComponent<host::Image>();
+    shine.SetSprite(std::string(ArtNames::kSelection));
+    shine.SetPreserveAspect(true);
+    shine.SetRaycastTarget(false);
     auto& win = victory.AddComponent<UIWinTransfController>();
     win.SetLightImg(&light);
-    win.SetIconImg(&AddBanner(victory, ArtNames::kButtonGold, parts.victoryTxt));
+    win.SetIconImg(&AddBanner(victory, ArtNames::kButtonGold,
+                              LocalizationConstanceId::victory_title, true, parts.victoryTxt));
     parts.victoryTransf = &victory;
 
     host::Node& lose = layer.CreateChild(std::string(InroomLayout::kLose));
     lose.SetSize(InroomLayout::kResultSize);
     lose.SetLocalPosition({0.0f, InroomLayout::kResultY});
-    lose.AddComponent<UILoseTransfController>().SetIconImg(
-        &AddBanner(lose, ArtNames::kButtonGray, parts.loseTxt));
+    lose.AddComponent<UILoseTransfController>().SetIconImg(&AddBanner(
+        lose, ArtNames::kButtonGray, LocalizationConstanceId::defeat_title, false, parts.loseTxt));
     parts.loseTransf = &lose;
 
     victory.SetActive(false);

@@ -5,6 +5,7 @@
 
 #include "host/core/Vector2.h"
 #include "host/scene/Node.h"
+#include "room/RoomLayout.h"
 #include "screens/UIInroomView.h"
 
 // The game screen's look for a 720 x 1280 screen: a dark wooden background, the board in the
@@ -21,13 +22,21 @@ struct InroomLayout {
     static constexpr float kFooterBottom = 60.0f;
     static constexpr float kFooterGap = 24.0f;
     static constexpr float kTitleFontSize = 36.0f;
-    // The result banners sit over Black's half, clear of the board's checkmate banner.
-    static constexpr float kResultY = 250.0f;
-    static constexpr host::Vector2 kResultSize{380.0f, 120.0f};
+    // The result plates say who won above the level played. They sit just below the board's
+    // checkmate banner at the board centre, so both read top to bottom; the plate keeps the
+    // button picture's 3:1 shape so the defeat plate can be drawn whole while it rocks.
+    static constexpr host::Vector2 kResultSize{420.0f, 140.0f};
+    static constexpr float kResultGap = 20.0f;
+    static constexpr float kResultY = RoomLayout::kBoardCentreY - 0.5f * RoomLayout::kBannerSize.y -
+                                      kResultGap - 0.5f * kResultSize.y;
+    static constexpr float kResultTitleFontSize = 46.0f;
+    static constexpr float kResultLevelFontSize = 30.0f;
+    // The victory light turns around the plate, clipped below the checkmate banner.
     static constexpr float kLightSize = 440.0f;
+    static constexpr float kLightTop = 0.5f * kResultSize.y + 0.5f * kResultGap;
 
     // Node names below the screen: "SafeArea/Bar/LeaveButton", "SafeArea/Footer/HelpButton",
-    // "GameOver/Victory/Icon".
+    // "GameOver/Victory/Icon/Title".
     static constexpr std::string_view kRoom = "Room";
     static constexpr std::string_view kSafeArea = "SafeArea";
     static constexpr std::string_view kBar = "Bar";
@@ -42,6 +51,7 @@ struct InroomLayout {
     static constexpr std::string_view kVictory = "Victory";
     static constexpr std::string_view kLose = "Lose";
     static constexpr std::string_view kLight = "Light";
+    static constexpr std::string_view kGlow = "Glow";
     static constexpr std::string_view kIcon = "Icon";
 
     // A detached screen named "UIInroomView" holding a UIInroomView with `services`, its
