@@ -19,9 +19,13 @@ namespace host {
 
 namespace {
 
-constexpr Vector2 kPanelSize{560.0f, 420.0f};
+// As wide as the game's other popups: the panel picture shows x 32 to 688 of a 720-wide screen.
+constexpr Vector2 kPanelSize{664.0f, 420.0f};
 constexpr Vector2 kButtonSize{220.0f, 90.0f};
-constexpr float kButtonOffsetX = 130.0f;
+constexpr float kButtonOffsetX = 150.0f;
+constexpr float kTextMargin = 32.0f;
+// As the other dialogs' messages; the wide box keeps short messages to one line.
+constexpr float kMessageFontSize = 28.0f;
 constexpr float kButtonOffsetY = -130.0f;
 constexpr Color kDimColor{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kInkColor{0.2f, 0.13f, 0.07f, 1.0f};
@@ -40,7 +44,7 @@ Text& AddText(Node& parent, std::string name, std::string caption, float height,
               float fontSize) {
     Node& node = parent.CreateChild(std::move(name));
     node.Layout().SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
-    node.Layout().SetOffsets({40.0f, y - height * 0.5f}, {-40.0f, y + height * 0.5f});
+    node.Layout().SetOffsets({kTextMargin, y - height * 0.5f}, {-kTextMargin, y + height * 0.5f});
     Text& text = node.AddComponent<Text>();
     text.SetText(std::move(caption));
     text.SetFontSize(fontSize);
@@ -82,8 +86,10 @@ Node& AddPanel(Node& dialog, const StoreReviewTexts& texts) {
     Image& image = panel.AddComponent<Image>();
     image.SetSprite("panel_light");
     image.SetSliced(true);
-    AddText(panel, "Title", texts.title, 70.0f, 140.0f, 40.0f).SetColor(kInkColor);
-    AddText(panel, "Message", texts.message, 130.0f, 20.0f, 28.0f).SetColor(kInkColor);
+    Text& title = AddText(panel, "Title", texts.title, 70.0f, 140.0f, 40.0f);
+    title.SetColor(kInkColor);
+    title.SetBold(true);
+    AddText(panel, "Message", texts.message, 130.0f, 20.0f, kMessageFontSize).SetColor(kInkColor);
     return panel;
 }
 
