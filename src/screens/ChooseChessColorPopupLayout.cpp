@@ -34,6 +34,10 @@ constexpr float kCaptionFontSize = 32.0f;
 constexpr float kBackdropSize = 180.0f;
 constexpr float kArrowSize = 56.0f;
 constexpr float kArrowFontSize = 30.0f;
+// The Black column's arrows reach past its piece on both sides while the Red column shows only
+// its piece, so both columns move left by half that reach to centre what the panel shows.
+constexpr float kArrowReach = (kColumnSize.x - kBackdropSize) / 2.0f;
+constexpr float kContentShift = -kArrowReach / 2.0f;
 constexpr float kOkBottom = 40.0f;
 
 host::Button& AddCloseButton(host::Node& panel) {
@@ -54,7 +58,8 @@ host::Node& AddColumn(host::Node& panel, std::string name, float side, std::stri
     column.Layout().SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     column.Layout().pivot = {0.5f, 1.0f};
     column.Layout().sizeDelta = kColumnSize;
-    column.Layout().anchoredPosition = {side * (kColumnSize.x + kColumnGap) / 2.0f, -kColumnsTop};
+    column.Layout().anchoredPosition = {side * (kColumnSize.x + kColumnGap) / 2.0f + kContentShift,
+                                        -kColumnsTop};
 
     auto& caption = LayoutWidgets::AddText<host::Text>(column, "Caption", kCaptionFontSize,
                                                        LayoutWidgets::kInkOnLight);

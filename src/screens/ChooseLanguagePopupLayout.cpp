@@ -30,8 +30,9 @@ constexpr float kCloseInset = 18.0f;
 constexpr float kListTop = 156.0f;
 constexpr float kListGap = 40.0f;
 constexpr float kOkBottom = 40.0f;
-constexpr float kMarkerSize = 60.0f;
-constexpr float kMarkerFontSize = 36.0f;
+// Small enough to sit inside a card's corner (see defaultCurrentLanguagePos).
+constexpr float kMarkerSize = 40.0f;
+constexpr float kMarkerFontSize = 26.0f;
 // Below the list: the gap, the OK button and its margin.
 constexpr float kBelowList = kListGap + LayoutWidgets::kButtonSize.y + kOkBottom;
 

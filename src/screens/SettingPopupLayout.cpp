@@ -43,9 +43,10 @@ constexpr float kLabelFontSize = 31.0f;
 constexpr float kHandleSize = 68.0f;
 constexpr float kCaptionFontSize = 24.0f;
 constexpr float kCaptionWidth = 96.0f;
-constexpr float kFlagWidth = 108.0f;
-constexpr float kFlagHeight = 72.0f;
-constexpr float kPreviewSize = 92.0f;
+// The flag and the preview fill the icon column, so the buttons line up with the labels.
+constexpr float kFlagWidth = kIconSize;
+constexpr float kFlagHeight = 56.0f;
+constexpr float kPreviewSize = kIconSize;
 constexpr float kRowButtonHeight = 84.0f;
 constexpr float kVersionBottom = 30.0f;
 constexpr float kVersionHeight = 44.0f;
@@ -80,8 +81,34 @@ host::Image& AddPicture(host::Node& parent, std::string name, std::string_view s
     return image;
 }
 
-// One state's icon: a round badge (blue when on, grey when off) carrying either a drawn icon
-// or a glyph.
+// A plain filled rectangle of `size` centred at `at` in its parent.
+void AddBlock(host::Node& parent, std::string name, host::Vector2 size, host::Vector2 at,
+              host::Color color) {
+    host::Node& node = parent.CreateChild(std::move(name));
+    node.Layout().sizeDelta = size;
+    node.Layout().anchoredPosition = at;
+    auto& image = node.AddComponent<host::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+}
+
+// The vibration mark, drawn rather than typed (the fonts lack a phone glyph): a phone with
+// two short strokes shaking on each side.
+void AddPhone(host::Node& badge) {
+    const host::Color ink = LayoutWidgets::kInkOnDark;
+    host::Node& mark = badge.CreateChild("Phone");
+    mark.Layout().FillParent();
+    mark.Layout().SetOffsets({0.0f, 4.0f}, {0.0f, 4.0f});
+    AddBlock(mark, "Body", {24.0f, 40.0f}, {}, ink);
+    AddBlock(mark, "Screen", {16.0f, 26.0f}, {0.0f, 2.0f}, host::Color(0.0f, 0.0f, 0.0f, 0.3f));
+    for (const float side : {-1.0f, 1.0f}) {
+        AddBlock(mark, "Near", {4.0f, 22.0f}, {side * 20.0f, 0.0f}, ink);
+        AddBlock(mark, "Far", {4.0f, 12.0f}, {side * 28.0f, 0.0f}, ink);
+    }
+}
+
+// One state's icon: a round badge (blue when on, grey when off) carrying a drawn icon, a
+// glyph, or the drawn phone when it has neither.
 host::Node& AddBadge(host::Node& icon, std::string name, bool on, std::string_view sprite,
                      std::string_view glyph) {
     host::Image& badge = LayoutWidgets::AddSliced(
@@ -90,6 +117,8 @@ host::Node& AddBadge(host::Node& icon, std::string name, bool on, std::string_vi
     badge.GetNode().Layout().FillParent();
     if (!sprite.empty()) {
         AddPicture(badge.GetNode(), "Picture", sprite);
+    } else if (glyph.empty()) {
+        AddPhone(badge.GetNode());
     } else {
         auto& text = LayoutWidgets::AddText<host::Text>(badge.GetNode(), "Glyph", kGlyphFontSize,
                                                         LayoutWidgets::kInkOnDark);
@@ -204,7 +233,7 @@ host::Button& AddButtonRow(host::Node& panel, std::string name, float top,
         LayoutWidgets::AddButton<host::Text>(row, "Button", sprite, {0.0f, kRowButtonHeight}, "");
     host::RectLayout& layout = button.GetNode().Layout();
     layout.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
-    layout.SetOffsets({kFlagWidth + kLabelGap, -kRowButtonHeight / 2.0f},
+    layout.SetOffsets({kIconSize + kLabelGap, -kRowButtonHeight / 2.0f},
                       {0.0f, kRowButtonHeight / 2.0f});
     button.GetNode().Child(0).AddComponent<LocalizationComponent>(std::string(key));
     return button;
@@ -250,9 +279,8 @@ std::unique_ptr<host::Node> Build(const UISettingPopup::EventLog& logCustom) {
     const SwitchRow notification =
         AddSwitchRow(panel, "Notification", next(kSwitchRowHeight),
                      LocalizationConstanceId::notification_title, {}, {}, "\u2709");
-    const SwitchRow vibrate =
-        AddSwitchRow(panel, "Vibrate", next(kSwitchRowHeight),
-                     LocalizationConstanceId::vibrate_title, {}, {}, "(\u25AF)");
+    const SwitchRow vibrate = AddSwitchRow(panel, "Vibrate", next(kSwitchRowHeight),
+                                           LocalizationConstanceId::vibrate_title, {}, {}, {});
     const SwitchRow sound =
         AddSwitchRow(panel, "Sound", next(kSwitchRowHeight), LocalizationConstanceId::sound_title,
                      ArtNames::kSoundOff, ArtNames::kSoundOn, {});

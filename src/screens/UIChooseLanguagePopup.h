@@ -28,8 +28,9 @@ class UIChooseLanguagePopup : public Quorin::MiniPopup::Core::UIPopupBase {
     using EventLog = std::function<void(std::string_view eventName, std::string_view content,
                                         std::string_view error)>;
 
-    // The marker's place on a card, from the card's centre: its lower right corner.
-    static constexpr host::Vector2 defaultCurrentLanguagePos{120.0f, -90.0f};
+    // The marker's place on a card, from the card's centre: in its upper right corner, inside
+    // the card's frame and clear of its flag.
+    static constexpr host::Vector2 defaultCurrentLanguagePos{106.0f, 66.0f};
 
     // False while the popup is open, true once the player confirmed a choice.
     static inline bool HadChooseLanguage = false;
