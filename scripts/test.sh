@@ -9,7 +9,10 @@ xq_require_packages "${XQ_BUILD_PACKAGES[@]}" "${XQ_TEST_PACKAGES[@]}"
 jobs=$(xq_jobs)
 fuzz_seconds=${XQ_FUZZ_SECONDS:-20}
 # The sanitizer and fuzz builds keep line tables only: enough for the sanitizers' stack traces,
-# and much cheaper to compile and link than full debug information.
+# and much cheaper to compile and link than full debug information. The sanitizer build
+# optimises lightly: with the sanitizers' checks -O2 takes twice as long to compile as -O1, and
+# the tests run nearly as fast; the fuzz targets keep -O2 for their throughput.
+sanitize_flags="-O1 -g1 -DNDEBUG"
 line_tables="-O2 -g1 -DNDEBUG"
 
 echo "== Format check"
@@ -26,7 +29,7 @@ ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== Sanitizer build and tests"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$line_tables" -DXQ_SANITIZE=ON -DXQ_TESTS=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitize_flags" -DXQ_SANITIZE=ON -DXQ_TESTS=ON \
     -DXQ_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -37,6 +37,8 @@ TEST(WindowFitTest, TheGamesWindowOpensAtTheFittedSize) {
     host::sdl::AppOptions options;
     options.window.hidden = true;
     options.window.softwareOnly = true;
+    // Drawing straight into the window's framebuffer keeps the display's GL libraries out.
+    options.window.plainFramebuffer = true;
     options.audioDevice = false;
     auto app = host::sdl::SdlApp::Create(options, {});
     ASSERT_NE(app, nullptr);
