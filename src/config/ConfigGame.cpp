@@ -92,8 +92,11 @@ bool ConfigGame::OnUpdateChessHardFromRemoteConfig() {
 bool ConfigGame::AppendPack(const RemoteValues& remote, const std::string& key) {
     const std::optional<int> pack = HardPuzzleText::PackNumber(key);
     if (!pack || *pack > kMaxPack || *pack < kMinPack) {
-        LogRebuildError("the key \"" + key + "\" does not end in a usable pack number");
-        return false;
+        // A key without a usable number names no pack: skipped like an empty one, so the
+        // other packs are still built and the list's listeners still hear of the rebuild.
+        Quorin::xDebug::LogWarning("Hard puzzles: the key \"" + key +
+                                   "\" does not end in a usable pack number; it is skipped");
+        return true;
     }
     nlohmann::json puzzles;
     if (!ParsePack(key, remote.ValueOf(key), puzzles)) return false;

@@ -134,17 +134,6 @@ TEST_F(HardPuzzleRebuildTest, MalformedPacksStopTheRebuildKeepingWhatWasBuilt) {
         const char* logged;
     };
     const Case cases[] = {
-        {"pack number not decimal",
-         {{"Hard_FEN_Pack_0", Pack("A")},
-          {"Hard_FEN_Pack_x", Pack("B")},
-          {"Hard_FEN_Pack_3", Pack("C")}},
-         Range(0, 10),
-         "Hard_FEN_Pack_x"},
-        {"no pack number", {{"Hard_FEN_Pack_", Pack("A")}}, {}, "Hard_FEN_Pack_"},
-        {"ids would overflow",
-         {{"Hard_FEN_Pack_300000000", Pack("A")}},
-         {},
-         "Hard_FEN_Pack_300000000"},
         {"Fen7 missing", {{"Hard_FEN_Pack_1", Pack("A", 7)}}, Range(10, 7), "Fen7"},
         {"Fen0 not a text",
          {{"Hard_FEN_Pack_2", R"({"Fen0":5})"}, {"Hard_FEN_Pack_3", Pack("C")}},
@@ -159,6 +148,42 @@ TEST_F(HardPuzzleRebuildTest, MalformedPacksStopTheRebuildKeepingWhatWasBuilt) {
         EXPECT_EQ(Ids(config_), c.kept) << c.label;
         EXPECT_EQ(raised_, raisedBefore) << c.label;
         EXPECT_TRUE(log.Contains(c.logged)) << c.label;
+    }
+}
+
+TEST_F(HardPuzzleRebuildTest, KeysWithoutAUsablePackNumberAreSkippedAndTheRebuildFinishes) {
+    struct Case {
+        const char* label;
+        FakeRemoteValues::Entries entries;
+        std::vector<int> built;
+        const char* logged;
+    };
+    std::vector<int> packsZeroAndThree = Range(0, 10);
+    for (int id : Range(30, 10))
+        packsZeroAndThree.push_back(id);
+    const Case cases[] = {
+        {"pack number not decimal",
+         {{"Hard_FEN_Pack_0", Pack("A")},
+          {"Hard_FEN_Pack_x", Pack("B")},
+          {"Hard_FEN_Pack_3", Pack("C")}},
+         packsZeroAndThree,
+         "Hard_FEN_Pack_x"},
+        {"no pack number", {{"Hard_FEN_Pack_", Pack("A")}}, {}, "Hard_FEN_Pack_"},
+        {"ids would overflow",
+         {{"Hard_FEN_Pack_300000000", Pack("A")}, {"Hard_FEN_Pack_1", Pack("B")}},
+         Range(10, 10),
+         "Hard_FEN_Pack_300000000"},
+        {"digits then a letter", {{"Hard_FEN_Pack_1x", Pack("A")}}, {}, "Hard_FEN_Pack_1x"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Rebuild({{"Hard_FEN_Pack_9", Pack("Z")}}));
+        const int raisedBefore = raised_;
+        DebugMessages log;
+        EXPECT_TRUE(Rebuild(c.entries)) << c.label;
+        EXPECT_EQ(Ids(config_), c.built) << c.label;
+        EXPECT_EQ(raised_, raisedBefore + 1) << c.label;
+        EXPECT_TRUE(log.Contains(c.logged)) << c.label;
+        EXPECT_TRUE(log.Contains("it is skipped")) << c.label;
     }
 }
 
