@@ -21,7 +21,7 @@ using Quorin::MiniPopup::LayoutWidgets;
 
 constexpr float kLogoTop = 70.0f;
 // The column sits midway between the logo and the footer, on the faint board.
-constexpr float kModesTop = 527.0f;
+constexpr float kModesTop = 448.0f;
 constexpr float kBackdropTop = 424.0f;
 constexpr host::Vector2 kBackdropSize{576.0f, 640.0f};
 constexpr float kBackdropAlpha = 0.2f;
@@ -63,14 +63,14 @@ void AddBackdrop(host::Node& area) {
     board.SetAlpha(kBackdropAlpha);
 }
 
-// The three games in a column below the logo.
+// The three games and the puzzle solutions in a column below the logo.
 void AddModes(host::Node& area, UIMainScreenView& view) {
     host::Node& column = area.CreateChild(std::string(MainScreenLayout::kModes));
     column.Layout().SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     column.Layout().pivot = {0.5f, 1.0f};
     column.Layout().anchoredPosition = {0.0f, -kModesTop};
     const host::Vector2 size = MainScreenLayout::kModeButtonSize;
-    column.Layout().sizeDelta = {size.x, 3.0f * size.y + 2.0f * kModeGap};
+    column.Layout().sizeDelta = {size.x, 4.0f * size.y + 3.0f * kModeGap};
 
     struct Mode {
         std::string_view name;
@@ -86,6 +86,9 @@ void AddModes(host::Node& area, UIMainScreenView& view) {
          LocalizationConstanceId::chinese_chess_mode_hide_title, &UIMainScreenView::PressHide},
         {MainScreenLayout::kHardButton, ArtNames::kButtonGold,
          LocalizationConstanceId::chinese_chess_mode_hard_title, &UIMainScreenView::PressHard},
+        {MainScreenLayout::kHelpHardButton, ArtNames::kButtonGreen,
+         LocalizationConstanceId::chinese_chess_mode_help_hard_title,
+         &UIMainScreenView::PressHelpHard},
     };
     float top = 0.0f;
     for (const Mode& mode : modes) {

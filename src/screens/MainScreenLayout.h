@@ -7,8 +7,9 @@
 #include "screens/UIMainScreenView.h"
 
 // The main menu's look for a 720 x 1280 screen: a dark wooden background covering the screen,
-// and inside the safe area the logo at the top, the three game buttons in a column and the
-// settings and share buttons along the bottom. Captions follow the chosen language.
+// and inside the safe area the logo at the top, the three game buttons and the puzzle-solutions
+// button in a column and the settings and share buttons along the bottom. Captions follow the
+// chosen language.
 struct MainScreenLayout {
     static constexpr host::Vector2 kLogoSize{300.0f, 300.0f};
     static constexpr host::Vector2 kModeButtonSize{460.0f, 118.0f};
@@ -22,6 +23,7 @@ struct MainScreenLayout {
     static constexpr std::string_view kClassicButton = "ClassicButton";
     static constexpr std::string_view kHideButton = "HideButton";
     static constexpr std::string_view kHardButton = "HardButton";
+    static constexpr std::string_view kHelpHardButton = "HelpHardButton";
     static constexpr std::string_view kSettingButton = "SettingButton";
     static constexpr std::string_view kShareButton = "ShareButton";
 

@@ -4,6 +4,7 @@
 
 #include "screens/UIChooseChessColorPopup.h"
 #include "screens/UIChooseLanguagePopup.h"
+#include "screens/UIHelpRoomView.h"
 #include "screens/UIInroomView.h"
 #include "screens/UIMainScreenView.h"
 #include "screens/UISettingPopup.h"
@@ -26,6 +27,7 @@ void GameScreens::AddTo(FirstSceneSetup& setup, Desktop desktop) {
     room.logCustom = log;
     room.openUrl = std::move(desktop.openUrl);
     setup.viewTemplates.push_back(UIInroomView::Make(std::move(room)));
+    setup.viewTemplates.push_back(UIHelpRoomView::Make(log));
     setup.popupTemplates.push_back(UISettingPopup::Make(log));
     setup.popupTemplates.push_back(UIChooseLanguagePopup::Make(log));
     setup.popupTemplates.push_back(UIChooseChessColorPopup::Make(log));
