@@ -59,6 +59,7 @@ bool MateProver::redWins(int redMoveCount) {
     }
     for (int move : moves) {
         engine.makeMove(move);
+        ++nodeCount;
         const bool wins = blackLoses(redMoveCount);
         engine.takeBack();
         if (wins) return true;
@@ -73,6 +74,7 @@ bool MateProver::blackLoses(int redMoveCount) {
     if (redMoveCount <= 1) return false;
     for (int reply : replies) {
         engine.makeMove(reply);
+        ++nodeCount;
         const bool wins = redWins(redMoveCount - 1);
         engine.takeBack();
         if (!wins) return false;

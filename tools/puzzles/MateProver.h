@@ -28,6 +28,8 @@ class MateProver {
     // A main line of a mate in at most `redMoveCount`: Red mates fastest, Black resists
     // longest. Empty when there is no such mate.
     std::vector<std::string> mainLine(int redMoveCount);
+    // Positions the prover has entered since it was made.
+    long long nodes() const { return nodeCount; }
 
   private:
     bool redWins(int redMoveCount);
@@ -38,6 +40,7 @@ class MateProver {
 
     ChineseChessAIAPI::Engine& engine;
     RedMoves redMoves;
+    long long nodeCount = 0;
 };
 
 // True when the side to move is in check.

@@ -28,4 +28,22 @@ INSTANTIATE_TEST_SUITE_P(
                     BadPuzzle{"4k4/9/9/9/9/9/9/9/9/4K4", "e0d0",
                               "the side to move could capture the other king"}));
 
+TEST(PuzzleCheck, GradesMateLengthsByPack) {
+    EXPECT_EQ(puzzles::gradeProblem(0, 2), "");
+    EXPECT_EQ(puzzles::gradeProblem(1, 3), "");
+    EXPECT_EQ(puzzles::gradeProblem(2, 5), "");
+    EXPECT_EQ(puzzles::gradeProblem(0, 1),
+              "a mate in 1 does not belong in pack 0 (2 to 3 Red moves)");
+    EXPECT_NE(puzzles::gradeProblem(1, 6), "");
+    EXPECT_NE(puzzles::gradeProblem(2, 4), "");
+}
+
+TEST(PuzzleCheck, WithoutProofChecksOnlyThePositionAndTheLine) {
+    // Two rooks against a bare king: a8a9 checks but the king escapes to d8 or f8.
+    const puzzles::PuzzleVerdict cheap =
+        puzzles::checkPuzzle({0, "4k4/R8/9/9/9/9/9/9/9/1R1K5", "a8a9"}, false);
+    EXPECT_EQ(cheap.problem, "help does not end in mate");
+    EXPECT_EQ(cheap.nodes, 0);
+}
+
 }  // namespace

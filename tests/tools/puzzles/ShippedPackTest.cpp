@@ -1,23 +1,19 @@
+// Checks every hard puzzle of the shipped remote configuration: its position, its Help line,
+// the forced mate within the line's length (proved in full, which stays cheap even under the
+// sanitizers) and the grading of its pack.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "MateProver.h"
 #include "PuzzleCheck.h"
 #include "PuzzlePack.h"
-#include "engine/Engine.h"
-#include "engine/GamePositionCheck.h"
 
 namespace {
 
-using Engine = ChineseChessAIAPI::Engine;
+constexpr int kPacks = 3;
 
 nlohmann::json shippedConfig() {
     return puzzles::readJsonFile(std::string(XQ_ASSET_DIR) + "/remote-config.json");
-}
-
-std::vector<puzzles::Puzzle> shippedPuzzles() {
-    return puzzles::puzzlesFromConfig(shippedConfig());
 }
 
 int redMoveCount(const puzzles::Puzzle& puzzle) {
@@ -33,50 +29,35 @@ TEST(ShippedPack, HoldsTheRemoteDefaults) {
         {"SessionPlayShowAds_2", 3}};
     for (const auto& [key, value] : defaults)
         EXPECT_EQ(config.at(key), value) << key;
-    ASSERT_TRUE(config.at("Hard_FEN_Pack_0").is_string());
-    EXPECT_TRUE(nlohmann::json::parse(config.at("Hard_FEN_Pack_0").get<std::string>()).is_object());
-}
-
-TEST(ShippedPack, PackZeroHasTenPuzzlesWithTheirIds) {
-    const std::vector<puzzles::Puzzle> all = shippedPuzzles();
-    ASSERT_EQ(all.size(), 10u);
-    for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(all[i].id, i);
-}
-
-TEST(ShippedPack, HelpLinesAreLegalAndMate) {
-    for (const puzzles::Puzzle& puzzle : shippedPuzzles()) {
-        SCOPED_TRACE(puzzle.fen);
-        Engine engine;
-        engine.setBoard(puzzle.fen + " w", 0);
-        EXPECT_EQ(GamePositionCheck::problem(engine), "");
-        const std::vector<std::string> moves = puzzles::helpMoves(puzzle.help);
-        for (size_t i = 0; i < moves.size(); ++i) {
-            ASSERT_EQ(engine.getSide(), static_cast<int>(i % 2)) << moves[i];
-            const int move = engine.moveFromString(moves[i]);
-            ASSERT_NE(move, 0) << moves[i];
-            ASSERT_TRUE(engine.makeMove(move)) << moves[i];
-        }
-        EXPECT_EQ(engine.getSide(), 1);
-        EXPECT_TRUE(puzzles::sideToMoveCheckmated(engine));
+    for (int pack = 0; pack < kPacks; ++pack) {
+        const std::string key = "Hard_FEN_Pack_" + std::to_string(pack);
+        ASSERT_TRUE(config.at(key).is_string()) << key;
+        EXPECT_TRUE(nlohmann::json::parse(config.at(key).get<std::string>()).is_object()) << key;
     }
 }
 
-TEST(ShippedPack, RedForcesMateWithinTheHelpLength) {
-    for (const puzzles::Puzzle& puzzle : shippedPuzzles()) {
-        SCOPED_TRACE(puzzle.fen);
-        Engine engine;
-        engine.setBoard(puzzle.fen + " w", 0);
-        puzzles::MateProver prover(engine, puzzles::RedMoves::ChecksOnly);
-        EXPECT_EQ(prover.shortestMate(redMoveCount(puzzle)), redMoveCount(puzzle));
+TEST(ShippedPack, ThreePacksOfTenWithTheirIds) {
+    const std::vector<puzzles::Puzzle> all = puzzles::puzzlesFromConfig(shippedConfig());
+    ASSERT_EQ(all.size(), 10u * kPacks);
+    for (int i = 0; i < 10 * kPacks; ++i)
+        EXPECT_EQ(all[static_cast<size_t>(i)].id, i);
+}
+
+TEST(ShippedPack, EveryPuzzleIsAForcedMateOfItsPacksGrade) {
+    for (const puzzles::Puzzle& puzzle : puzzles::puzzlesFromConfig(shippedConfig())) {
+        SCOPED_TRACE(std::to_string(puzzle.id) + " " + puzzle.fen);
+        const puzzles::PuzzleVerdict verdict = puzzles::checkPuzzle(puzzle);
+        EXPECT_TRUE(verdict.ok) << verdict.problem;
+        EXPECT_EQ(puzzles::gradeProblem(puzzle.id / 10, verdict.mateLength), "");
     }
 }
 
-TEST(ShippedPack, IsOrderedByMateLength) {
-    const std::vector<puzzles::Puzzle> all = shippedPuzzles();
-    for (size_t i = 1; i < all.size(); ++i)
+TEST(ShippedPack, EachPackIsOrderedByMateLength) {
+    const std::vector<puzzles::Puzzle> all = puzzles::puzzlesFromConfig(shippedConfig());
+    for (size_t i = 1; i < all.size(); ++i) {
+        if (all[i].id / 10 != all[i - 1].id / 10) continue;
         EXPECT_LE(redMoveCount(all[i - 1]), redMoveCount(all[i])) << all[i].fen;
-    EXPECT_GE(redMoveCount(all.back()), 3);
+    }
 }
 
 }  // namespace
