@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,7 @@
 #include "PuzzleFinder.h"
 #include "PuzzlePack.h"
 #include "engine/EngineCode.h"
+#include "helper/BoundedJson.h"
 
 namespace {
 
@@ -96,7 +98,11 @@ int write(const std::string& configPath, int pack, const std::string& foundPath)
     std::ifstream in(configPath, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    nlohmann::ordered_json config = nlohmann::ordered_json::parse(text.str());
+    std::string error;
+    std::optional<nlohmann::ordered_json> read =
+        Helper::BoundedJson::ParseOrdered(text.str(), configPath, error);
+    if (!read) throw std::runtime_error(error);
+    nlohmann::ordered_json config = std::move(*read);
     const std::vector<std::string> texts = foundTexts(foundPath);
     if (texts.size() < 10) throw std::runtime_error(foundPath + " holds fewer than ten puzzles");
     nlohmann::ordered_json members;

@@ -122,14 +122,17 @@ TEST_P(StartupSequenceTest, StepsRunInTurnAndEndOnTheMainScreen) {
 
     driver.AdvanceSeconds(0.35f);  // 1.25 s: loading done, language not yet
     EXPECT_FLOAT_EQ(splash->LogoImg()->Alpha(), 1.0f);
-    ASSERT_EQ(config.ChessHardItemLst().size(), 10u);
+    ASSERT_EQ(config.ChessHardItemLst().size(), 30u);
     std::set<int> ids;
     for (const auto& puzzle : config.ChessHardItemLst()) {
         ids.insert(puzzle->Id());
         EXPECT_FALSE(puzzle->FEN().empty());
         EXPECT_FALSE(puzzle->Help().empty());
     }
-    EXPECT_EQ(ids, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    std::set<int> expected;
+    for (int id = 0; id < 30; ++id)
+        expected.insert(id);
+    EXPECT_EQ(ids, expected);
     for (int level = 0; level < EngineCode::LEVEL_COUNT; ++level) {
         const auto& entry = config.GsBots().at(EngineCode::botNames[level]);
         EXPECT_EQ(EngineCode::SettingsFor(level).depth, entry.value("depth", 0)) << level;
