@@ -9,6 +9,7 @@
 #include "host/widgets/Text.h"
 #include "localization/LocalizationConstanceId.h"
 #include "localization/RichLocalizationComponent.h"
+#include "screens/ScreenStrips.h"
 #include "screens/SplashLayout.h"
 #include "ui/LayoutWidgets.h"
 #include "ui/SafeAreaComponent.h"
@@ -19,32 +20,6 @@ namespace {
 using art::ArtNames;
 using localization::LocalizationConstanceId;
 using Quorin::MiniPopup::LayoutWidgets;
-
-host::Node& AddFilling(host::Node& parent, std::string_view name) {
-    host::Node& node = parent.CreateChild(std::string(name));
-    node.Layout().FillParent();
-    return node;
-}
-
-// A strip across its parent, `height` high, at its top (`top`) or bottom edge.
-host::Node& AddStrip(host::Node& parent, std::string_view name, float height, bool top,
-                     float offset) {
-    host::Node& strip = parent.CreateChild(std::string(name));
-    const float edge = top ? 1.0f : 0.0f;
-    strip.Layout().SetAnchors({0.0f, edge}, {1.0f, edge});
-    strip.Layout().pivot = {0.5f, edge};
-    strip.Layout().sizeDelta = {0.0f, height};
-    strip.Layout().anchoredPosition = {0.0f, top ? -offset : offset};
-    return strip;
-}
-
-// Places a button in its strip at `anchorX` (0 left, 0.5 centre, 1 right), `x` from there.
-void Place(host::Button& button, float anchorX, float x) {
-    host::RectLayout& layout = button.GetNode().Layout();
-    layout.SetAnchors({anchorX, 0.5f}, {anchorX, 0.5f});
-    layout.pivot = {anchorX, 0.5f};
-    layout.anchoredPosition = {x, 0.0f};
-}
 
 // A button with a localised caption.
 host::Button& AddButton(host::Node& strip, std::string_view name, std::string_view sprite,
@@ -61,16 +36,17 @@ host::Button& AddButton(host::Node& strip, std::string_view name, std::string_vi
 
 void AddBar(host::Node& area, UIHelpRoomView& view, UIHelpRoomView::Parts& parts) {
     constexpr float kMargin = 24.0f;
-    host::Node& bar = AddStrip(area, HelpRoomLayout::kBar, HelpRoomLayout::kBarHeight, true, 0.0f);
+    host::Node& bar =
+        ScreenStrips::AddStrip(area, HelpRoomLayout::kBar, HelpRoomLayout::kBarHeight, true, 0.0f);
     host::Button& leave = AddButton(
         bar, HelpRoomLayout::kLeaveButton, ArtNames::kButtonRed, HelpRoomLayout::kBarButtonSize,
         LocalizationConstanceId::leave_room_btn, HelpRoomLayout::kBarFontSize);
-    Place(leave, 0.0f, kMargin);
+    ScreenStrips::Place(leave, 0.0f, kMargin);
     leave.Clicked().Add([&view] { view.PressLeaveRoom(); });
     host::Button& setting = AddButton(
         bar, HelpRoomLayout::kSettingButton, ArtNames::kButtonGreen, HelpRoomLayout::kBarButtonSize,
         LocalizationConstanceId::setting_btn, HelpRoomLayout::kBarFontSize);
-    Place(setting, 1.0f, -kMargin);
+    ScreenStrips::Place(setting, 1.0f, -kMargin);
     setting.Clicked().Add([&view] { view.PressSetting(); });
 
     host::Image& plate = LayoutWidgets::AddSliced(bar, std::string(HelpRoomLayout::kLevelTitle),
@@ -87,17 +63,17 @@ void AddBar(host::Node& area, UIHelpRoomView& view, UIHelpRoomView::Parts& parts
 void AddTools(host::Node& area, UIHelpRoomView& view, UIHelpRoomView::Parts& parts) {
     const host::Vector2 size = HelpRoomLayout::kToolButtonSize;
     const float step = size.x + HelpRoomLayout::kToolGap;
-    host::Node& tools =
-        AddStrip(area, HelpRoomLayout::kTools, size.y, false, HelpRoomLayout::kToolBottom);
+    host::Node& tools = ScreenStrips::AddStrip(area, HelpRoomLayout::kTools, size.y, false,
+                                               HelpRoomLayout::kToolBottom);
     host::Button& reload =
         AddButton(tools, HelpRoomLayout::kReloadButton, ArtNames::kButtonBlue, size,
                   LocalizationConstanceId::reload_btn, HelpRoomLayout::kToolFontSize);
-    Place(reload, 0.5f, -step);
+    ScreenStrips::Place(reload, 0.5f, -step);
     reload.Clicked().Add([&view] { view.PressReload(); });
     host::Button& level =
         AddButton(tools, HelpRoomLayout::kLevelButton, ArtNames::kButtonGreen, size,
                   LocalizationConstanceId::level_title, HelpRoomLayout::kToolFontSize);
-    Place(level, 0.5f, 0.0f);
+    ScreenStrips::Place(level, 0.5f, 0.0f);
     level.Clicked().Add([&view] { view.PressLevel(); });
     // Its caption is set by the view ("help_done_btn").
     host::Button& help = LayoutWidgets::AddButton<host::Text>(
@@ -105,7 +81,7 @@ void AddTools(host::Node& area, UIHelpRoomView& view, UIHelpRoomView::Parts& par
     auto* caption = help.GetNode().Child(0).GetComponent<host::Text>();
     caption->SetWrap(false);
     caption->SetFontSize(HelpRoomLayout::kToolFontSize);
-    Place(help, 0.5f, step);
+    ScreenStrips::Place(help, 0.5f, step);
     help.Clicked().Add([&view] { view.PressHelp(); });
     parts.helpTxt = caption;
     parts.helpImg = help.GetNode().GetComponent<host::Image>();
@@ -115,15 +91,15 @@ void AddTools(host::Node& area, UIHelpRoomView& view, UIHelpRoomView::Parts& par
 void AddSteps(host::Node& area, UIHelpRoomView& view, UIHelpRoomView::Parts& parts) {
     const host::Vector2 arrow = HelpRoomLayout::kArrowSize;
     const float x = 0.5f * HelpRoomLayout::kPlaySize.x + HelpRoomLayout::kStepGap + 0.5f * arrow.x;
-    host::Node& steps =
-        AddStrip(area, HelpRoomLayout::kSteps, arrow.y, false, HelpRoomLayout::kStepBottom);
+    host::Node& steps = ScreenStrips::AddStrip(area, HelpRoomLayout::kSteps, arrow.y, false,
+                                               HelpRoomLayout::kStepBottom);
     auto addArrow = [&](std::string_view name, std::string glyph, float at) -> host::Button& {
         host::Button& button = LayoutWidgets::AddButton<host::Text>(
             steps, std::string(name), ArtNames::kButtonBlue, arrow, std::move(glyph));
         button.GetNode().Child(0).Layout().SetOffsets({}, {});
         button.GetNode().Child(0).GetComponent<host::Text>()->SetFontSize(
             HelpRoomLayout::kArrowFontSize);
-        Place(button, 0.5f, at);
+        ScreenStrips::Place(button, 0.5f, at);
         return button;
     };
     host::Button& previous = addArrow(HelpRoomLayout::kPreviousButton, "\u25C0", -x);
@@ -149,10 +125,10 @@ std::unique_ptr<host::Node> HelpRoomLayout::Build(const UIHelpRoomView::EventLog
     background.SetRaycastTarget(true);
 
     UIHelpRoomView::Parts parts;
-    parts.roomParent = &AddFilling(*root, kRoom);
+    parts.roomParent = &ScreenStrips::AddFilling(*root, kRoom);
     auto& view = root->AddComponent<UIHelpRoomView>(logCustom);
 
-    host::Node& area = AddFilling(*root, kSafeArea);
+    host::Node& area = ScreenStrips::AddFilling(*root, kSafeArea);
     area.AddComponent<Quorin::MiniPopup::SafeAreaComponent>();
     AddBar(area, view, parts);
     AddTools(area, view, parts);

@@ -12,6 +12,7 @@
 #include "localization/LocalizationComponent.h"
 #include "localization/LocalizationConstanceId.h"
 #include "localization/RichLocalizationComponent.h"
+#include "screens/ScreenStrips.h"
 #include "screens/SplashLayout.h"
 #include "screens/UILoseTransfController.h"
 #include "screens/UIWinTransfController.h"
@@ -25,24 +26,6 @@ using art::ArtNames;
 using localization::LocalizationConstanceId;
 using Quorin::MiniLocalization::LocalizationComponent;
 using Quorin::MiniPopup::LayoutWidgets;
-
-host::Node& AddFilling(host::Node& parent, std::string_view name) {
-    host::Node& node = parent.CreateChild(std::string(name));
-    node.Layout().FillParent();
-    return node;
-}
-
-// A strip across its parent, `height` high, at its top (`top`) or bottom edge.
-host::Node& AddStrip(host::Node& parent, std::string_view name, float height, bool top,
-                     float offset) {
-    host::Node& strip = parent.CreateChild(std::string(name));
-    const float edge = top ? 1.0f : 0.0f;
-    strip.Layout().SetAnchors({0.0f, edge}, {1.0f, edge});
-    strip.Layout().pivot = {0.5f, edge};
-    strip.Layout().sizeDelta = {0.0f, height};
-    strip.Layout().anchoredPosition = {0.0f, top ? -offset : offset};
-    return strip;
-}
 
 // A button with a localised caption, placed in its strip at `anchorX` (0 left, 1 right).
 host::Button& AddButton(host::Node& strip, std::string_view name, std::string_view sprite,
@@ -61,7 +44,8 @@ host::Button& AddButton(host::Node& strip, std::string_view name, std::string_vi
 
 void AddBar(host::Node& area, UIInroomView& view, UIInroomView::Parts& parts) {
     constexpr float kMargin = 24.0f;
-    host::Node& bar = AddStrip(area, InroomLayout::kBar, InroomLayout::kBarHeight, true, 0.0f);
+    host::Node& bar =
+        ScreenStrips::AddStrip(area, InroomLayout::kBar, InroomLayout::kBarHeight, true, 0.0f);
     host::Button& leave = AddButton(bar, InroomLayout::kLeaveButton, ArtNames::kButtonRed,
                                     InroomLayout::kBarButtonSize,
                                     LocalizationConstanceId::leave_room_btn, 0.0f, kMargin);
@@ -87,8 +71,8 @@ void AddBar(host::Node& area, UIInroomView& view, UIInroomView::Parts& parts) {
 
 void AddFooter(host::Node& area, UIInroomView& view, UIInroomView::Parts& parts) {
     const host::Vector2 size = InroomLayout::kFooterButtonSize;
-    host::Node& footer =
-        AddStrip(area, InroomLayout::kFooter, size.y, false, InroomLayout::kFooterBottom);
+    host::Node& footer = ScreenStrips::AddStrip(area, InroomLayout::kFooter, size.y, false,
+                                                InroomLayout::kFooterBottom);
     host::Button& reload = AddButton(footer, InroomLayout::kReloadButton, ArtNames::kButtonBlue,
                                      size, LocalizationConstanceId::reload_btn, 0.5f, 0.0f);
     reload.Clicked().Add([&view] { view.PressReload(); });
@@ -136,7 +120,7 @@ host::Node& AddBanner(host::Node& parent, std::string_view sprite, std::string_v
 
 // The result layer over the whole screen; it lets taps through to the buttons below.
 void AddResults(host::Node& root, UIInroomView::Parts& parts) {
-    host::Node& layer = AddFilling(root, InroomLayout::kGameOver);
+    host::Node& layer = ScreenStrips::AddFilling(root, InroomLayout::kGameOver);
     layer.AddComponent<host::Image>().SetColor(host::Color(0.0f, 0.0f, 0.0f, 0.35f));
     parts.gameOverTransf = &layer;
 
@@ -186,10 +170,10 @@ std::unique_ptr<host::Node> InroomLayout::Build(const UIInroomView::Services& se
     background.SetRaycastTarget(true);
 
     UIInroomView::Parts parts;
-    parts.roomParent = &AddFilling(*root, kRoom);
+    parts.roomParent = &ScreenStrips::AddFilling(*root, kRoom);
     auto& view = root->AddComponent<UIInroomView>(services);
 
-    host::Node& area = AddFilling(*root, kSafeArea);
+    host::Node& area = ScreenStrips::AddFilling(*root, kSafeArea);
     area.AddComponent<Quorin::MiniPopup::SafeAreaComponent>();
     AddBar(area, view, parts);
     AddFooter(area, view, parts);
