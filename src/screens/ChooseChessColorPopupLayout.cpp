@@ -102,21 +102,12 @@ std::unique_ptr<host::Node> ChooseChessColorPopupLayout::Build(
     const UIChooseChessColorPopup::EventLog& logCustom) {
     std::unique_ptr<host::Node> root = LayoutWidgets::ModalRoot(
         std::string(Quorin::MiniPopup::UIPopupConstanceId::UIChooseChessColorPopup));
-    host::Image& panelImage =
-        LayoutWidgets::AddSliced(*root, "Panel", ArtNames::kPanelLight, kPanelSize);
-    panelImage.SetRaycastTarget(true);
-    host::Node& panel = panelImage.GetNode();
+    host::Node& panel = LayoutWidgets::AddDialogPanel(*root, kPanelSize);
     auto& effect = panel.AddComponent<ScaleShowEffect>();
 
     const float titleSide = kCloseInset + kCloseSize + 8.0f;
-    auto& title = LayoutWidgets::AddText<host::Text>(panel, "Title", kTitleFontSize,
-                                                     LayoutWidgets::kInkOnLight);
-    title.GetNode().Layout().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    title.GetNode().Layout().SetOffsets({titleSide, -kTitleTop - kTitleHeight},
-                                        {-titleSide, -kTitleTop});
-    title.SetBold(true);
-    title.GetNode().AddComponent<LocalizationComponent>(
-        std::string(LocalizationConstanceId::choose_chess_color_title));
+    LayoutWidgets::AddDialogTitle(panel, LocalizationConstanceId::choose_chess_color_title,
+                                  kTitleFontSize, titleSide, kTitleTop, kTitleHeight);
     host::Button& close = AddCloseButton(panel);
 
     host::Node& red =

@@ -67,22 +67,14 @@ std::unique_ptr<host::Node> ChooseLanguagePopupLayout::Build(
     const UIChooseLanguagePopup::EventLog& logCustom) {
     std::unique_ptr<host::Node> root = LayoutWidgets::ModalRoot(
         std::string(Quorin::MiniPopup::UIPopupConstanceId::UIChooseLanguagePopup));
-    host::Image& panelImage = LayoutWidgets::AddSliced(
-        *root, "Panel", ArtNames::kPanelLight,
-        {kPanelWidth, kListTop + UILanguageItemController::kItemSize.y + kBelowList});
-    panelImage.SetRaycastTarget(true);
-    host::Node& panel = panelImage.GetNode();
+    host::Node& panel = LayoutWidgets::AddDialogPanel(
+        *root, {kPanelWidth, kListTop + UILanguageItemController::kItemSize.y + kBelowList});
     auto& effect = panel.AddComponent<ScaleShowEffect>();
 
     const float titleSide = kCloseInset + kCloseSize + 8.0f;
-    auto& title = LayoutWidgets::AddText<host::Text>(panel, "Title", LayoutWidgets::kTitleFontSize,
-                                                     LayoutWidgets::kInkOnLight);
-    title.GetNode().Layout().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    title.GetNode().Layout().SetOffsets({titleSide, -kTitleTop - kTitleHeight},
-                                        {-titleSide, -kTitleTop});
-    title.SetBold(true);
-    title.GetNode().AddComponent<LocalizationComponent>(
-        std::string(LocalizationConstanceId::choose_language_popup_title));
+    LayoutWidgets::AddDialogTitle(panel, LocalizationConstanceId::choose_language_popup_title,
+                                  LayoutWidgets::kTitleFontSize, titleSide, kTitleTop,
+                                  kTitleHeight);
     host::Button& close = AddCloseButton(panel);
 
     // Stretches across the panel's top; Arrange sets its height.

@@ -253,10 +253,7 @@ host::Button& AddCloseButton(host::Node& panel) {
 std::unique_ptr<host::Node> Build(const UISettingPopup::EventLog& logCustom) {
     std::unique_ptr<host::Node> root = LayoutWidgets::ModalRoot(
         std::string(Quorin::MiniPopup::UIPopupConstanceId::UISettingPopup));
-    host::Image& panelImage = LayoutWidgets::AddSliced(*root, "Panel", ArtNames::kPanelLight,
-                                                       SettingPopupLayout::kPanelSize);
-    panelImage.SetRaycastTarget(true);
-    host::Node& panel = panelImage.GetNode();
+    host::Node& panel = LayoutWidgets::AddDialogPanel(*root, SettingPopupLayout::kPanelSize);
     auto& effect = panel.AddComponent<ScaleShowEffect>();
 
     const float titleSide = kCloseInset + kCloseSize + 8.0f;

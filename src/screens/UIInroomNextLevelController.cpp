@@ -24,10 +24,8 @@ constexpr float kOkBottom = 40.0f;
 std::unique_ptr<host::Node> Build() {
     std::unique_ptr<host::Node> root =
         LayoutWidgets::ModalRoot(std::string(UIInroomNextLevelController::kName));
-    host::Image& panelImage = LayoutWidgets::AddSliced(*root, "Panel", ArtNames::kPanelLight,
-                                                       UIInroomNextLevelController::kPanelSize);
-    panelImage.SetRaycastTarget(true);
-    host::Node& panel = panelImage.GetNode();
+    host::Node& panel =
+        LayoutWidgets::AddDialogPanel(*root, UIInroomNextLevelController::kPanelSize);
 
     // The message uses rich tags, so it is a rich text.
     auto& message = LayoutWidgets::AddText<host::RichText>(

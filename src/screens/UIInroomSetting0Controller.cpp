@@ -108,18 +108,10 @@ host::DropDown& AddLevelDropDown(host::Node& parent) {
 std::unique_ptr<host::Node> Build() {
     std::unique_ptr<host::Node> root =
         LayoutWidgets::ModalRoot(std::string(UIInroomSetting0Controller::kName));
-    host::Image& panelImage = LayoutWidgets::AddSliced(*root, "Panel", ArtNames::kPanelLight,
-                                                       UIInroomSetting0Controller::kPanelSize);
-    panelImage.SetRaycastTarget(true);
-    host::Node& panel = panelImage.GetNode();
-
-    const float panelHeight = UIInroomSetting0Controller::kPanelSize.y;
-    auto& title = LayoutWidgets::AddText<host::Text>(
-        panel, "Title", LayoutWidgets::kTitleFontSize, LayoutWidgets::kInkOnLight,
-        {kMargin, panelHeight - kTitleTop - kTitleHeight}, {kMargin, kTitleTop});
-    title.SetBold(true);
-    title.GetNode().AddComponent<LocalizationComponent>(
-        std::string(LocalizationConstanceId::setting_popup_title));
+    host::Node& panel =
+        LayoutWidgets::AddDialogPanel(*root, UIInroomSetting0Controller::kPanelSize);
+    LayoutWidgets::AddDialogTitle(panel, LocalizationConstanceId::setting_popup_title,
+                                  LayoutWidgets::kTitleFontSize, kMargin, kTitleTop, kTitleHeight);
 
     host::Node& colorRow = AddRow(panel, "ColorRow", 0, LocalizationConstanceId::color_chess_title);
     host::Image& colorButton =

@@ -83,18 +83,10 @@ host::Image& AddColorRow(host::Node& panel) {
 std::unique_ptr<host::Node> Build() {
     std::unique_ptr<host::Node> root =
         LayoutWidgets::ModalRoot(std::string(UIInroomSetting1Controller::kName));
-    host::Image& panelImage = LayoutWidgets::AddSliced(*root, "Panel", ArtNames::kPanelLight,
-                                                       UIInroomSetting1Controller::kPanelSize);
-    panelImage.SetRaycastTarget(true);
-    host::Node& panel = panelImage.GetNode();
-    const float height = UIInroomSetting1Controller::kPanelSize.y;
-
-    auto& title = LayoutWidgets::AddText<host::Text>(
-        panel, "Title", LayoutWidgets::kTitleFontSize, LayoutWidgets::kInkOnLight,
-        {kMargin, height - kTitleTop - kTitleHeight}, {kMargin, kTitleTop});
-    title.SetBold(true);
-    title.GetNode().AddComponent<LocalizationComponent>(
-        std::string(LocalizationConstanceId::chinese_chess_mode_hard_title));
+    host::Node& panel =
+        LayoutWidgets::AddDialogPanel(*root, UIInroomSetting1Controller::kPanelSize);
+    LayoutWidgets::AddDialogTitle(panel, LocalizationConstanceId::chinese_chess_mode_hard_title,
+                                  LayoutWidgets::kTitleFontSize, kMargin, kTitleTop, kTitleHeight);
 
     host::Image& colorImg = AddColorRow(panel);
     auto& colorPress = colorImg.GetNode().Parent()->AddComponent<host::Button>();

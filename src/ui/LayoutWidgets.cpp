@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "art/ArtNames.h"
+#include "localization/LocalizationComponent.h"
+
 namespace Quorin::MiniPopup {
 
 std::unique_ptr<host::Node> LayoutWidgets::ModalRoot(std::string name) {
@@ -11,6 +14,22 @@ std::unique_ptr<host::Node> LayoutWidgets::ModalRoot(std::string name) {
     dim.SetColor(kDim);
     dim.SetRaycastTarget(true);
     return root;
+}
+
+host::Node& LayoutWidgets::AddDialogPanel(host::Node& root, host::Vector2 size) {
+    host::Image& panel = AddSliced(root, "Panel", art::ArtNames::kPanelLight, size);
+    panel.SetRaycastTarget(true);
+    return panel.GetNode();
+}
+
+host::Text& LayoutWidgets::AddDialogTitle(host::Node& panel, std::string_view textKey,
+                                          float fontSize, float side, float top, float height) {
+    auto& title = AddText<host::Text>(panel, "Title", fontSize, kInkOnLight);
+    title.GetNode().Layout().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    title.GetNode().Layout().SetOffsets({side, -top - height}, {-side, -top});
+    title.SetBold(true);
+    title.GetNode().AddComponent<MiniLocalization::LocalizationComponent>(std::string(textKey));
+    return title;
 }
 
 host::Image& LayoutWidgets::AddSliced(host::Node& parent, std::string name, std::string_view sprite,

@@ -32,6 +32,13 @@ struct LayoutWidgets {
     // lies below.
     static std::unique_ptr<host::Node> ModalRoot(std::string name);
     // A sliced picture of `size`, centred in its parent.
+    // The light panel "Panel" of a dialog, `size` large and centred in `root`; it takes the taps
+    // that land on it, so they never reach the dimmed screen behind.
+    static host::Node& AddDialogPanel(host::Node& root, host::Vector2 size);
+    // A bold title "Title" along the top edge of `panel`, `top` below it and `height` high, `side`
+    // in from both sides, showing the text of `textKey` in the chosen language.
+    static host::Text& AddDialogTitle(host::Node& panel, std::string_view textKey, float fontSize,
+                                      float side, float top, float height);
     static host::Image& AddSliced(host::Node& parent, std::string name, std::string_view sprite,
                                   host::Vector2 size);
     // A text filling its parent within the given margins (left, bottom) and (right, top).
