@@ -13,12 +13,18 @@ constexpr int kKinds = 7;
 
 int ChessController::SpriteIndex(const Chess& chess, int tempColor, int weakColor,
                                  int spriteCount) {
-    const int kind = static_cast<int>(chess.chineseChessType);
-    if (kind < 1 || kind > kKinds) return -1;
     if (tempColor != 0 && tempColor != 1) return -1;
     // tempColor 0 draws Red (negative Id) in red, 1 draws Black in red.
     const bool drawnRed = (chess.Id < 0) == (tempColor == 0);
-    const int index = drawnRed ? kind - 1 : kind + 6 + kKinds * weakColor;
+    return SpriteIndexOf(chess.chineseChessType, drawnRed, weakColor, spriteCount);
+}
+
+int ChessController::SpriteIndexOf(ChineseChessType kind, bool drawnRed, int weakColor,
+                                   int spriteCount) {
+    const int k = static_cast<int>(kind);
+    if (k < 1 || k > kKinds) return -1;
+    // Sets of seven ordered by kind: set 0 drawn in red, set 1 + w in colour set w.
+    const int index = drawnRed ? k - 1 : k + 6 + kKinds * weakColor;
     if (weakColor < 0 || index < 0 || index >= spriteCount) return -1;
     return index;
 }
@@ -72,4 +78,8 @@ void ChessController::SetPosition(host::Vector2 pos) {
 
 void ChessController::PressMain() {
     if (ChineseChessRoomPopup* room = Room()) room->OnChessControllerSelect(this);
+}
+
+void ChessController::SetRoom(ChineseChessRoomPopup* room) {
+    chineseChessRoomPopup_ = room;
 }

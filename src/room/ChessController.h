@@ -14,7 +14,8 @@ class ChineseChessRoomPopup;
 class ChessController : public UIItemController<Chess> {
   public:
     ChineseChessRoomPopup* Room() const { return chineseChessRoomPopup_.Get(); }
-    void SetRoom(ChineseChessRoomPopup* room) { chineseChessRoomPopup_ = room; }
+    // Out of line: the room is only declared here.
+    void SetRoom(ChineseChessRoomPopup* room);
     host::Image* Img() const { return img_.Get(); }
     void SetImg(host::Image* img) { img_ = img; }
 
@@ -30,6 +31,9 @@ class ChessController : public UIItemController<Chess> {
     // The configuration's picture index for a face-up piece, or -1 when none applies (no kind,
     // a colour mapping other than 0 or 1, a colour set outside the list).
     static int SpriteIndex(const Chess& chess, int tempColor, int weakColor, int spriteCount);
+    // The index of the picture of `kind` drawn in red (`drawnRed`) or in colour set `weakColor`,
+    // or -1 when the list of `spriteCount` pictures has none (no kind, a set outside the list).
+    static int SpriteIndexOf(ChineseChessType kind, bool drawnRed, int weakColor, int spriteCount);
 
   protected:
     void OnChangeValue() override;

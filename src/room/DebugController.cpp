@@ -15,3 +15,7 @@ void DebugController::Hide() {
 void DebugController::PressMain() {
     if (ChineseChessRoomPopup* room = Room()) room->OnDebugControllerSelect(this);
 }
+
+void DebugController::SetRoom(ChineseChessRoomPopup* room) {
+    chineseChessRoomPopup_ = room;
+}

@@ -11,7 +11,8 @@ class ChineseChessRoomPopup;
 class DebugController : public host::Component {
   public:
     ChineseChessRoomPopup* Room() const { return chineseChessRoomPopup_.Get(); }
-    void SetRoom(ChineseChessRoomPopup* room) { chineseChessRoomPopup_ = room; }
+    // Out of line: the room is only declared here.
+    void SetRoom(ChineseChessRoomPopup* room);
 
     const CustomVector2& Item() const { return item; }
     void SetItem(CustomVector2 square) { item = square; }

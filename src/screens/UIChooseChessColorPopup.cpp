@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "config/GameManager.h"
+#include "room/ChessController.h"
 #include "screens/ChooseChessColorPopupLayout.h"
 #include "screens/UISettingPopup.h"
 #include "ui/UIManager.h"
@@ -11,16 +12,6 @@
 
 using Quorin::MiniPopup::UIManager;
 using Quorin::MiniPopup::UIPopupConstanceId;
-
-namespace {
-
-// The pieces come in sets of seven, the King last: the Red King is picture 6 and the Black
-// King of colour set n is picture 13 + 7 n.
-constexpr int kRedKing = 6;
-constexpr int kWeakKingOffset = 13;
-constexpr int kPiecesPerSet = 7;
-
-}  // namespace
 
 UIChooseChessColorPopup::UIChooseChessColorPopup(EventLog logCustom)
     : logCustom_(std::move(logCustom)) {}
@@ -40,7 +31,7 @@ void UIChooseChessColorPopup::SetWidgets(const Widgets& widgets) {
 void UIChooseChessColorPopup::OnCustomShow(
     const Quorin::MiniPopup::Core::InstantiateData& instantiateData) {
     UIPopupBase::OnCustomShow(instantiateData);
-    ShowPiece(strongChessColor(), kRedKing);
+    ShowPiece(strongChessColor(), true, 0);
     OnUpdateWeakColor(UISettingPopup::WEAK_COLOR());
 }
 
@@ -48,17 +39,19 @@ void UIChooseChessColorPopup::OnCustomForceClose() {
     PressClose();
 }
 
-void UIChooseChessColorPopup::ShowPiece(host::Image* image, int index) {
+void UIChooseChessColorPopup::ShowPiece(host::Image* image, bool drawnRed, int colourSet) {
     GameManager* manager = GameManager::Instance();
     if (manager == nullptr || image == nullptr) return;
     const auto& sprites = manager->ConfigGame().ChessSprs();
-    if (index < 0 || index >= static_cast<int>(sprites.size())) return;
+    const int index = ChessController::SpriteIndexOf(ChineseChessType::King, drawnRed, colourSet,
+                                                     static_cast<int>(sprites.size()));
+    if (index < 0) return;
     image->SetSprite(sprites[static_cast<std::size_t>(index)]);
 }
 
 void UIChooseChessColorPopup::OnUpdateWeakColor(int id) {
     tempId_ = id;
-    ShowPiece(weakChessColor(), kPiecesPerSet * id + kWeakKingOffset);
+    ShowPiece(weakChessColor(), false, id);
 }
 
 void UIChooseChessColorPopup::PressColor() {

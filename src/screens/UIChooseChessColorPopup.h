@@ -50,8 +50,9 @@ class UIChooseChessColorPopup : public Quorin::MiniPopup::Core::UIPopupBase {
     host::Image* strongChessColor() const { return strongChessColor_.Get(); }
 
   private:
-    // Shows picture `index` of the configuration's pieces; one beyond them leaves the image.
-    static void ShowPiece(host::Image* image, int index);
+    // Shows the King drawn in red, or of colour set `colourSet`; a set beyond the configured
+    // pictures leaves the image as it is.
+    static void ShowPiece(host::Image* image, bool drawnRed, int colourSet);
     void Log(std::string_view content) const;
 
     EventLog logCustom_;

@@ -16,6 +16,7 @@
 #include "localization/LocalizationComponent.h"
 #include "localization/LocalizationConstanceId.h"
 #include "localization/LocalizationManager.h"
+#include "room/ChessController.h"
 #include "screens/UISettingPopup.h"
 #include "ui/LayoutWidgets.h"
 
@@ -26,10 +27,6 @@ using localization::LocalizationConstanceId;
 using Quorin::MiniLocalization::LocalizationComponent;
 using Quorin::MiniLocalization::LocalizationManager;
 using Quorin::MiniPopup::LayoutWidgets;
-
-constexpr int kRedKingSprite = 6;
-constexpr int kBlackKingSprite = 13;
-constexpr int kSpritesPerSet = 7;
 
 constexpr float kMargin = 40.0f;
 constexpr float kTitleTop = 36.0f;
@@ -184,14 +181,16 @@ std::string UIInroomSetting0Controller::LevelText(std::string_view key, int numb
 std::string UIInroomSetting0Controller::SideSprite(int colorId) {
     if (!GameManager::IsExists()) return {};
     const auto& sprites = GameManager::Instance()->ConfigGame().ChessSprs();
-    if (colorId == 0) return sprites[kRedKingSprite];
+    const int count = static_cast<int>(sprites.size());
+    if (colorId == 0) {
+        const int red = ChessController::SpriteIndexOf(ChineseChessType::King, true, 0, count);
+        return red < 0 ? std::string() : sprites[static_cast<std::size_t>(red)];
+    }
+    int index = ChessController::SpriteIndexOf(ChineseChessType::King, false,
+                                               UISettingPopup::WEAK_COLOR(), count);
     // A colour set the table has no pictures for falls back to the first set.
-    std::size_t index = static_cast<std::size_t>(kBlackKingSprite);
-    const int weakColor = UISettingPopup::WEAK_COLOR();
-    const int lastSet = (static_cast<int>(sprites.size()) - 1 - kBlackKingSprite) / kSpritesPerSet;
-    if (weakColor > 0 && weakColor <= lastSet)
-        index = static_cast<std::size_t>(kBlackKingSprite + kSpritesPerSet * weakColor);
-    return sprites[index];
+    if (index < 0) index = ChessController::SpriteIndexOf(ChineseChessType::King, false, 0, count);
+    return index < 0 ? std::string() : sprites[static_cast<std::size_t>(index)];
 }
 
 void UIInroomSetting0Controller::SetWidgets(host::DropDown* dropDown, host::Text* first,

@@ -7,6 +7,7 @@
 #include "config/PreferenceStores.h"
 #include "config/StoredBool.h"
 #include "localization/LocalizationManager.h"
+#include "room/ChessController.h"
 #include "screens/SettingPopupLayout.h"
 #include "services/AnalyticsManager.h"
 #include "sound/SoundConstanceId.h"
@@ -19,14 +20,6 @@ using Quorin::MiniPopup::UIManager;
 using Quorin::MiniPopup::UIPopupConstanceId;
 using Quorin::MiniSound::SoundConstanceId;
 using Quorin::MiniSound::SoundManager;
-
-namespace {
-
-// The Black King of a colour set: set n's pieces start at 7 + 7 n, the King last.
-constexpr int kWeakKingOffset = 13;
-constexpr int kPiecesPerSet = 7;
-
-}  // namespace
 
 bool UISettingPopup::NOTIFICATION_ISON() {
     return StoredBool::GetBool(kNotificationIsOnKey, true);
@@ -198,9 +191,10 @@ void UISettingPopup::OnUpdateChessColor() {
     host::Image* preview = weakChessImg();
     if (manager == nullptr || preview == nullptr) return;
     const auto& sprites = manager->ConfigGame().ChessSprs();
-    const int index = kPiecesPerSet * WEAK_COLOR() + kWeakKingOffset;
+    const int index = ChessController::SpriteIndexOf(ChineseChessType::King, false, WEAK_COLOR(),
+                                                     static_cast<int>(sprites.size()));
     // A stored set beyond the configured ones leaves the preview as it was.
-    if (index < 0 || index >= static_cast<int>(sprites.size())) return;
+    if (index < 0) return;
     preview->SetSprite(sprites[static_cast<std::size_t>(index)]);
 }
 
