@@ -7,6 +7,7 @@
 #include "art/ArtNames.h"
 #include "base/xDebug.h"
 #include "board/ChessBoard.h"
+#include "board/ChessLayout.h"
 #include "board/ChineseChessMode.h"
 #include "board/SquareName.h"
 #include "config/ChessHardItem.h"
@@ -58,13 +59,12 @@ bool PlayLegal(std::vector<std::unique_ptr<Chess>>& pieces,
     const CustomVector2 to = squares->second;
     Chess* chess = PieceOn(pieces, from);
     if (chess == nullptr || chess->team != mover) return false;
-    ChessGrid grid{};
+    ChessGrid grid = ChessLayout::BuildGrid(ChessLayout::Pointers(pieces));
     std::vector<Chess*> red;
     std::vector<Chess*> black;
     Chess* redKing = nullptr;
     Chess* blackKing = nullptr;
     for (const auto& piece : pieces) {
-        grid[piece->currentPosition.Y][piece->currentPosition.X] = piece.get();
         (piece->team == Team::Red ? red : black).push_back(piece.get());
         if (piece->chineseChessType == ChineseChessType::King)
             (piece->team == Team::Red ? redKing : blackKing) = piece.get();
