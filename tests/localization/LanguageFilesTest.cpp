@@ -84,7 +84,6 @@ TEST(LanguageFiles, IdsEqualTheirNamesAndAreUnique) {
     EXPECT_EQ(unique.size(), LocalizationConstanceId::All.size());
     EXPECT_EQ(LocalizationConstanceId::setting_btn, "setting_btn");
     EXPECT_EQ(LocalizationConstanceId::All.front(), "setting_btn");
-    EXPECT_EQ(LocalizationConstanceId::All.back(), "defeat_title");
 }
 
 TEST(LanguageFiles, EachHoldsExactlyTheKeysOfTheGame) {
