@@ -168,6 +168,7 @@ void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
     }
 
     chessBoard_ = ChessBoard(grid);
+    record_.Reset(BoardFen());
     lastPosLst_ = std::move(lastPosLst);
     gameOver_ = ReDraw();
     ReDrawChessEat();
@@ -346,6 +347,7 @@ void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann:
     chessBoard_.board[target.Y][target.X] = mover;
     if (lastMoveLst_.size() >= RepetitionBan::kRemembered) lastMoveLst_.erase(lastMoveLst_.begin());
     lastMoveLst_.push_back(SquareName::ToMove(source, target));
+    record_.Push(SquareName::ToMove(source, target));
     mover->SetCurrentPosition(target);
     if (Has(gsChess, "s")) {
         mover->SetIsShow(ReadBool(gsChess, "s", true));

@@ -19,6 +19,7 @@
 #include "host/scene/RoutineHandle.h"
 #include "room/BotSearch.h"
 #include "room/BotTurnOptions.h"
+#include "room/GameRecord.h"
 #include "room/RoomScene.h"
 
 class ChessController;
@@ -109,6 +110,8 @@ class ChineseChessRoomPopup : public host::Component {
     bool IsBotTurnRunning() const;
     const ChessGrid& Grid() const { return chessBoard_.board; }
     const std::vector<std::string>& LastMoveLst() const { return lastMoveLst_; }
+    // The start position and every move of the current game.
+    const GameRecord& Record() const { return record_; }
     const std::vector<CustomVector2>& LastPosLst() const { return lastPosLst_; }
     const std::vector<Chess*>& RedChessLst() const { return redChessLst_; }
     const std::vector<Chess*>& BlackChessLst() const { return blackChessLst_; }
@@ -187,6 +190,7 @@ class ChineseChessRoomPopup : public host::Component {
     ChineseChessMode chineseChessMode_ = ChineseChessMode::Classic;
     bool isReverse_ = false;
     std::vector<std::string> lastMoveLst_;
+    GameRecord record_;
     host::RoutineHandle botCheckFightHandle_;
     bool isChieuTuonging_ = false;
     bool gameOver_ = false;

@@ -89,6 +89,8 @@ TEST_F(OnlineBot, PlaysTheServicesMoveAtAnOnlineLevel) {
     ASSERT_EQ(server_.Requests().size(), 1u);
     EXPECT_EQ(server_.Requests()[0], (HttpsTestServer::Fields{{"FEN", kClassicBlackToMove}}));
     EXPECT_EQ(room_.room->LastMoveLst(), std::vector<std::string>{"h7e7"});
+    EXPECT_EQ(room_.room->Record().StartFen(), kClassicBlackToMove);
+    EXPECT_EQ(room_.room->Record().Moves(), std::vector<std::string>{"h7e7"});
     EXPECT_TRUE(log.Contains("Send HTTP REQUEST to " + server_.Url() + "/engine"));
 }
 
@@ -168,6 +170,8 @@ TEST_F(OnlineBot, SendsTheBannedMoveAfterTheShuffleAndNeverPlaysIt) {
     EXPECT_EQ(requests.back().at("Ban"), "move:i9i8");
     EXPECT_EQ(room_.room->LastMoveLst().size(), 8u);
     EXPECT_NE(room_.room->LastMoveLst().back(), "i9i8");
+    // The record keeps every move; the ban looks at the newest eight only.
+    EXPECT_EQ(room_.room->Record().Size(), 9u);
 }
 
 TEST(BotTurn, AFailedSearchIsLoggedAndTheFirstLegalMoveIsPlayed) {
