@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/BotWeakness.h"
 #include "engine/EngineError.h"
 #include "helper/BoundedJson.h"
 #include "helper/CustomDateTime.h"
@@ -17,6 +18,7 @@ const std::array<std::string, EngineCode::LEVEL_COUNT> EngineCode::botNames = {
 std::shared_ptr<const nlohmann::json> EngineCode::gsBots;
 std::unique_ptr<Engine> EngineCode::engine;
 std::mutex EngineCode::engineInUse;
+std::atomic<uint32_t> EngineCode::gameSeed{0};
 
 namespace {
 
@@ -45,6 +47,7 @@ void EngineCode::SetBotTable(nlohmann::json table) {
         if (!it->is_object()) throw EngineError("bot level \"" + name + "\" must be an object");
         readSetting(*it, name, "time");
         readSetting(*it, name, "depth");
+        readSetting(*it, name, "weakness");
     }
     // Moved, not copied: the table is handed over whole.
     gsBots = std::make_shared<const nlohmann::json>(std::move(table));
@@ -72,7 +75,8 @@ EngineCode::BotSettings EngineCode::SettingsFor(int lv) {
     const auto it = gsBots->find(name);
     if (it == gsBots->end())
         throw EngineError("bot level \"" + name + "\" is missing from the bot table");
-    return {readSetting(*it, name, "time"), readSetting(*it, name, "depth")};
+    return {readSetting(*it, name, "time"), readSetting(*it, name, "depth"),
+            readSetting(*it, name, "weakness")};
 }
 
 Engine& EngineCode::sharedEngine() {
@@ -98,11 +102,13 @@ std::string EngineCode::GetBestMove(std::string_view fen, int mode, int lv,
     shared.setStopSignal(&stop);
     // The position is read before the level so that a bad FEN is reported as such.
     shared.setBoard(fen, mode);
-    return BestMoveWith(shared, {}, mode, SettingsFor(lv), banMove);
+    return BestMoveWith(shared, {}, mode, SettingsFor(lv), banMove,
+                        gameSeed.load(std::memory_order_relaxed));
 }
 
 std::string EngineCode::BestMoveWith(Engine& target, std::string_view fen, int mode,
-                                     BotSettings settings, std::string_view banMove) {
+                                     BotSettings settings, std::string_view banMove,
+                                     uint32_t noiseSeed) {
     if (!fen.empty()) target.setBoard(fen, mode);
     target.resetTimeControl();
     const int64_t now = Helper::CustomDateTime::CurrentMillitime();
@@ -114,7 +120,9 @@ std::string EngineCode::BestMoveWith(Engine& target, std::string_view fen, int m
         timing.stopTime = now + int64_t{settings.time} * second;
         target.setTimeControl(timing);
     }
-    return Engine::moveToString(target.searchPosition(settings.depth, banMove));
+    const int searched = target.searchPosition(settings.depth, banMove);
+    return Engine::moveToString(
+        BotWeakness::Choose(target, searched, settings.weakness, noiseSeed));
 }
 
 int EngineCode::getBookMove(const std::vector<std::string>& book) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -18,10 +19,12 @@ class EngineCode {
     static constexpr int LEVEL_COUNT = 8;
     static const std::array<std::string, LEVEL_COUNT> botNames;
 
-    // One level's settings: a time limit in seconds (0 for none) and a depth in plies.
+    // One level's settings: a time limit in seconds (0 for none), a depth in plies and a
+    // weakness (0 for none: the search's own move; see BotWeakness for the mistakes it makes).
     struct BotSettings {
         int time = 0;
         int depth = 0;
+        int weakness = 0;
     };
 
     // Installs the bot table (a JSON object with one member per level name), taking it over.
@@ -49,9 +52,15 @@ class EngineCode {
     // waits for the search before it, so one that abandons a search raises its flag first.
     static std::string GetBestMove(std::string_view fen, int mode, int lv, std::string_view banMove,
                                    const std::atomic<bool>& stop);
-    // The same search on a caller's own engine (the match tool runs several at once).
+    // The same search on a caller's own engine (the match tool runs several at once); a
+    // weakened level draws its mistakes from `noiseSeed` and the position.
     static std::string BestMoveWith(ChineseChessAIAPI::Engine& engine, std::string_view fen,
-                                    int mode, BotSettings settings, std::string_view banMove);
+                                    int mode, BotSettings settings, std::string_view banMove,
+                                    uint32_t noiseSeed = 0);
+
+    // The seed of the weakened levels' mistakes on the shared engine, set once per game so that
+    // two games differ and one game can be replayed.
+    static void SetGameSeed(uint32_t seed) { gameSeed.store(seed, std::memory_order_relaxed); }
 
     // A book move for the shared engine's current move history, or 0.
     static int getBookMove(const std::vector<std::string>& book);
@@ -65,4 +74,5 @@ class EngineCode {
     static std::unique_ptr<ChineseChessAIAPI::Engine> engine;
     // Held by the search running on the shared engine.
     static std::mutex engineInUse;
+    static std::atomic<uint32_t> gameSeed;
 };
