@@ -49,6 +49,7 @@ LAYERS = [
     "room",
     "screens",
     "app/engine",
+    "app/server",
     "app/game",
 ]
 

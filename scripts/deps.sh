@@ -26,12 +26,12 @@ xq_require_packages() {
 XQ_BUILD_PACKAGES=(cmake ninja-build g++ make nlohmann-json3-dev pkg-config
                    libsqlite3-dev libsodium-dev libcurl4-openssl-dev libtweeny-dev
                    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
-                   fonts-dejavu-core fonts-arphic-ukai fonts-wqy-microhei fonts-noto-cjk libpugixml-dev)
+                   fonts-dejavu-core fonts-arphic-ukai fonts-wqy-microhei fonts-noto-cjk libpugixml-dev
+                   libcpp-httplib-dev libssl-dev)
 # Packages the test run adds: test and benchmark libraries, clang with the fuzzer runtime, the
-# formatter, python3 for the layer check, and cpp-httplib with OpenSSL for the tests' HTTPS
-# server.
+# formatter, python3 for the layer check, and openssl, with which the tests make certificates.
 XQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev openssl
-                  clang-format-14 python3 libcpp-httplib-dev libssl-dev)
+                  clang-format-14 python3)
 
 xq_jobs() {
     nproc 2>/dev/null || echo 2

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/server/EngineRequest.h"
+#include "app/server/ServerConfig.h"
+
+namespace engine_server {
+
+// Turns a POST /engine body into a checked request. The form has "FEN" (required), "Ban" =
+// "move:" + a move string (optional) and "Level" = a configured level number (optional, the
+// configuration's default level otherwise); each at most once, nothing else.
+class RequestReader {
+  public:
+    static constexpr std::size_t kMaxFenBytes = 128;
+
+    explicit RequestReader(const ServerConfig& config) : config_(config) {}
+
+    // Throws RequestError with a one-line message: a field that is unknown, repeated or
+    // missing; a FEN that is not a legal Classic game position; a ban that is not "move:" and
+    // a legal move of the position; a level that is not configured.
+    EngineRequest Read(std::string_view body) const;
+
+  private:
+    int ReadLevel(std::string_view text) const;
+
+    const ServerConfig& config_;
+};
+
+}  // namespace engine_server

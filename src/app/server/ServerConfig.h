@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine_server {
+
+// Which engine answers a level.
+enum class BackendKind { Own, Uci };
+
+// The search of one online level: its backend, a depth (0: the backend's own) and a time in
+// milliseconds (0: none; the request cap still bounds it).
+struct LevelSettings {
+    BackendKind backend = BackendKind::Own;
+    int depth = 0;
+    int timeMs = 0;
+};
+
+// A UCI Xiangqi engine run as a pool of child processes.
+struct UciSettings {
+    std::vector<std::string> command;                          // program and its arguments
+    std::vector<std::pair<std::string, std::string>> options;  // setoption name/value, in order
+    int rankBase = 0;         // the engine's first rank number (fairy-stockfish: 1)
+    int workers = 1;          // child processes
+    int startMs = 5000;       // uci/isready answer limit
+    bool searchMoves = true;  // the engine takes "go searchmoves" (used for a ban)
+};
+
+// Everything the server runs with; the defaults serve one level of our own engine.
+struct ServerConfig {
+    static constexpr int kMaxWorkers = 256;
+    static constexpr int kMaxQueue = 4096;
+
+    std::string host = "127.0.0.1";
+    int port = 8443;
+    std::string certFile;
+    std::string keyFile;
+    int workers = 2;            // threads of our own engine, one engine each
+    int queue = 16;             // requests waiting for a worker, per backend; more get 503
+    int connections = 64;       // connection threads
+    int maxBodyBytes = 4096;    // larger bodies get 400
+    int maxMoveMs = 10000;      // no search runs longer
+    int keepAliveRequests = 8;  // requests per connection before it is closed
+    int defaultLevel = 8;       // the level of a request without "Level"
+    std::map<int, LevelSettings> levels{{8, {BackendKind::Own, 10, 3000}}};
+    UciSettings uci;
+
+    // Reads the JSON text of a configuration file over the defaults. Throws ConfigError naming
+    // the member that is wrong; the configuration is then unchanged.
+    void Apply(std::string_view jsonText, const std::string& origin);
+    void LoadFile(const std::string& path);
+    // Throws ConfigError when the values do not fit together (a default level that is not
+    // configured, a UCI level without a command ...).
+    void Check() const;
+    bool UsesUci() const;
+};
+
+}  // namespace engine_server
