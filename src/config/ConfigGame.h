@@ -51,6 +51,8 @@ class ConfigGame {
     int32_t Version() const { return data_.version; }
     const std::string& AppVersion() const { return data_.appVersion; }
     const std::string& StoreLink() const { return data_.storeLink; }
+    const std::string& MiniAdsServer() const { return data_.miniAdsServer; }
+    const std::string& MiniAdsApiKey() const { return data_.miniAdsApiKey; }
     const std::string& BotsTextAsset() const { return data_.botsText; }
     // The installed bot table, an empty object until OnLoadingDone installed one.
     const nlohmann::json& GsBots() const;

@@ -22,6 +22,14 @@ struct ConfigGameData {
     // The game's page in its store (an https address), shared by the share button and opened
     // by the review prompt; empty when none is configured.
     std::string storeLink;
+    // The analytics event upload and the remote-configuration document (https addresses);
+    // an empty one keeps that service local, without any network.
+    std::string analyticsUploadUrl;
+    std::string remoteConfigUrl;
+    // The cross-promotion server's base address (https) and the name of this game's list on
+    // it; an empty address means the list is never fetched (the cached one still shows).
+    std::string miniAdsServer;
+    std::string miniAdsApiKey;
     // JSON text of the bot table.
     std::string botsText;
     // Picture names: the face-down piece, and the 21 piece faces (kind t: t - 1 Red,

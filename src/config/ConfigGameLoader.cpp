@@ -3,6 +3,7 @@
 #include "host/storage/TextFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -24,6 +25,17 @@ bool IsStoreLink(const std::string& link) {
 }
 
 using nlohmann::json;
+
+// A list name that stays one segment of the server's path.
+bool IsListName(const std::string& name) {
+    return !name.empty() && name.size() <= 64 &&
+           std::all_of(name.begin(), name.end(),
+                       [](char c) {
+                           return std::isalnum(static_cast<unsigned char>(c)) || c == '.' ||
+                                  c == '_' || c == '-';
+                       }) &&
+           name != "." && name != "..";
+}
 
 constexpr int kServerModeCount = 3;
 
@@ -103,6 +115,33 @@ GameConnectionParameter ReadConnection(const json& entry, const std::string& whe
     return parameter;
 }
 
+// The cross-promotion server: both members are optional; an empty address turns fetching off.
+void ReadMiniAds(const Reader& reader, ConfigGameData& data) {
+    if (reader.Has("miniAdsServer")) {
+        const json& server = reader.Member("miniAdsServer");
+        if (!server.is_string()) reader.Fail("miniAdsServer", "must be a text");
+        data.miniAdsServer = server.get<std::string>();
+        if (!data.miniAdsServer.empty() && !IsStoreLink(data.miniAdsServer))
+            reader.Fail("miniAdsServer",
+                        "must be empty or an https address without spaces or control characters");
+    }
+    if (reader.Has("miniAdsApiKey")) {
+        data.miniAdsApiKey = reader.Text("miniAdsApiKey");
+        if (!IsListName(data.miniAdsApiKey))
+            reader.Fail("miniAdsApiKey", "must be 1 to 64 letters, digits, '.', '_' or '-'");
+    }
+}
+
+// An optional https address of the hosted services; empty or missing keeps the service local.
+void ReadServiceAddress(const Reader& reader, const char* name, std::string& address) {
+    if (!reader.Has(name)) return;
+    const json& value = reader.Member(name);
+    if (!value.is_string()) reader.Fail(name, "must be a text");
+    address = value.get<std::string>();
+    if (!address.empty() && !IsStoreLink(address))
+        reader.Fail(name, "must be empty or an https address without spaces or control characters");
+}
+
 // Every level of the engine must be present with non-negative integer settings.
 void CheckBotTable(std::string_view botsText, const std::string& origin) {
     const std::string what = origin + ": the bot table";
@@ -148,6 +187,9 @@ ConfigGameData ConfigGameLoader::Parse(std::string_view configText, std::string_
             reader.Fail("storeLink",
                         "must be an https address without spaces or control characters");
     }
+    ReadMiniAds(reader, data);
+    ReadServiceAddress(reader, "analyticsUploadUrl", data.analyticsUploadUrl);
+    ReadServiceAddress(reader, "remoteConfigUrl", data.remoteConfigUrl);
     reader.Text("botsTextAsset");
     CheckBotTable(botsText, where);
     data.botsText = std::string(botsText);
