@@ -57,7 +57,23 @@ bool WritePem(X509* certificate, const std::filesystem::path& path) {
     return std::fclose(file) == 0 && written;
 }
 
+bool WriteKeyPem(EVP_PKEY* key, const std::filesystem::path& path) {
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) return false;
+    const bool written =
+        PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+    return std::fclose(file) == 0 && written;
+}
+
 }  // namespace
+
+bool HttpsTestServer::WriteCertificateAndKey(const std::filesystem::path& certificate,
+                                             const std::filesystem::path& key) {
+    const Key made(EVP_EC_gen("P-256"));
+    if (!made) return false;
+    const Certificate signed_ = MakeCertificate(made.get());
+    return signed_ && WritePem(signed_.get(), certificate) && WriteKeyPem(made.get(), key);
+}
 
 HttpsTestServer::HttpsTestServer(const std::filesystem::path& directory)
     : certificate_(directory / "certificate.pem") {

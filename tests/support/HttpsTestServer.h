@@ -39,6 +39,11 @@ class HttpsTestServer {
     // Requests from now on are held without an answer until the server stops.
     void NeverAnswer();
 
+    // Writes a new self-signed certificate for IP:127.0.0.1 and its private key as PEM files
+    // (for servers under test that load their own); false when that fails.
+    static bool WriteCertificateAndKey(const std::filesystem::path& certificate,
+                                       const std::filesystem::path& key);
+
     // The form fields of each request received so far, oldest first.
     std::vector<Fields> Requests() const;
 

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -122,14 +123,20 @@ void EngineServer::Bind() {
 }
 
 void EngineServer::Serve() {
+    serving_ = true;
     if (server_ && !stopping_) server_->listen_after_bind();
+    served_ = true;
 }
 
 void EngineServer::Stop() {
     if (stopping_.exchange(true)) return;
     for (auto& [kind, pool] : pools_)
         pool->Shutdown();
-    if (server_) server_->stop();
+    // The listener ignores stop() until it has started, so it is repeated until Serve ends.
+    while (server_ && serving_ && !served_) {
+        server_->stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void EngineServer::HandleEngine(const httplib::Request& request, httplib::Response& response) {

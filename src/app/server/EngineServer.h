@@ -59,6 +59,8 @@ class EngineServer {
     std::unique_ptr<httplib::SSLServer> server_;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
+    std::atomic<bool> serving_{false};
+    std::atomic<bool> served_{false};
 };
 
 }  // namespace engine_server

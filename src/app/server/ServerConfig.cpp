@@ -82,7 +82,8 @@ std::map<int, LevelSettings> ReadLevels(const json& value, const std::string& or
 }
 
 UciSettings ReadUci(const json& value, const std::string& origin) {
-    RequireOnly(value, {"command", "options", "rankBase", "workers", "startMs", "searchMoves"},
+    RequireOnly(value,
+                {"command", "options", "rankBase", "workers", "startMs", "graceMs", "searchMoves"},
                 origin, "uci");
     UciSettings uci;
     if (value.contains("command")) {
@@ -117,6 +118,7 @@ UciSettings ReadUci(const json& value, const std::string& origin) {
     uci.rankBase = IntIn(value, "rankBase", 0, 1, 0, origin, "uci");
     uci.workers = IntIn(value, "workers", 1, ServerConfig::kMaxWorkers, 1, origin, "uci");
     uci.startMs = IntIn(value, "startMs", 100, kMaxMs, 5000, origin, "uci");
+    uci.graceMs = IntIn(value, "graceMs", 10, kMaxMs, 1000, origin, "uci");
     if (value.contains("searchMoves")) {
         if (!value.at("searchMoves").is_boolean())
             Fail(origin, "uci.searchMoves", "must be true or false");

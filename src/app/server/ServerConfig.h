@@ -26,6 +26,7 @@ struct UciSettings {
     int rankBase = 0;         // the engine's first rank number (fairy-stockfish: 1)
     int workers = 1;          // child processes
     int startMs = 5000;       // uci/isready answer limit
+    int graceMs = 1000;       // how long past its time a search may answer before it counts as hung
     bool searchMoves = true;  // the engine takes "go searchmoves" (used for a ban)
 };
 

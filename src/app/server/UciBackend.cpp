@@ -95,7 +95,7 @@ std::string UciBackend::BestMove(const EngineRequest& request, const LevelSettin
     child_->WriteLine("position fen " + request.fen);
     if (!child_->WriteLine(GoCommand(request, level, capMs)))
         Fail("the engine does not read its input any more");
-    const auto deadline = Clock::now() + milliseconds(timeMs + kGraceMs);
+    const auto deadline = Clock::now() + milliseconds(timeMs + settings_.graceMs);
     const std::string line = Await("bestmove", deadline, &stop);
     const std::string_view answer = SecondWord(line);
     if (answer.empty() || answer == "(none)" || answer == "0000" || answer == "none")

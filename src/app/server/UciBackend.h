@@ -13,13 +13,10 @@ namespace engine_server {
 
 // A UCI Xiangqi engine as one worker's child process: started (uci, the configured options,
 // isready) on the first request and again after it crashed or hung. A search that runs past
-// its time by more than a grace period, or a child that ends, kills the child and throws
+// its time by more than the configured grace, or a child that ends, kills the child and throws
 // BackendFailure; the next request starts a fresh one.
 class UciBackend : public EngineBackend {
   public:
-    // How long past its time a search may take to answer before the child counts as hung.
-    static constexpr int kGraceMs = 1000;
-
     explicit UciBackend(UciSettings settings);
     std::string BestMove(const EngineRequest& request, const LevelSettings& level, int capMs,
                          const std::atomic<bool>& stop) override;

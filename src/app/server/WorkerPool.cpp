@@ -42,15 +42,23 @@ void WorkerPool::Finish(Job& job, Outcome outcome) {
     finished_.notify_all();
 }
 
+std::deque<WorkerPool::Job*>::iterator WorkerPool::NextFor(std::size_t index) {
+    auto job = queue_.begin();
+    while (job != queue_.end() && (*job)->failedOn == index)
+        ++job;
+    return job;
+}
+
 void WorkerPool::Work(std::size_t index) {
     EngineBackend& backend = *backends_[index];
     std::atomic<bool>& stop = *stops_[index];
     std::unique_lock lock(mutex_);
     while (true) {
-        work_.wait(lock, [this] { return closing_ || !queue_.empty(); });
-        if (queue_.empty()) return;
-        Job& job = *queue_.front();
-        queue_.pop_front();
+        work_.wait(lock, [this, index] { return closing_ || NextFor(index) != queue_.end(); });
+        const auto next = NextFor(index);
+        if (next == queue_.end()) return;
+        Job& job = **next;
+        queue_.erase(next);
         lock.unlock();
         Outcome outcome;
         bool retry = false;
@@ -59,15 +67,17 @@ void WorkerPool::Work(std::size_t index) {
                 Status::Answered, backend.BestMove(job.request, job.level, capMs_, stop), {}};
         } catch (const BackendFailure& failure) {
             outcome = {Status::Failed, {}, failure.what()};
-            retry = !job.retried;
+            // Another worker's engine may still answer it.
+            retry = !job.retried && backends_.size() > 1;
         } catch (const std::exception& error) {
             outcome = {Status::Failed, {}, error.what()};
         }
         lock.lock();
         if (retry && !closing_) {
             job.retried = true;
+            job.failedOn = index;
             queue_.push_front(&job);
-            work_.notify_one();
+            work_.notify_all();
         } else {
             Finish(job, std::move(outcome));
         }

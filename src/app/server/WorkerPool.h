@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -43,11 +44,14 @@ class WorkerPool {
         EngineRequest request;
         LevelSettings level;
         bool retried = false;
+        std::size_t failedOn = SIZE_MAX;  // the worker whose backend failed it
         bool done = false;
         Outcome outcome;
     };
 
     void Work(std::size_t index);
+    // The first queued job that worker `index` may take (not one it failed), or end.
+    std::deque<Job*>::iterator NextFor(std::size_t index);
     void Finish(Job& job, Outcome outcome);
 
     std::vector<std::unique_ptr<EngineBackend>> backends_;
