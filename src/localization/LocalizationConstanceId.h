@@ -33,6 +33,8 @@ struct LocalizationConstanceId {
     static constexpr std::string_view reload_btn = "reload_btn";
     static constexpr std::string_view level_title = "level_title";
     static constexpr std::string_view level_detail_txt = "level_detail_txt";
+    static constexpr std::string_view level_online_detail_txt = "level_online_detail_txt";
+    static constexpr std::string_view level_offline_note_txt = "level_offline_note_txt";
     static constexpr std::string_view level_title_txt = "level_title_txt";
     static constexpr std::string_view who_first_title = "who_first_title";
     static constexpr std::string_view who_first_is_you_title = "who_first_is_you_title";
@@ -99,6 +101,8 @@ struct LocalizationConstanceId {
                                          reload_btn,
                                          level_title,
                                          level_detail_txt,
+                                         level_online_detail_txt,
+                                         level_offline_note_txt,
                                          level_title_txt,
                                          who_first_title,
                                          who_first_is_you_title,

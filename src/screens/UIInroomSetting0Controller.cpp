@@ -8,6 +8,7 @@
 #include "art/ArtNames.h"
 #include "config/GameManager.h"
 #include "engine/EngineCode.h"
+#include "host/net/Http.h"
 #include "host/scene/Node.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/DropDown.h"
@@ -28,6 +29,8 @@ using Quorin::MiniLocalization::LocalizationComponent;
 using Quorin::MiniLocalization::LocalizationManager;
 using Quorin::MiniPopup::LayoutWidgets;
 
+static_assert(UIInroomSetting0Controller::kBuiltInLevelCount == EngineCode::LEVEL_COUNT);
+
 constexpr float kMargin = 40.0f;
 constexpr float kTitleTop = 36.0f;
 constexpr float kTitleHeight = 80.0f;
@@ -40,9 +43,13 @@ constexpr float kOkBottom = 40.0f;
 constexpr float kArrowWidth = 56.0f;
 // The level list: rows low enough that all levels fit above the drop-down inside the panel,
 // so the list opens over the rows above and leaves OK in view.
-constexpr float kLevelItemHeight = 48.0f;
+constexpr float kLevelItemHeight = 42.0f;
 constexpr float kLevelListPadding = 10.0f;
 constexpr float kLevelListMargin = 16.0f;
+// The online note: one line between the level row and OK.
+constexpr float kNoteTop = 540.0f;
+constexpr float kNoteHeight = 40.0f;
+constexpr float kNoteFontSize = 22.0f;
 
 // A labelled row below the panel's top: the label on the left half, the control to add on the
 // right half ("Control" is the row's right half, centred).
@@ -97,8 +104,7 @@ host::DropDown& AddLevelDropDown(host::Node& parent) {
     style.textColor = LayoutWidgets::kInkOnLight;
     dropDown.SetListStyle(style);
     // One option per bot level, in level order; Show writes their texts.
-    std::vector<std::string> options(EngineCode::botNames.begin(), EngineCode::botNames.end());
-    dropDown.SetOptions(std::move(options));
+    dropDown.SetOptions(std::vector<std::string>(UIInroomSetting0Controller::kLevelCount));
     return dropDown;
 }
 
@@ -129,6 +135,15 @@ std::unique_ptr<host::Node> Build() {
     host::Node& levelRow = AddRow(panel, "LevelRow", 2, LocalizationConstanceId::level_title);
     host::DropDown& dropDown = AddLevelDropDown(levelRow);
 
+    auto& note = LayoutWidgets::AddText<host::Text>(panel, "OnlineNote", kNoteFontSize,
+                                                    LayoutWidgets::kInkOnLight);
+    note.GetNode().Layout().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    note.GetNode().Layout().pivot = {0.5f, 1.0f};
+    note.GetNode().Layout().SetOffsets({kMargin, -kNoteTop - kNoteHeight}, {-kMargin, -kNoteTop});
+    note.SetAlignment(host::TextAlignment::MiddleCenter);
+    note.SetBestFit(LayoutWidgets::kFitFloor);
+    note.GetNode().SetActive(false);
+
     host::Button& ok = LayoutWidgets::AddButton<host::Text>(
         panel, "OkButton", ArtNames::kButtonGreen, LayoutWidgets::kButtonSize, "");
     ok.GetNode().Layout().SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
@@ -142,6 +157,7 @@ std::unique_ptr<host::Node> Build() {
 
     auto& controller = root->AddComponent<UIInroomSetting0Controller>();
     controller.SetWidgets(&dropDown, firstTxt, &colorImg);
+    controller.SetOnlineNote(&note);
     colorPress.Clicked().Add([&controller] { controller.PressColor(); });
     firstPress.Clicked().Add([&controller] { controller.PressFirst(); });
     ok.Clicked().Add([&controller] { controller.PressOk(); });
@@ -200,6 +216,31 @@ void UIInroomSetting0Controller::SetWidgets(host::DropDown* dropDown, host::Text
     colorImg = color;
 }
 
+void UIInroomSetting0Controller::SetOnlineNote(host::Text* note) {
+    onlineNote = note;
+}
+
+void UIInroomSetting0Controller::SetNetworkCheck(std::function<bool()> reachable) {
+    networkReachable = std::move(reachable);
+}
+
+std::string UIInroomSetting0Controller::OnlineNoteText() const {
+    const host::Text* note = onlineNote.Get();
+    return note != nullptr && note->GetNode().ActiveSelf() ? note->GetText() : std::string();
+}
+
+void UIInroomSetting0Controller::RefreshOnlineNote() {
+    host::Text* note = onlineNote.Get();
+    if (note == nullptr) return;
+    const bool offline = IsOnlineLevel(levelId) &&
+                         !(networkReachable ? networkReachable() : host::Http::IsReachable());
+    note->GetNode().SetActive(offline);
+    // Offline the room's own engine plays the online levels at its strongest level.
+    if (offline)
+        note->SetText(
+            LevelText(LocalizationConstanceId::level_offline_note_txt, EngineCode::LEVEL_COUNT));
+}
+
 void UIInroomSetting0Controller::Show(int color, int first, int level) {
     GetNode().SetActive(true);
     tempLevelId = levelId = level;
@@ -216,15 +257,20 @@ void UIInroomSetting0Controller::Hide() {
 void UIInroomSetting0Controller::Redraw() {
     if (host::DropDown* dropDown = levelDropDown.Get()) {
         for (int i = 0; i < dropDown->OptionCount(); ++i)
-            dropDown->SetOptionText(i, LevelText(LocalizationConstanceId::level_detail_txt, i + 1));
+            dropDown->SetOptionText(
+                i, LevelText(IsOnlineLevel(i) ? LocalizationConstanceId::level_online_detail_txt
+                                              : LocalizationConstanceId::level_detail_txt,
+                             i + 1));
         levelId = dropDown->Value();
     }
     RefreshColor();
     RefreshFirst();
+    RefreshOnlineNote();
 }
 
 void UIInroomSetting0Controller::OnUpdateLevel() {
     if (host::DropDown* dropDown = levelDropDown.Get()) levelId = dropDown->Value();
+    RefreshOnlineNote();
 }
 
 void UIInroomSetting0Controller::PressFirst() {

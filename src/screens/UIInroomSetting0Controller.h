@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,13 @@ class UIInroomSetting0Controller : public host::Component {
   public:
     static constexpr std::string_view kName = "UIInroomSetting0Controller";
     static constexpr host::Vector2 kPanelSize{640.0f, 720.0f};
+    // The drop-down offers the built-in levels, then the online levels the engine service plays
+    // (the room asks the service from the first level past the built-in ones).
+    // kBuiltInLevelCount is EngineCode::LEVEL_COUNT (checked where the panel is built).
+    static constexpr int kBuiltInLevelCount = 8;
+    static constexpr int kOnlineLevelCount = 1;
+    static constexpr int kLevelCount = kBuiltInLevelCount + kOnlineLevelCount;
+    static constexpr bool IsOnlineLevel(int level) { return level >= kBuiltInLevelCount; }
 
     // Raised by a confirmed change with (colorId, firstId, levelId): colorId 0 Red, 1 Black;
     // firstId 0 the player moves first, 1 the bot; levelId the bot level index.
@@ -35,7 +43,9 @@ class UIInroomSetting0Controller : public host::Component {
 
     // The panel, built hidden: a dimmed cover of the screen holding "Panel" with the buttons
     // "ColorButton" (its king picture "ColorImg"), "FirstButton", "LevelDropDown" (one option per
-    // bot level) and "OkButton".
+    // bot level, the online ones marked so), "OnlineNote" (shown while an online level is chosen
+    // and no network is reachable: that level then plays as the strongest built-in one) and
+    // "OkButton".
     static host::Template Make();
 
     // The text of `key` with "$level" replaced by `number`, written with digit grouping.
@@ -57,15 +67,23 @@ class UIInroomSetting0Controller : public host::Component {
     int LevelId() const { return levelId; }
 
     void SetWidgets(host::DropDown* dropDown, host::Text* first, host::Image* color);
+    void SetOnlineNote(host::Text* note);
+    // How the panel learns whether the network is reachable (the device's query by default).
+    void SetNetworkCheck(std::function<bool()> reachable);
+    // The text the online note shows now; empty while it is hidden.
+    std::string OnlineNoteText() const;
 
   private:
     void Redraw();
     void RefreshFirst();
     void RefreshColor();
+    void RefreshOnlineNote();
 
     host::Weak<host::DropDown> levelDropDown;
     host::Weak<host::Text> firstTxt;
     host::Weak<host::Image> colorImg;
+    host::Weak<host::Text> onlineNote;
+    std::function<bool()> networkReachable;
     int tempColorId = 0;
     int tempFirstId = 0;
     int tempLevelId = 0;

@@ -86,17 +86,47 @@ TEST_F(InroomSettingPanelTest, OkRaisesOnlyAChangeWithAllThreeValues) {
 }
 
 TEST_F(InroomSettingPanelTest, ShowsLevelsAndWhoMovesFirstInTheLanguage) {
+    panel.SetNetworkCheck([] { return true; });
     panel.Show(0, 1, 99);
-    // One option per bot level, numbered from 1; a level beyond them is clamped to the last.
-    ASSERT_EQ(Levels().OptionCount(), 8);
+    // One option per bot level, numbered from 1, the online ones marked; a level beyond them
+    // is clamped to the last.
+    ASSERT_EQ(Levels().OptionCount(), 9);
     EXPECT_EQ(Levels().Options().front(), "Level 1");
-    EXPECT_EQ(Levels().Options().back(), "Level 8");
-    EXPECT_EQ(panel.LevelId(), 7);
-    EXPECT_EQ(fixture.Find(kLevel + "/Caption")->GetComponent<host::Text>()->GetText(), "Level 8");
+    EXPECT_EQ(Levels().Options()[7], "Level 8");
+    EXPECT_EQ(Levels().Options().back(), "Level 9 (online)");
+    EXPECT_EQ(panel.LevelId(), 8);
+    EXPECT_EQ(fixture.Find(kLevel + "/Caption")->GetComponent<host::Text>()->GetText(),
+              "Level 9 (online)");
     EXPECT_EQ(FirstText().GetText(), "Computer Moves First");
     ASSERT_TRUE(fixture.Tap(kFirst));
     EXPECT_EQ(FirstText().GetText(), "You Move First");
     EXPECT_EQ(panel.FirstId(), 0);
+}
+
+TEST_F(InroomSettingPanelTest, AnOnlineLevelChosenOfflineSaysItPlaysAsTheStrongestBuiltInOne) {
+    bool online = false;
+    panel.SetNetworkCheck([&online] { return online; });
+    struct Case {
+        bool online;
+        int level;
+        std::string note;
+    };
+    const Case cases[] = {
+        {false, 8, "Offline: plays as level 8 until the network is back"},
+        {false, 7, ""},
+        {true, 8, ""},
+    };
+    for (const Case& check : cases) {
+        online = check.online;
+        panel.Show(0, 0, 0);
+        EXPECT_EQ(panel.OnlineNoteText(), "");
+        ChooseLevel(check.level);
+        EXPECT_EQ(panel.OnlineNoteText(), check.note) << check.online << " " << check.level;
+        // The next Show at that level says the same at once.
+        panel.Show(0, 0, check.level);
+        EXPECT_EQ(panel.OnlineNoteText(), check.note);
+        ASSERT_TRUE(fixture.Tap(kOk));
+    }
 }
 
 TEST_F(InroomSettingPanelTest, TheOwnerStoresTheChoiceAndTheNextShowStartsFromIt) {
