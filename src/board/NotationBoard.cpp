@@ -53,8 +53,8 @@ std::optional<NotationBoard> NotationBoard::FromFen(std::string_view fen, std::s
             return Fail(error, std::move(text));
         }
     }
-    if (row != ChessBoard::RowBoard - 1 || column != ChessBoard::ColumnBoard)
-        return Fail(error, "the board does not hold ten rows of nine squares");
+    if (row != ChessBoard::RowBoard - 1) return Fail(error, "the board does not hold ten rows");
+    if (column != ChessBoard::ColumnBoard) return Fail(error, RowText(row));
     return board;
 }
 

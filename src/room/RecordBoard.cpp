@@ -1,0 +1,117 @@
+#include "room/RecordBoard.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "board/ChessIdentity.h"
+#include "board/ChineseChessMode.h"
+#include "board/NotationBoard.h"
+#include "board/SquareName.h"
+
+namespace {
+
+constexpr ChineseChessMode kClassic = ChineseChessMode::Classic;
+
+// A slot number of each kind, so every piece moves as its letter says; the king's is 17.
+int SlotOf(ChineseChessType kind) {
+    switch (kind) {
+        case ChineseChessType::Rook:
+            return 1;
+        case ChineseChessType::Cannon:
+            return 3;
+        case ChineseChessType::Knight:
+            return 5;
+        case ChineseChessType::Elephant:
+            return 7;
+        case ChineseChessType::BiShop:
+            return 9;
+        case ChineseChessType::Pawn:
+            return 11;
+        case ChineseChessType::King:
+            return ChessIdentity::KingSlot;
+        default:
+            return 0;
+    }
+}
+
+void SetWhy(std::string* why, std::initializer_list<std::string_view> parts) {
+    if (why == nullptr) return;
+    why->clear();
+    for (const std::string_view part : parts)
+        why->append(part);
+}
+
+}  // namespace
+
+std::optional<RecordBoard> RecordBoard::FromFen(std::string_view fen) {
+    const auto letters = NotationBoard::FromFen(fen);
+    if (!letters || letters->FreeGuards()) return std::nullopt;
+    RecordBoard board;
+    const std::size_t space = fen.find(' ');
+    board.toMove_ = space != std::string_view::npos && fen.substr(space + 1, 1) == "b" ? Team::Black
+                                                                                       : Team::Red;
+    for (int y = 0; y < ChessBoard::RowBoard; ++y) {
+        for (int x = 0; x < ChessBoard::ColumnBoard; ++x) {
+            const char letter = letters->At({x, y});
+            if (letter == 0) continue;
+            const Team team = NotationBoard::TeamOf(letter);
+            const int id = ChessIdentity::IdOf(SlotOf(NotationBoard::KindOf(letter, {x, y})), team);
+            auto& chess =
+                board.pieces_.emplace_back(std::make_unique<Chess>(id, CustomVector2{x, y}, true));
+            board.grid_[y][x] = chess.get();
+            board.ListOf(team).push_back(chess.get());
+            if (id == -ChessIdentity::KingSlot && board.redKing_ == nullptr)
+                board.redKing_ = chess.get();
+            if (id == ChessIdentity::KingSlot && board.blackKing_ == nullptr)
+                board.blackKing_ = chess.get();
+        }
+    }
+    return board;
+}
+
+std::vector<CustomVector2> RecordBoard::LegalDestinations(Chess& chess) {
+    std::vector<CustomVector2> destinations = chess.GetPointFightLst(&grid_, kClassic);
+    chess.GetPointFightAvailableLst(&destinations, &grid_, redKing_, blackKing_, &red_, &black_,
+                                    kClassic);
+    return destinations;
+}
+
+bool RecordBoard::Play(std::string_view move, std::string* why) {
+    const auto squares = SquareName::ParseMove(move);
+    if (!squares) {
+        SetWhy(why, {"it is not a move of two square names such as h2e2"});
+        return false;
+    }
+    const auto [from, to] = *squares;
+    Chess* mover = grid_[from.Y][from.X];
+    if (mover == nullptr) {
+        SetWhy(why, {"no piece stands on ", move.substr(0, 2)});
+        return false;
+    }
+    if (mover->team != toMove_) {
+        SetWhy(why, {toMove_ == Team::Red ? "Red" : "Black", " is to move, not the piece on ",
+                     move.substr(0, 2)});
+        return false;
+    }
+    const auto legal = LegalDestinations(*mover);
+    if (std::find(legal.begin(), legal.end(), to) == legal.end()) {
+        SetWhy(why, {"the piece on ", move.substr(0, 2), " cannot move to ", move.substr(2, 2)});
+        return false;
+    }
+    if (Chess* taken = grid_[to.Y][to.X]; taken != nullptr) {
+        auto& side = ListOf(taken->team);
+        side.erase(std::remove(side.begin(), side.end(), taken), side.end());
+    }
+    grid_[from.Y][from.X] = nullptr;
+    grid_[to.Y][to.X] = mover;
+    mover->SetCurrentPosition(to);
+    toMove_ = toMove_ == Team::Red ? Team::Black : Team::Red;
+    return true;
+}
+
+bool RecordBoard::HasLegalMove() {
+    const std::vector<Chess*> side = ListOf(toMove_);
+    return std::any_of(side.begin(), side.end(),
+                       [this](Chess* chess) { return !LegalDestinations(*chess).empty(); });
+}
