@@ -1,0 +1,140 @@
+#include "room/RuleBoard.h"
+
+#include <algorithm>
+
+#include "room/RoomFen.h"
+
+namespace {
+
+Team Other(Team team) {
+    return team == Team::Red ? Team::Black : Team::Red;
+}
+
+bool IsChaser(ChineseChessType kind) {
+    return kind != ChineseChessType::King && kind != ChineseChessType::Pawn &&
+           kind != ChineseChessType::Empty;
+}
+
+bool HasCrossedRiver(const Chess& pawn) {
+    const int y = pawn.currentPosition.Y;
+    return pawn.team == Team::Black ? y >= 5 : y <= 4;
+}
+
+}  // namespace
+
+RuleBoard::RuleBoard(const ChessGrid& grid, ChineseChessMode mode) : mode_(mode) {
+    // Reserved first, so the grid's pointers into the copies stay valid.
+    pieces_.reserve(static_cast<std::size_t>(ChessBoard::RowBoard * ChessBoard::ColumnBoard));
+    for (int y = 0; y < ChessBoard::RowBoard; ++y) {
+        for (int x = 0; x < ChessBoard::ColumnBoard; ++x) {
+            const Chess* source = grid[y][x];
+            if (source == nullptr) continue;
+            Chess& copy = pieces_.emplace_back(*source);
+            copy.currentPosition = {x, y};
+            grid_[y][x] = &copy;
+            if (copy.Id < 0) {
+                red_.push_back(&copy);
+                if (copy.Id == -17) redKing_ = &copy;
+            } else if (copy.Id > 0) {
+                black_.push_back(&copy);
+                if (copy.Id == 17) blackKing_ = &copy;
+            }
+        }
+    }
+}
+
+std::string RuleBoard::Key(Team toMove) const {
+    return RoomFen::Write(grid_, toMove);
+}
+
+RuleBoard::Undo RuleBoard::Apply(CustomVector2 from, CustomVector2 to) {
+    Undo undo;
+    undo.mover = grid_[from.Y][from.X];
+    undo.from = from;
+    undo.wasShown = undo.mover->IsShow;
+    undo.taken = grid_[to.Y][to.X];
+    if (undo.taken != nullptr) {
+        std::vector<Chess*>& list = ListOf(undo.taken->team);
+        list.erase(std::remove(list.begin(), list.end(), undo.taken), list.end());
+    }
+    grid_[from.Y][from.X] = nullptr;
+    grid_[to.Y][to.X] = undo.mover;
+    undo.mover->currentPosition = to;
+    if (mode_ == ChineseChessMode::Hide) undo.mover->IsShow = true;
+    return undo;
+}
+
+void RuleBoard::TakeBack(const Undo& undo) {
+    const CustomVector2 to = undo.mover->currentPosition;
+    undo.mover->currentPosition = undo.from;
+    undo.mover->IsShow = undo.wasShown;
+    grid_[undo.from.Y][undo.from.X] = undo.mover;
+    grid_[to.Y][to.X] = undo.taken;
+    if (undo.taken != nullptr) ListOf(undo.taken->team).push_back(undo.taken);
+}
+
+bool RuleBoard::InCheck(Team team) const {
+    const Chess* king = team == Team::Red ? redKing_ : blackKing_;
+    return king != nullptr && king->CanDead(&grid_, &red_, &black_, mode_);
+}
+
+std::vector<CustomVector2> RuleBoard::Destinations(CustomVector2 from) {
+    Chess* chess = grid_[from.Y][from.X];
+    if (chess == nullptr) return {};
+    std::vector<CustomVector2> destinations = chess->GetPointFightLst(&grid_, mode_);
+    chess->GetPointFightAvailableLst(&destinations, &grid_, redKing_, blackKing_, &red_, &black_,
+                                     mode_);
+    return destinations;
+}
+
+std::vector<std::pair<CustomVector2, CustomVector2>> RuleBoard::LegalMoves(Team team) {
+    std::vector<std::pair<CustomVector2, CustomVector2>> moves;
+    for (int y = 0; y < ChessBoard::RowBoard; ++y) {
+        for (int x = 0; x < ChessBoard::ColumnBoard; ++x) {
+            const Chess* chess = grid_[y][x];
+            if (chess == nullptr || chess->Id == 0 || chess->team != team) continue;
+            for (const CustomVector2& target : Destinations({x, y}))
+                moves.emplace_back(CustomVector2{x, y}, target);
+        }
+    }
+    return moves;
+}
+
+bool RuleBoard::CanCaptureOn(Team team, CustomVector2 square) {
+    const std::vector<Chess*> pieces = ListOf(team);
+    for (const Chess* chess : pieces) {
+        const std::vector<CustomVector2> destinations = Destinations(chess->currentPosition);
+        if (std::find(destinations.begin(), destinations.end(), square) != destinations.end())
+            return true;
+    }
+    return false;
+}
+
+std::vector<int> RuleBoard::ChaseTargets(Team team) {
+    std::vector<int> targets;
+    const std::vector<Chess*> pieces = ListOf(team);
+    for (const Chess* chaser : pieces) {
+        const ChineseChessType kind = chaser->GetCurrentChineseChessType();
+        if (!IsChaser(kind)) continue;
+        const CustomVector2 from = chaser->currentPosition;
+        for (const CustomVector2& to : Destinations(from)) {
+            const Chess* target = grid_[to.Y][to.X];
+            if (target == nullptr) continue;
+            const ChineseChessType targetKind = target->GetCurrentChineseChessType();
+            if (targetKind == ChineseChessType::King) continue;
+            if (targetKind == ChineseChessType::Pawn && !HasCrossedRiver(*target)) continue;
+            if (targetKind == kind) {
+                const std::vector<CustomVector2> back = Destinations(to);
+                if (std::find(back.begin(), back.end(), from) != back.end()) continue;
+            }
+            const int id = target->Id;
+            const Undo undo = Apply(from, to);
+            const bool protectedTarget = CanCaptureOn(Other(team), to);
+            TakeBack(undo);
+            if (!protectedTarget) targets.push_back(id);
+        }
+    }
+    std::sort(targets.begin(), targets.end());
+    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+    return targets;
+}

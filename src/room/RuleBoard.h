@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/Chess.h"
+#include "board/ChessBoard.h"
+#include "board/ChineseChessMode.h"
+#include "board/CustomVector2.h"
+#include "board/Team.h"
+
+// A scratch copy of a game's grid, on which moves can be tried and taken back without touching
+// the game's pieces: the board rules of the pieces, the side lists and kings, the check test,
+// the legal moves, and what each side could capture.
+class RuleBoard {
+  public:
+    RuleBoard(const ChessGrid& grid, ChineseChessMode mode);
+    RuleBoard(const RuleBoard&) = delete;
+    RuleBoard& operator=(const RuleBoard&) = delete;
+
+    // What a tried move changed, to take it back.
+    struct Undo {
+        Chess* mover = nullptr;
+        CustomVector2 from{};
+        bool wasShown = false;
+        Chess* taken = nullptr;
+    };
+
+    const ChessGrid& Grid() const { return grid_; }
+    const Chess* At(CustomVector2 square) const { return grid_[square.Y][square.X]; }
+    // The position text of the grid with `toMove` to move.
+    std::string Key(Team toMove) const;
+
+    // Plays from -> to (a piece must stand on `from`); in Hide the mover turns face-up, as the
+    // room does.
+    Undo Apply(CustomVector2 from, CustomVector2 to);
+    void TakeBack(const Undo& undo);
+
+    bool InCheck(Team team) const;
+    // The legal destinations of the piece on `from`.
+    std::vector<CustomVector2> Destinations(CustomVector2 from);
+    // Every legal move of `team` as (source, target), pieces in grid order.
+    std::vector<std::pair<CustomVector2, CustomVector2>> LegalMoves(Team team);
+    // Whether `team` has a legal capture on `square`.
+    bool CanCaptureOn(Team team, CustomVector2 square);
+    // The chase targets of `team` (see RepetitionRules): ids, ascending.
+    std::vector<int> ChaseTargets(Team team);
+
+  private:
+    std::vector<Chess*>& ListOf(Team team) { return team == Team::Red ? red_ : black_; }
+
+    ChineseChessMode mode_;
+    std::vector<Chess> pieces_;
+    ChessGrid grid_{};
+    std::vector<Chess*> red_;
+    std::vector<Chess*> black_;
+    Chess* redKing_ = nullptr;
+    Chess* blackKing_ = nullptr;
+};
