@@ -25,7 +25,8 @@ using Status = WorkerPool::Outcome::Status;
 constexpr const char* kText = "text/plain";
 constexpr std::string_view kFormType = "application/x-www-form-urlencoded";
 constexpr int kReadTimeoutSeconds = 5;
-constexpr int kKeepAliveSeconds = 2;
+// Also how long a stop waits for an idle kept-alive connection.
+constexpr int kKeepAliveSeconds = 1;
 
 std::string Peer(const httplib::Request& request) {
     return request.remote_addr;
