@@ -24,7 +24,7 @@ xq_require_packages() {
 
 # Packages every build needs.
 XQ_BUILD_PACKAGES=(cmake ninja-build g++ make nlohmann-json3-dev pkg-config
-                   libsqlite3-dev libsodium-dev libcurl4-openssl-dev libtweeny-dev
+                   libsqlite3-dev libsodium-dev libcurl4-openssl-dev zlib1g-dev libtweeny-dev
                    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
                    fonts-dejavu-core fonts-arphic-ukai fonts-wqy-microhei fonts-noto-cjk libpugixml-dev
                    libcpp-httplib-dev libssl-dev)

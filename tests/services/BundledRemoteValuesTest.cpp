@@ -96,6 +96,7 @@ TEST(BundledRemoteValuesTest, BadDocumentsAreRejectedNamingTheProblem) {
 }
 
 TEST(BundledRemoteValuesTest, DocumentsNestedTooDeepAreRefusedNamingTheFile) {
+    static_assert(20000 * 2 < BundledRemoteValues::kMaxTextBytes);
     // Members are integers or texts, so a member nested to the limit passes the nesting check
     // and is refused for its kind; a pack inside a text is JSON of its own and does not count.
     struct Case {
@@ -103,7 +104,8 @@ TEST(BundledRemoteValuesTest, DocumentsNestedTooDeepAreRefusedNamingTheFile) {
         std::string text;
         const char* named;  // null: read
     };
-    const std::string deepText = "\"" + xqtest::NestedArrays(xqtest::kFarTooDeep) + "\"";
+    // Far deeper than the limit, yet within the size cap of a text.
+    const std::string deepText = "\"" + xqtest::NestedArrays(20000) + "\"";
     const Case cases[] = {
         {"a member at the limit",
          R"({"A":1,"Deep":)" + xqtest::NestedArrays(xqtest::kNestingLimit - 1) + "}",

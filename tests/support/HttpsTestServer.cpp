@@ -95,6 +95,26 @@ HttpsTestServer::HttpsTestServer(const std::filesystem::path& directory)
         response.status = status_;
         response.set_content(body_, "text/plain");
     });
+    const auto dispatch = [this](const httplib::Request& request, httplib::Response& response) {
+        Route route;
+        {
+            const std::lock_guard lock(mutex_);
+            const auto it = routes_.find(request.path);
+            if (it != routes_.end()) route = it->second;
+        }
+        if (!route) {
+            response.status = 404;
+            return;
+        }
+        Exchange exchange{request.method, request.path, {}, request.body};
+        for (const auto& [name, value] : request.headers)
+            exchange.headers.emplace(name, value);
+        const Reply reply = route(exchange);
+        response.status = reply.status;
+        response.set_content(reply.body, "application/octet-stream");
+    };
+    server_->Get(".*", dispatch);
+    server_->Post(".*", dispatch);
     const int port = server_->bind_to_any_port("127.0.0.1");
     if (port <= 0) return;
     // The socket listens already: connections made before the thread runs wait for it.
@@ -131,6 +151,11 @@ void HttpsTestServer::Answer(int status, std::string body) {
 void HttpsTestServer::NeverAnswer() {
     const std::lock_guard lock(mutex_);
     answer_ = false;
+}
+
+void HttpsTestServer::Serve(const std::string& path, Route route) {
+    const std::lock_guard lock(mutex_);
+    routes_[path] = std::move(route);
 }
 
 std::vector<HttpsTestServer::Fields> HttpsTestServer::Requests() const {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -47,6 +48,24 @@ class HttpsTestServer {
     // The form fields of each request received so far, oldest first.
     std::vector<Fields> Requests() const;
 
+    // A GET or POST request to a path served by Serve(): its body arrives decompressed when
+    // the client sent it gzip-encoded (the header still says so).
+    struct Exchange {
+        std::string method;
+        std::string path;
+        std::map<std::string, std::string> headers;
+        std::string body;
+    };
+    struct Reply {
+        int status = 200;
+        std::string body;
+    };
+    // Runs on the server's threads, so it guards its own state; a route that blocks holds
+    // its request (until the client gives up or the server stops).
+    using Route = std::function<Reply(const Exchange&)>;
+    // Serves GET and POST requests to exactly this path (not /engine); others answer 404.
+    void Serve(const std::string& path, Route route);
+
   private:
     std::filesystem::path certificate_;
     std::unique_ptr<httplib::SSLServer> server_;
@@ -61,4 +80,5 @@ class HttpsTestServer {
     int status_ = 200;
     std::string body_;
     std::vector<Fields> requests_;
+    std::map<std::string, Route> routes_;
 };

@@ -10,6 +10,7 @@
 #include "localization/LocalizationManager.h"
 #include "screens/SplashLayout.h"
 #include "services/AnalyticsManager.h"
+#include "services/AnalyticsSetup.h"
 #include "services/HostedServiceHooks.h"
 #include "services/MiniAds.h"
 #include "sound/SoundConstanceId.h"
@@ -39,6 +40,17 @@ GameManager* AddGameManager(host::Node& managers, Config::ConfigGameData config,
     return GameManager::Instance();
 }
 
+// The hosted services' addresses come from the game configuration; an empty one stays local.
+AnalyticsSetup ServiceSetup(FirstSceneAssets& assets, const FirstSceneSetup& setup) {
+    AnalyticsSetup services;
+    services.bundledValues = std::move(assets.remoteValues);
+    services.uploadUrl = assets.config.analyticsUploadUrl;
+    services.remoteConfigUrl = assets.config.remoteConfigUrl;
+    if (!setup.dataDirectory.empty())
+        services.outboxFile = (setup.dataDirectory / "analytics-outbox.sqlite").string();
+    return services;
+}
+
 Quorin::MiniPopup::UIManagerSettings ScreenSettings(FirstSceneSetup& setup) {
     Quorin::MiniPopup::UIManagerSettings settings;
     settings.popupTemplates = std::move(setup.popupTemplates);
@@ -64,7 +76,7 @@ host::Result<FirstSceneObjects> FirstScene::Build(host::Node& root, host::Audio&
     host::Node& managers = root.CreateChild("Managers");
     // The remote values first: the bootstrap object hands the device id to analytics.
     made.analytics =
-        AddManager<AnalyticsManager>(managers, "AnalyticsManager", std::move(assets.remoteValues));
+        AddManager<AnalyticsManager>(managers, "AnalyticsManager", ServiceSetup(assets, setup));
     // Asked for its first refresh by the bootstrap object before the first frame.
     made.miniAds = AddManager<Quorin::MiniAds::MiniAds>(managers, "MiniAds");
     made.gameManager = AddGameManager(managers, std::move(assets.config), setup);

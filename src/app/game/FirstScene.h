@@ -32,6 +32,9 @@ namespace game {
 struct FirstSceneSetup {
     // The folder of config/game.json, remote-config.json and localization/.
     std::filesystem::path assetFolder;
+    // The data directory (it exists): the analytics outbox lives there. Empty keeps the
+    // outbox in memory for the run.
+    std::filesystem::path dataDirectory;
     // The device's unique identifier.
     GameManager::DeviceIdSource deviceId;
     // Applies the display policy before the first frame; may be empty.

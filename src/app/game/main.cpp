@@ -29,6 +29,7 @@
 #include "host/sdl/OpenAudio.h"
 #include "host/sdl/SdlApp.h"
 #include "host/storage/DataDirectory.h"
+#include "services/CrashReporter.h"
 #include "screens/SplashLayout.h"
 #include "sound/SoundManager.h"
 
@@ -83,6 +84,13 @@ int RunGame() {
     host::DeviceIdentity identity(PreferenceStores::Plain());
     game::FirstSceneSetup setup;
     setup.assetFolder = host::sdl::AssetFolder::Root();
+    if (const auto directory = host::DataDirectory::FromEnvironment();
+        directory && directory.Value().EnsureExists()) {
+        setup.dataDirectory = directory.Value().Root();
+        // A crash leaves its report beside the log.
+        CrashReporter::SetReportFile(setup.dataDirectory / CrashReporter::kReportFileName);
+        CrashReporter::InstallHandlers();
+    }
     setup.deviceId = [&identity] { return identity.UniqueId(); };
     // The window already keeps the screen awake and paces 60 frames a second.
     game::GameScreens::AddTo(setup,

@@ -42,14 +42,24 @@ Http::RequestId Http::PostForm(const std::string& url, const FormEncoding::Field
     return Send(url, FormEncoding::Encode(fields), std::move(onDone));
 }
 
+Http::RequestId Http::PostBody(const std::string& url, std::string body,
+                               std::vector<std::string> headers, Callback onDone) {
+    return Send(url, std::move(body), std::move(onDone), std::move(headers));
+}
+
 Http::RequestId Http::Send(const std::string& url, std::optional<std::string> formBody,
-                           Callback onDone) {
+                           Callback onDone, std::vector<std::string> headers) {
     const RequestId id = nextId_++;
     callbacks_.emplace(id, std::move(onDone));
+    const bool cleanHeaders = std::none_of(
+        headers.begin(), headers.end(),
+        [](const std::string& line) { return line.find_first_of("\r\n") != std::string::npos; });
     if (!IsSupportedUrl(url)) {
         refused_.emplace_back(id, HttpResponse{0, {}, "not an http or https address: " + url});
+    } else if (!cleanHeaders) {
+        refused_.emplace_back(id, HttpResponse{0, {}, "a header line holds a line break"});
     } else {
-        worker_->Start(HttpRequest{id, url, std::move(formBody)});
+        worker_->Start(HttpRequest{id, url, std::move(formBody), std::move(headers)});
     }
     return id;
 }

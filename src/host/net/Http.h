@@ -41,6 +41,10 @@ class Http {
     RequestId Get(const std::string& url, Callback onDone);
     // POSTs the fields as an application/x-www-form-urlencoded form.
     RequestId PostForm(const std::string& url, const FormEncoding::Fields& fields, Callback onDone);
+    // POSTs the bytes as they stand with the given header lines ("Content-Type: ...",
+    // "Content-Encoding: gzip"); a line holding a line break is refused like a bad URL.
+    RequestId PostBody(const std::string& url, std::string body, std::vector<std::string> headers,
+                       Callback onDone);
     // Stops the request; its callback will not run. Unknown or finished ids are ignored.
     void Cancel(RequestId id);
 
@@ -57,7 +61,8 @@ class Http {
     static bool IsSupportedUrl(const std::string& url);
 
   private:
-    RequestId Send(const std::string& url, std::optional<std::string> formBody, Callback onDone);
+    RequestId Send(const std::string& url, std::optional<std::string> formBody, Callback onDone,
+                   std::vector<std::string> headers = {});
 
     RequestId nextId_ = 1;
     std::unordered_map<RequestId, Callback> callbacks_;

@@ -13,6 +13,7 @@ HttpTransfer::HttpTransfer(const HttpRequest& request, const HttpOptions& option
 
 HttpTransfer::~HttpTransfer() {
     if (easy_ != nullptr) curl_easy_cleanup(easy_);
+    curl_slist_free_all(headers_);
 }
 
 template <typename Value>
@@ -47,6 +48,15 @@ void HttpTransfer::Configure(const HttpRequest& request, const HttpOptions& opti
         Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.formBody->size()));
         Set(CURLOPT_COPYPOSTFIELDS, request.formBody->c_str());
     }
+    for (const std::string& line : request.headers) {
+        curl_slist* extended = curl_slist_append(headers_, line.c_str());
+        if (extended == nullptr) {
+            if (setupError_.empty()) setupError_ = "cannot add a header line";
+            return;
+        }
+        headers_ = extended;
+    }
+    if (headers_ != nullptr) Set(CURLOPT_HTTPHEADER, headers_);
 }
 
 std::size_t HttpTransfer::Receive(char* data, std::size_t size, std::size_t count, void* self) {

@@ -43,6 +43,8 @@ class HttpTransfer {
     std::string body_;
     bool tooLarge_ = false;
     std::string setupError_;
+    // The request's extra header lines, alive while curl runs the transfer.
+    curl_slist* headers_ = nullptr;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 };
 
