@@ -67,6 +67,7 @@ struct LocalizationConstanceId {
     static constexpr std::string_view loading_title = "loading_title";
     static constexpr std::string_view empty_list_title = "empty_list_title";
     static constexpr std::string_view play_btn_title = "play_btn_title";
+    static constexpr std::string_view install_btn = "install_btn";
     static constexpr std::string_view error_title = "error_title";
     static constexpr std::string_view im_sure_title = "im_sure_title";
     static constexpr std::string_view cant_not_fight_3_times = "cant_not_fight_3_times";
@@ -133,6 +134,7 @@ struct LocalizationConstanceId {
                                          loading_title,
                                          empty_list_title,
                                          play_btn_title,
+                                         install_btn,
                                          error_title,
                                          im_sure_title,
                                          cant_not_fight_3_times,

@@ -27,7 +27,7 @@ constexpr host::Vector2 kBackdropSize{576.0f, 640.0f};
 constexpr float kBackdropAlpha = 0.2f;
 constexpr float kModeGap = 40.0f;
 constexpr float kFooterBottom = 70.0f;
-constexpr float kFooterGap = 40.0f;
+constexpr float kFooterGap = 14.0f;
 
 // A button with a localised caption, its pivot at its top centre.
 host::Button& AddButton(host::Node& parent, std::string_view name, std::string_view sprite,
@@ -104,26 +104,39 @@ void AddModes(host::Node& area, UIMainScreenView& view) {
     }
 }
 
-// Settings and share side by side at the bottom.
+// Settings, the other games and share side by side at the bottom.
 void AddFooter(host::Node& area, UIMainScreenView& view) {
     host::Node& row = area.CreateChild(std::string(MainScreenLayout::kFooter));
     row.Layout().SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     row.Layout().pivot = {0.5f, 0.0f};
     row.Layout().anchoredPosition = {0.0f, kFooterBottom};
     const host::Vector2 size = MainScreenLayout::kFooterButtonSize;
-    row.Layout().sizeDelta = {2.0f * size.x + kFooterGap, size.y};
+    row.Layout().sizeDelta = {3.0f * size.x + 2.0f * kFooterGap, size.y};
 
-    host::Button& setting = AddButton(row, MainScreenLayout::kSettingButton, ArtNames::kButtonGreen,
-                                      size, LocalizationConstanceId::setting_btn);
-    setting.GetNode().Layout().SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
-    setting.GetNode().Layout().pivot = {0.0f, 0.5f};
-    setting.Clicked().Add([&view] { view.PressSetting(); });
-
-    host::Button& share = AddButton(row, MainScreenLayout::kShareButton, ArtNames::kButtonGray,
-                                    size, LocalizationConstanceId::share_btn);
-    share.GetNode().Layout().SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
-    share.GetNode().Layout().pivot = {1.0f, 0.5f};
-    share.Clicked().Add([&view] { view.PressShare(); });
+    struct Footer {
+        std::string_view name;
+        std::string_view sprite;
+        std::string_view key;
+        void (UIMainScreenView::*press)();
+    };
+    const Footer buttons[] = {
+        {MainScreenLayout::kSettingButton, ArtNames::kButtonGreen,
+         LocalizationConstanceId::setting_btn, &UIMainScreenView::PressSetting},
+        {MainScreenLayout::kOtherGameButton, ArtNames::kButtonBlue,
+         LocalizationConstanceId::other_game_btn, &UIMainScreenView::PressOtherGame},
+        {MainScreenLayout::kShareButton, ArtNames::kButtonGray, LocalizationConstanceId::share_btn,
+         &UIMainScreenView::PressShare},
+    };
+    float left = 0.0f;
+    for (const Footer& footer : buttons) {
+        host::Button& button = AddButton(row, footer.name, footer.sprite, size, footer.key);
+        host::RectLayout& layout = button.GetNode().Layout();
+        layout.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+        layout.pivot = {0.0f, 0.5f};
+        layout.anchoredPosition = {left, 0.0f};
+        button.Clicked().Add([&view, press = footer.press] { (view.*press)(); });
+        left += size.x + kFooterGap;
+    }
 }
 
 }  // namespace

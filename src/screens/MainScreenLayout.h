@@ -8,12 +8,12 @@
 
 // The main menu's look for a 720 x 1280 screen: a dark wooden background covering the screen,
 // and inside the safe area the logo at the top, the three game buttons and the puzzle-solutions
-// button in a column and the settings and share buttons along the bottom. Captions follow the
-// chosen language.
+// button in a column and the settings, other-games and share buttons along the bottom. Captions
+// follow the chosen language.
 struct MainScreenLayout {
     static constexpr host::Vector2 kLogoSize{300.0f, 300.0f};
     static constexpr host::Vector2 kModeButtonSize{460.0f, 118.0f};
-    static constexpr host::Vector2 kFooterButtonSize{260.0f, 92.0f};
+    static constexpr host::Vector2 kFooterButtonSize{212.0f, 92.0f};
     static constexpr float kModeFontSize = 44.0f;
 
     // Node names below the screen, for finding the buttons: "SafeArea/Modes/ClassicButton".
@@ -25,6 +25,7 @@ struct MainScreenLayout {
     static constexpr std::string_view kHardButton = "HardButton";
     static constexpr std::string_view kHelpHardButton = "HelpHardButton";
     static constexpr std::string_view kSettingButton = "SettingButton";
+    static constexpr std::string_view kOtherGameButton = "OtherGameButton";
     static constexpr std::string_view kShareButton = "ShareButton";
 
     // A detached screen named "UIMainScreenView" holding a UIMainScreenView with `services`,

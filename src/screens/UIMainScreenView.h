@@ -14,11 +14,11 @@ namespace host {
 class ShareService;
 }
 
-// The main menu: starts a Classic, Hide or hard game, opens the settings and shares the game's
-// store link. On its first show without a stored language it opens the language choice, which
-// the player must answer. The back key quits the program. Every press is reported with the
-// screen's id as the event name and the handler's name as the content. It also owns the stored
-// language choice.
+// The main menu: starts a Classic, Hide or hard game, opens the settings and the other games
+// and shares the game's store link. On its first show without a stored language it opens the
+// language choice, which the player must answer. The back key quits the program. Every press is
+// reported with the screen's id as the event name and the handler's name as the content. It also
+// owns the stored language choice.
 class UIMainScreenView : public Quorin::MiniPopup::Core::UIViewBase {
   public:
     static constexpr std::string_view kLanguageIdKey = "UIMainScreenView_LanguageId";
@@ -64,7 +64,7 @@ class UIMainScreenView : public Quorin::MiniPopup::Core::UIViewBase {
     // The help room of the current hard puzzle (no button yet: the room comes later).
     void PressHelpHard();
     void PressSetting();
-    // The other-apps list (no button yet: the list comes later).
+    // The other-apps list.
     void PressOtherGame();
     void PressShare();
 

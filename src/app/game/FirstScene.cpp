@@ -13,6 +13,7 @@
 #include "services/AnalyticsSetup.h"
 #include "services/HostedServiceHooks.h"
 #include "services/MiniAds.h"
+#include "services/SocialManager.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
 #include "ui/UIManagerSettings.h"
@@ -51,6 +52,15 @@ AnalyticsSetup ServiceSetup(FirstSceneAssets& assets, const FirstSceneSetup& set
     return services;
 }
 
+// The platform's part of the cross-promotion settings, with the configured server.
+Quorin::MiniAds::MiniAdsSettings MiniAdsSetup(const FirstSceneAssets& assets,
+                                              const FirstSceneSetup& setup) {
+    Quorin::MiniAds::MiniAdsSettings settings = setup.miniAds;
+    settings.baseUrl = assets.config.miniAdsServer;
+    settings.apiKey = assets.config.miniAdsApiKey;
+    return settings;
+}
+
 Quorin::MiniPopup::UIManagerSettings ScreenSettings(FirstSceneSetup& setup) {
     Quorin::MiniPopup::UIManagerSettings settings;
     settings.popupTemplates = std::move(setup.popupTemplates);
@@ -78,7 +88,8 @@ host::Result<FirstSceneObjects> FirstScene::Build(host::Node& root, host::Audio&
     made.analytics =
         AddManager<AnalyticsManager>(managers, "AnalyticsManager", ServiceSetup(assets, setup));
     // Asked for its first refresh by the bootstrap object before the first frame.
-    made.miniAds = AddManager<Quorin::MiniAds::MiniAds>(managers, "MiniAds");
+    made.miniAds =
+        AddManager<Quorin::MiniAds::MiniAds>(managers, "MiniAds", MiniAdsSetup(assets, setup));
     made.gameManager = AddGameManager(managers, std::move(assets.config), setup);
     made.localization = AddManager<Quorin::MiniLocalization::LocalizationManager>(
         managers, "LocalizationManager", std::move(assets.languages));
@@ -90,6 +101,8 @@ host::Result<FirstSceneObjects> FirstScene::Build(host::Node& root, host::Audio&
     made.currency = AddManager<Quorin::MiniUI::CurrencyEffectManager>(
         managers, "CurrencyEffectManager", Quorin::MiniUI::CurrencyIconPool::Templates{},
         Quorin::MiniUI::CurrencyEffectManager::CurrencySource{});
+    // Reports the start's activation to the social platform (the desktop's own client).
+    made.social = AddManager<SocialManager>(managers, "SocialManager");
     // Last: its start shows the splash, whose steps use every manager above.
     made.ui = Quorin::MiniPopup::StandardUI::Install(root, ScreenSettings(setup));
     return host::Result<FirstSceneObjects>::Ok(made);

@@ -9,9 +9,11 @@
 #include "host/core/Result.h"
 #include "host/scene/Node.h"
 #include "host/scene/Template.h"
+#include "services/MiniAdsSettings.h"
 #include "ui/StandardUI.h"
 
 class AnalyticsManager;
+class SocialManager;
 
 namespace Quorin::MiniAds {
 class MiniAds;
@@ -35,6 +37,9 @@ struct FirstSceneSetup {
     // The data directory (it exists): the analytics outbox lives there. Empty keeps the
     // outbox in memory for the run.
     std::filesystem::path dataDirectory;
+    // What the cross-promotion manager gets from the platform (icon folder, decoder, picture
+    // shelf); its server address and list name come from the game configuration.
+    Quorin::MiniAds::MiniAdsSettings miniAds;
     // The device's unique identifier.
     GameManager::DeviceIdSource deviceId;
     // Applies the display policy before the first frame; may be empty.
@@ -48,6 +53,7 @@ struct FirstSceneSetup {
 struct FirstSceneObjects {
     AnalyticsManager* analytics = nullptr;
     Quorin::MiniAds::MiniAds* miniAds = nullptr;
+    SocialManager* social = nullptr;
     GameManager* gameManager = nullptr;
     Quorin::MiniLocalization::LocalizationManager* localization = nullptr;
     Quorin::MiniSound::SoundManager* sound = nullptr;
@@ -57,7 +63,8 @@ struct FirstSceneObjects {
 
 // The game's first scene: the manager objects, made in the order the start needs them, and the
 // screens. Under `root`: "Managers" (one node per manager: AnalyticsManager, MiniAds,
-// GameManager with its DataCenter, LocalizationManager, SoundManager, CurrencyEffectManager),
+// GameManager with its DataCenter, LocalizationManager, SoundManager, CurrencyEffectManager,
+// SocialManager),
 // then what StandardUI::Install puts there ("Screens" with the UIManager and every view and
 // popup, the overlays). The view and popup manager comes last: its start hides everything and
 // shows the splash, which runs the rest of the start (Sequence in UISplashScreenPopup).

@@ -7,6 +7,7 @@
 #include "screens/UIHelpRoomView.h"
 #include "screens/UIInroomView.h"
 #include "screens/UIMainScreenView.h"
+#include "screens/UIOtherGamePopup.h"
 #include "screens/UISettingPopup.h"
 #include "services/AnalyticsManager.h"
 
@@ -25,12 +26,16 @@ void GameScreens::AddTo(FirstSceneSetup& setup, Desktop desktop) {
     setup.viewTemplates.push_back(UIMainScreenView::Make(std::move(menu)));
     UIInroomView::Services room;
     room.logCustom = log;
-    room.openUrl = std::move(desktop.openUrl);
+    room.openUrl = desktop.openUrl;
     setup.viewTemplates.push_back(UIInroomView::Make(std::move(room)));
     setup.viewTemplates.push_back(UIHelpRoomView::Make(log));
     setup.popupTemplates.push_back(UISettingPopup::Make(log));
     setup.popupTemplates.push_back(UIChooseLanguagePopup::Make(log));
     setup.popupTemplates.push_back(UIChooseChessColorPopup::Make(log));
+    UIOtherGamePopup::Services otherGames;
+    otherGames.openUrl = desktop.openUrl;
+    otherGames.logCustom = log;
+    setup.popupTemplates.push_back(UIOtherGamePopup::Make(std::move(otherGames)));
 }
 
 }  // namespace game

@@ -9,13 +9,14 @@
 namespace game {
 
 // The game's screens and popups beside the splash and the standard dialogs: the main menu, the
-// game screen, the settings and the two choice popups, with what they need of the desktop.
+// game screen, the settings, the two choice popups and the other games, with what they need of
+// the desktop.
 class GameScreens {
   public:
     struct Desktop {
         // Ends the program (the main menu's back key).
         std::function<void()> quit;
-        // Share puts its text here; the store review opens its link here.
+        // Share puts its text here; the store review and the other games open their links here.
         host::ClipboardWriter clipboard;
         host::UrlOpener openUrl;
     };

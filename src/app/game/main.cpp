@@ -23,14 +23,18 @@
 #include "art/ArtLibrary.h"
 #include "base/xDebug.h"
 #include "config/PreferenceStores.h"
+#include "host/core/PictureShelf.h"
+#include "host/core/ShelfPictureSource.h"
 #include "host/device/DeviceIdentity.h"
 #include "host/sdl/AssetFolder.h"
 #include "host/sdl/Desktop.h"
 #include "host/sdl/OpenAudio.h"
+#include "host/sdl/PngDecoder.h"
 #include "host/sdl/SdlApp.h"
 #include "host/storage/DataDirectory.h"
-#include "services/CrashReporter.h"
 #include "screens/SplashLayout.h"
+#include "services/CrashReporter.h"
+#include "services/MiniAdsSettings.h"
 #include "sound/SoundManager.h"
 
 namespace {
@@ -57,6 +61,21 @@ void LogStoreProblem(const std::string& message) {
     Quorin::xDebug::LogWarning(message);
 }
 
+// The icons of the other games: decoded with SDL_image, cached in the data directory and
+// shown from the window's picture shelf.
+Quorin::MiniAds::MiniAdsSettings CrossPromotionSettings(std::shared_ptr<host::PictureShelf> shelf) {
+    Quorin::MiniAds::MiniAdsSettings settings;
+    settings.pictures = std::move(shelf);
+    settings.decodeIcon = [](std::string_view bytes) {
+        return host::sdl::PngDecoder::Decode(bytes);
+    };
+    if (const auto directory = host::DataDirectory::FromEnvironment()) {
+        if (auto icons = directory.Value().Subdirectory("mini-ads-icons"))
+            settings.iconFolder = std::move(icons).Value();
+    }
+    return settings;
+}
+
 int RunGame() {
     const std::unique_ptr<game::GameLog> log = OpenLog();
     const Quorin::xDebug::Installation installed(log->Sink());
@@ -73,8 +92,10 @@ int RunGame() {
     options.audioDevice = false;
     // A termination signal is the game's own business (see TerminationSignals).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // The window's pictures are the drawn art.
-    auto app = host::sdl::SdlApp::Create(options, art::ArtLibrary::Factory(), diagnostics);
+    // The window's pictures are the drawn art, and beside it the downloaded icons.
+    const auto shelf = host::PictureShelf::Create();
+    auto app = host::sdl::SdlApp::Create(
+        options, host::ShelfPictureSource::Over(art::ArtLibrary::Factory(), shelf), diagnostics);
     if (!app) return 1;
     Quorin::xDebug::Log("The window is open");
     app->Renderer().SetClearColor(SplashLayout::kBackground);
@@ -84,6 +105,7 @@ int RunGame() {
     host::DeviceIdentity identity(PreferenceStores::Plain());
     game::FirstSceneSetup setup;
     setup.assetFolder = host::sdl::AssetFolder::Root();
+    setup.miniAds = CrossPromotionSettings(shelf);
     if (const auto directory = host::DataDirectory::FromEnvironment();
         directory && directory.Value().EnsureExists()) {
         setup.dataDirectory = directory.Value().Root();
