@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/game/FirstScene.h"
@@ -53,7 +54,10 @@ class MainScreenProbe : public Quorin::MiniPopup::Core::UIViewBase {
 // backend that knows the game's clips and routes the sound manager's mixer parameters.
 class FirstSceneTest : public ::testing::Test {
   protected:
-    FirstSceneTest() : driver({}, Quorin::MiniSound::SoundManager::MixerRouting()) {
+    // `pictures` makes the window's pictures (empty: the game's drawn art).
+    explicit FirstSceneTest(host::PictureSourceFactory pictures = {})
+        : driver(xqtest::DriverOptions{.pictures = std::move(pictures)},
+                 Quorin::MiniSound::SoundManager::MixerRouting()) {
         for (const std::string& clip : game::FirstScene::SoundClips()) {
             const bool music =
                 clip == Quorin::MiniSound::SoundConstanceId::ThienChiChamThuTaiTamVariousArtists;

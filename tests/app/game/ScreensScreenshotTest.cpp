@@ -17,6 +17,17 @@ TEST_P(ScreensScreenshotTest, EveryScreenAndPopup) {
     ASSERT_TRUE(IsShown("UIMainScreenView"));
     Save("main_menu");
 
+    // The other games: nothing to list yet, then four games, one still without its icon.
+    ASSERT_TRUE(TapIn("UIMainScreenView", "OtherGameButton"));
+    ASSERT_TRUE(IsShown("UIOtherGamePopup"));
+    Save("other_games_empty");
+    CloseAllPopups();
+    StoreGameList();
+    ASSERT_TRUE(TapIn("UIMainScreenView", "OtherGameButton"));
+    ASSERT_TRUE(IsShown("UIOtherGamePopup"));
+    Save("other_games");
+    CloseAllPopups();
+
     // The forced choice, as on a first start: no close button.
     UIManager::ShowPopup("UIChooseLanguagePopup", {false});
     driver.AdvanceSeconds(1.5f);
@@ -43,7 +54,7 @@ TEST_P(ScreensScreenshotTest, EveryScreenAndPopup) {
     Save("color");
     CloseAllPopups();
 
-    // Classic, its panel with the level list open, then both result banners.
+    // Classic, its panel with the level list open, then the three result banners.
     ASSERT_TRUE(TapIn("UIMainScreenView", "ClassicButton"));
     ASSERT_TRUE(IsShown("UIInroomView"));
     Save("inroom_classic");
@@ -64,6 +75,11 @@ TEST_P(ScreensScreenshotTest, EveryScreenAndPopup) {
     ASSERT_TRUE(Inroom()->GetParts().loseTransf->ActiveInHierarchy());
     Save("defeat");
     driver.AdvanceSeconds(UIInroomView::kLoseBannerSeconds);
+    Inroom()->SetDraw(true);
+    driver.AdvanceSeconds(1.0f);
+    ASSERT_TRUE(Inroom()->GetParts().drawTransf->ActiveInHierarchy());
+    Save("draw");
+    driver.AdvanceSeconds(UIInroomView::kDrawBannerSeconds);
 
     ASSERT_TRUE(TapIn("UIInroomView", "LeaveButton"));
     ASSERT_TRUE(TapIn("UIMainScreenView", "HideButton"));
