@@ -1,8 +1,11 @@
 #include "services/SocialManager.h"
 
+#include <optional>
 #include <utility>
 
 #include "base/xDebug.h"
+#include "host/scene/Input.h"
+#include "host/scene/Scene.h"
 #include "services/DesktopSocialClient.h"
 
 const std::vector<std::string>& SocialManager::ReadPermissions() {
@@ -15,6 +18,11 @@ SocialManager::SocialManager(std::unique_ptr<SocialClient> client)
 
 void SocialManager::OnInit() {
     ActivateApp();
+}
+
+void SocialManager::Update() {
+    if (const std::optional<bool> paused = GetScene().GetInput().PauseChanged())
+        OnApplicationPause(*paused);
 }
 
 void SocialManager::OnApplicationPause(bool pauseStatus) {

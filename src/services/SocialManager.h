@@ -38,6 +38,8 @@ class SocialManager : public Quorin::MiniSingleton::Singleton<SocialManager> {
   protected:
     // Reports the activation of the app's start.
     void OnInit() override;
+    // Follows the host's pause and resume (Input::PauseChanged).
+    void Update() override;
 
   private:
     // Runs the action once the client is initialised.

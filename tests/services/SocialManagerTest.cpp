@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/scene/Input.h"
 #include "host/scene/Scene.h"
 #include "services/DesktopSocialClient.h"
 #include "services/SocialManager.h"
@@ -78,6 +79,14 @@ TEST_F(SocialManagerTest, AnInitialisedLibraryGetsOneActivationOnCreationAndOnEa
     EXPECT_EQ(state_->activations, 1);
     manager.OnApplicationPause(false);
     EXPECT_EQ(state_->activations, 2);
+    // The host's pause and resume arrive through the scene's input.
+    scene_.GetInput().PushPause(true);
+    scene_.Frame(0.016f);
+    EXPECT_EQ(state_->activations, 2);
+    scene_.GetInput().PushPause(false);
+    scene_.Frame(0.016f);
+    scene_.Frame(0.016f);
+    EXPECT_EQ(state_->activations, 3);
 }
 
 TEST_F(SocialManagerTest, EachFinishedInitialisationReportsTheActivationsWaitingOnIt) {

@@ -30,6 +30,10 @@ void Input::PushPointerLeave() {
     queuedPointer_.push_back({PointerEvent::Kind::Leave, {}});
 }
 
+void Input::PushPause(bool paused) {
+    queuedPause_ = paused;
+}
+
 bool Input::KeyWentDown(int keyCode) const {
     return std::find(frameKeys_.begin(), frameKeys_.end(), keyCode) != frameKeys_.end();
 }
@@ -37,6 +41,7 @@ bool Input::KeyWentDown(int keyCode) const {
 void Input::BeginFrame() {
     frameKeys_ = std::exchange(queuedKeys_, {});
     framePointer_ = std::exchange(queuedPointer_, {});
+    framePause_ = std::exchange(queuedPause_, std::nullopt);
 }
 
 std::vector<PointerEvent> Input::TakePointerEvents() {

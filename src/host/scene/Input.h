@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "host/core/Vector2.h"
@@ -24,12 +25,17 @@ class Input {
     void PushPointerMove(Vector2 point);
     // The pointer left the window: nothing is hovered any more.
     void PushPointerLeave();
+    // The application went to the background (true: minimised, hidden) or came back (false).
+    void PushPause(bool paused);
 
     // Whether the key went down in the current frame.
     bool KeyWentDown(int keyCode) const;
     bool BackKeyWentDown() const { return KeyWentDown(kBackKeyCode); }
     // Whether any key went down in the current frame (pointer presses are not keys).
     bool AnyKeyWentDown() const { return !frameKeys_.empty(); }
+    // The pause flag the application changed to in the current frame (the last change when
+    // there were several), or none.
+    std::optional<bool> PauseChanged() const { return framePause_; }
 
     // Scene: makes what was pushed since the last frame current.
     void BeginFrame();
@@ -41,6 +47,8 @@ class Input {
     std::vector<int> frameKeys_;
     std::vector<PointerEvent> queuedPointer_;
     std::vector<PointerEvent> framePointer_;
+    std::optional<bool> queuedPause_;
+    std::optional<bool> framePause_;
 };
 
 }  // namespace host

@@ -9,6 +9,13 @@ EventTranslator::Outcome EventTranslator::Translate(const SDL_Event& event, cons
             return Outcome::Quit;
         case SDL_WINDOWEVENT:
             return Window(event.window, input);
+        // A phone's app going to the background and coming back.
+        case SDL_APP_WILLENTERBACKGROUND:
+            input.PushPause(true);
+            return Outcome::None;
+        case SDL_APP_DIDENTERFOREGROUND:
+            input.PushPause(false);
+            return Outcome::None;
         case SDL_KEYDOWN:
             if (event.key.repeat == 0) {
                 if (const int code = KeyCode(event.key.keysym.sym)) input.PushKeyDown(code);
@@ -81,6 +88,13 @@ EventTranslator::Outcome EventTranslator::Window(const SDL_WindowEvent& event, I
             return Outcome::Resized;
         case SDL_WINDOWEVENT_CLOSE:
             return Outcome::Quit;
+        // A minimised window is the desktop's background, a restored one its return.
+        case SDL_WINDOWEVENT_MINIMIZED:
+            input.PushPause(true);
+            return Outcome::None;
+        case SDL_WINDOWEVENT_RESTORED:
+            input.PushPause(false);
+            return Outcome::None;
         default:
             return Outcome::None;
     }

@@ -10,7 +10,8 @@ namespace host::sdl {
 
 // Turns SDL events into scene input: mouse and touch presses, releases and moves become
 // pointer events at logical points (Screen::WindowToLogical), the pointer leaving the window a
-// leave, Escape and the Android back key the back key (27), other keys their key codes. Mouse
+// leave, Escape and the Android back key the back key (27), other keys their key codes; a
+// minimised window or an app sent to the background pauses, a restore resumes. Mouse
 // events that SDL makes up from touches are dropped, so a touch counts once.
 class EventTranslator {
   public:

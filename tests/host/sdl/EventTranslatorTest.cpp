@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -190,5 +191,31 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"Exposed", Window(SDL_WINDOWEVENT_EXPOSED), EventTranslator::Outcome::None},
         OutcomeCase{"Key", Key(SDLK_a), EventTranslator::Outcome::None}),
     [](const auto& info) { return info.param.name; });
+
+TEST(EventTranslatorPauseTest, MinimiseAndBackgroundPauseRestoreAndForegroundResume) {
+    host::Screen screen;
+    EventTranslator translator;
+    host::Input input;
+    struct Case {
+        SDL_Event event;
+        std::optional<bool> paused;
+    };
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    SDL_Event foreground{};
+    foreground.type = SDL_APP_DIDENTERFOREGROUND;
+    const Case cases[] = {
+        {Window(SDL_WINDOWEVENT_MINIMIZED), true},
+        {Window(SDL_WINDOWEVENT_RESTORED), false},
+        {background, true},
+        {foreground, false},
+        {Window(SDL_WINDOWEVENT_EXPOSED), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        translator.Translate(c.event, screen, input);
+        input.BeginFrame();
+        EXPECT_EQ(input.PauseChanged(), c.paused) << c.event.type;
+    }
+}
 
 }  // namespace
