@@ -27,6 +27,8 @@ constexpr std::string_view kFormType = "application/x-www-form-urlencoded";
 constexpr int kReadTimeoutSeconds = 5;
 // Also how long a stop waits for an idle kept-alive connection.
 constexpr int kKeepAliveSeconds = 1;
+// Engines that check requests: a check takes microseconds, so a few serve every connection.
+constexpr int kScratchEngines = 4;
 
 std::string Peer(const httplib::Request& request) {
     return request.remote_addr;
@@ -85,7 +87,11 @@ EngineServer::EngineServer(const ServerConfig& config, RequestLog& log)
     : EngineServer(config, log, MakePools(config)) {}
 
 EngineServer::EngineServer(const ServerConfig& config, RequestLog& log, Pools pools)
-    : config_(config), log_(log), reader_(config_), pools_(std::move(pools)) {}
+    : config_(config),
+      log_(log),
+      scratch_(kScratchEngines),
+      reader_(config_, scratch_),
+      pools_(std::move(pools)) {}
 
 EngineServer::~EngineServer() {
     Stop();

@@ -7,6 +7,7 @@
 
 #include "app/server/RequestLog.h"
 #include "app/server/RequestReader.h"
+#include "app/server/ScratchEngines.h"
 #include "app/server/ServerConfig.h"
 #include "app/server/WorkerPool.h"
 
@@ -54,6 +55,7 @@ class EngineServer {
 
     const ServerConfig config_;
     RequestLog& log_;
+    ScratchEngines scratch_;
     RequestReader reader_;
     Pools pools_;
     std::unique_ptr<httplib::SSLServer> server_;

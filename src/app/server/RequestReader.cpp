@@ -48,8 +48,7 @@ EngineRequest RequestReader::Read(std::string_view body) const {
     EngineRequest request;
     request.fen = *fen;
     request.level = level ? ReadLevel(*level) : config_.defaultLevel;
-    // A scratch engine of the request's own: it never searches, so it holds no table.
-    const auto scratch = std::make_unique<ChineseChessAIAPI::Engine>();
+    const ScratchEngines::Lease scratch = scratch_.Borrow();
     try {
         engine_cli::PositionSetup(request.fen, kClassic).applyTo(*scratch);
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "app/server/EngineRequest.h"
+#include "app/server/ScratchEngines.h"
 #include "app/server/ServerConfig.h"
 
 namespace engine_server {
@@ -14,7 +15,9 @@ class RequestReader {
   public:
     static constexpr std::size_t kMaxFenBytes = 128;
 
-    explicit RequestReader(const ServerConfig& config) : config_(config) {}
+    // Positions are loaded into engines borrowed from `scratch`.
+    RequestReader(const ServerConfig& config, ScratchEngines& scratch)
+        : config_(config), scratch_(scratch) {}
 
     // Throws RequestError with a one-line message: a field that is unknown, repeated or
     // missing; a FEN that is not a legal Classic game position; a ban that is not "move:" and
@@ -25,6 +28,7 @@ class RequestReader {
     int ReadLevel(std::string_view text) const;
 
     const ServerConfig& config_;
+    ScratchEngines& scratch_;
 };
 
 }  // namespace engine_server

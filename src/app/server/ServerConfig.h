@@ -46,7 +46,8 @@ struct ServerConfig {
     int maxMoveMs = 10000;      // no search runs longer
     int keepAliveRequests = 8;  // requests per connection before it is closed
     int defaultLevel = 8;       // the level of a request without "Level"
-    std::map<int, LevelSettings> levels{{8, {BackendKind::Own, 10, 3000}}};
+    // Our engine's strongest setting that still answers within the game client's time limit.
+    std::map<int, LevelSettings> levels{{8, {BackendKind::Own, 0, 8000}}};
     UciSettings uci;
 
     // Reads the JSON text of a configuration file over the defaults. Throws ConfigError naming
