@@ -24,6 +24,7 @@ struct LocalizationConstanceId {
     static constexpr std::string_view vibrate_title = "vibrate_title";
     static constexpr std::string_view sound_title = "sound_title";
     static constexpr std::string_view music_title = "music_title";
+    static constexpr std::string_view usage_statistics_title = "usage_statistics_title";
     static constexpr std::string_view language_btn = "language_btn";
     static constexpr std::string_view color_chess_btn = "color_chess_btn";
     static constexpr std::string_view chess_board_btn = "chess_board_btn";
@@ -93,6 +94,7 @@ struct LocalizationConstanceId {
                                          vibrate_title,
                                          sound_title,
                                          music_title,
+                                         usage_statistics_title,
                                          language_btn,
                                          color_chess_btn,
                                          chess_board_btn,

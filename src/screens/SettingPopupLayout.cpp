@@ -53,6 +53,8 @@ constexpr float kVersionHeight = 44.0f;
 constexpr float kVersionFontSize = 24.0f;
 constexpr host::Color kVersionInk = host::Color::FromBytes(120, 92, 64);
 constexpr host::Color kHandleOff = host::Color::FromBytes(250, 246, 236);
+// Asks AddBadge for the drawn statistics bars instead of a typed glyph.
+constexpr std::string_view kBarsGlyph = "bars";
 
 // A row across the panel, `top` units below its upper edge.
 host::Node& AddRow(host::Node& panel, std::string name, float top, float height) {
@@ -92,6 +94,20 @@ void AddBlock(host::Node& parent, std::string name, host::Vector2 size, host::Ve
     image.SetRaycastTarget(false);
 }
 
+// The usage statistics mark: three rising bars on a base line.
+void AddBars(host::Node& badge) {
+    const host::Color ink = LayoutWidgets::kInkOnDark;
+    host::Node& mark = badge.CreateChild("Bars");
+    mark.Layout().FillParent();
+    AddBlock(mark, "Base", {44.0f, 4.0f}, {0.0f, -20.0f}, ink);
+    const float heights[] = {14.0f, 24.0f, 34.0f};
+    for (int i = 0; i < 3; ++i) {
+        const float height = heights[i];
+        AddBlock(mark, "Bar", {10.0f, height},
+                 {static_cast<float>(i - 1) * 15.0f, -18.0f + height / 2.0f}, ink);
+    }
+}
+
 // The vibration mark, drawn rather than typed (the fonts lack a phone glyph): a phone with
 // two short strokes shaking on each side.
 void AddPhone(host::Node& badge) {
@@ -108,7 +124,7 @@ void AddPhone(host::Node& badge) {
 }
 
 // One state's icon: a round badge (blue when on, grey when off) carrying a drawn icon, a
-// glyph, or the drawn phone when it has neither.
+// glyph, the drawn bars for the glyph kBarsGlyph, or the drawn phone when it has neither.
 host::Node& AddBadge(host::Node& icon, std::string name, bool on, std::string_view sprite,
                      std::string_view glyph) {
     host::Image& badge = LayoutWidgets::AddSliced(
@@ -117,6 +133,8 @@ host::Node& AddBadge(host::Node& icon, std::string name, bool on, std::string_vi
     badge.GetNode().Layout().FillParent();
     if (!sprite.empty()) {
         AddPicture(badge.GetNode(), "Picture", sprite);
+    } else if (glyph == kBarsGlyph) {
+        AddBars(badge.GetNode());
     } else if (glyph.empty()) {
         AddPhone(badge.GetNode());
     } else {
@@ -284,6 +302,9 @@ std::unique_ptr<host::Node> Build(const UISettingPopup::EventLog& logCustom) {
     const SwitchRow music =
         AddSwitchRow(panel, "Music", next(kSwitchRowHeight), LocalizationConstanceId::music_title,
                      ArtNames::kMusicOff, ArtNames::kMusicOn, {});
+    const SwitchRow statistics =
+        AddSwitchRow(panel, "Statistics", next(kSwitchRowHeight),
+                     LocalizationConstanceId::usage_statistics_title, {}, {}, kBarsGlyph);
     top += kRowsGap;
     host::Button& language = AddButtonRow(
         panel, "Language", next(kButtonRowHeight), {"Flag", {kFlagWidth, kFlagHeight}},
@@ -306,6 +327,8 @@ std::unique_ptr<host::Node> Build(const UISettingPopup::EventLog& logCustom) {
     widgets.soundImgs = sound.icons;
     widgets.musicSwitch = music.control;
     widgets.musicImgs = music.icons;
+    widgets.statisticsSwitch = statistics.control;
+    widgets.statisticsImgs = statistics.icons;
     widgets.versionTxt = &version;
 
     auto& popup = root->AddComponent<UISettingPopup>(logCustom);

@@ -69,10 +69,12 @@ void UISettingPopup::SetWidgets(const Widgets& widgets) {
     vibrateSwitch_ = host::Weak<Switch>(widgets.vibrateSwitch);
     soundSwitch_ = host::Weak<Switch>(widgets.soundSwitch);
     musicSwitch_ = host::Weak<Switch>(widgets.musicSwitch);
+    statisticsSwitch_ = host::Weak<Switch>(widgets.statisticsSwitch);
     notificationImgs_ = widgets.notificationImgs;
     vibrateImgs_ = widgets.vibrateImgs;
     soundImgs_ = widgets.soundImgs;
     musicImgs_ = widgets.musicImgs;
+    statisticsImgs_ = widgets.statisticsImgs;
     versionTxt_ = host::Weak<host::Text>(widgets.versionTxt);
     languageImg_ = host::Weak<host::Image>(widgets.languageImg);
     weakChessImg_ = host::Weak<host::Image>(widgets.weakChessImg);
@@ -80,6 +82,7 @@ void UISettingPopup::SetWidgets(const Widgets& widgets) {
     Bind(vibrateSwitch_, &UISettingPopup::OnVibrateChange);
     Bind(soundSwitch_, &UISettingPopup::OnSoundChange);
     Bind(musicSwitch_, &UISettingPopup::OnMusicChange);
+    Bind(statisticsSwitch_, &UISettingPopup::OnStatisticsChange);
 }
 
 void UISettingPopup::Bind(const host::Weak<Switch>& control, void (UISettingPopup::*handler)()) {
@@ -108,6 +111,8 @@ void UISettingPopup::OnCustomShow(const Quorin::MiniPopup::Core::InstantiateData
     OnSoundChange();
     LoadSwitch(musicSwitch_, MUSIC_VALUE() > 0);
     OnMusicChange();
+    LoadSwitch(statisticsSwitch_, AnalyticsManager::COLLECTION_ISON());
+    OnStatisticsChange();
 
     UnsubscribeLanguage();
     languageSubscription_ =
@@ -176,6 +181,13 @@ void UISettingPopup::OnMusicChange() {
     SoundManager::SetVolumeMusicInt(level);
     // The track keeps playing while muted, so switching back on does not restart it.
     if (on) SoundManager::PlayMusic(SoundConstanceId::ThienChiChamThuTaiTamVariousArtists, true);
+}
+
+void UISettingPopup::OnStatisticsChange() {
+    const bool on = StateOf(statisticsSwitch_);
+    // Off stops the collection and empties the outbox of events not yet sent.
+    if (on != AnalyticsManager::COLLECTION_ISON()) AnalyticsManager::SetCOLLECTION_ISON(on);
+    ShowIcons(statisticsImgs_, on);
 }
 
 void UISettingPopup::OnUpdateLanguage() {

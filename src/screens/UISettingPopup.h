@@ -14,7 +14,8 @@
 #include "ui/core/UIPopupBase.h"
 #include "ui/core/ViewArgument.h"
 
-// The settings popup: switches for notifications, vibration, sound effects and music, the
+// The settings popup: switches for notifications, vibration, sound effects, music and usage
+// statistics (the analytics collection; off also empties the events not yet sent), the
 // current language's flag with a button to the language choice, the chosen Black piece set
 // with a button to the colour choice, and the build's version. A switch takes effect and is
 // stored at once; there is no OK or cancel. Every value lives in the store and is read again
@@ -68,10 +69,12 @@ class UISettingPopup : public Quorin::MiniPopup::Core::UIPopupBase {
         Switch* vibrateSwitch = nullptr;
         Switch* soundSwitch = nullptr;
         Switch* musicSwitch = nullptr;
+        Switch* statisticsSwitch = nullptr;
         SwitchIcons notificationImgs;
         SwitchIcons vibrateImgs;
         SwitchIcons soundImgs;
         SwitchIcons musicImgs;
+        SwitchIcons statisticsImgs;
         host::Text* versionTxt = nullptr;
         host::Image* languageImg = nullptr;
         host::Image* weakChessImg = nullptr;
@@ -90,6 +93,7 @@ class UISettingPopup : public Quorin::MiniPopup::Core::UIPopupBase {
     void OnVibrateChange();
     void OnSoundChange();
     void OnMusicChange();
+    void OnStatisticsChange();
 
     void PressLanguage();
     void PressChooseChessColor();
@@ -104,10 +108,12 @@ class UISettingPopup : public Quorin::MiniPopup::Core::UIPopupBase {
     Switch* vibrateSwitch() const { return vibrateSwitch_.Get(); }
     Switch* soundSwitch() const { return soundSwitch_.Get(); }
     Switch* musicSwitch() const { return musicSwitch_.Get(); }
+    Switch* statisticsSwitch() const { return statisticsSwitch_.Get(); }
     const SwitchIcons& notificationImgs() const { return notificationImgs_; }
     const SwitchIcons& vibrateImgs() const { return vibrateImgs_; }
     const SwitchIcons& soundImgs() const { return soundImgs_; }
     const SwitchIcons& musicImgs() const { return musicImgs_; }
+    const SwitchIcons& statisticsImgs() const { return statisticsImgs_; }
     host::Text* versionTxt() const { return versionTxt_.Get(); }
     host::Image* languageImg() const { return languageImg_.Get(); }
     host::Image* weakChessImg() const { return weakChessImg_.Get(); }
@@ -133,10 +139,12 @@ class UISettingPopup : public Quorin::MiniPopup::Core::UIPopupBase {
     host::Weak<Switch> vibrateSwitch_;
     host::Weak<Switch> soundSwitch_;
     host::Weak<Switch> musicSwitch_;
+    host::Weak<Switch> statisticsSwitch_;
     SwitchIcons notificationImgs_;
     SwitchIcons vibrateImgs_;
     SwitchIcons soundImgs_;
     SwitchIcons musicImgs_;
+    SwitchIcons statisticsImgs_;
     host::Weak<host::Text> versionTxt_;
     host::Weak<host::Image> languageImg_;
     host::Weak<host::Image> weakChessImg_;

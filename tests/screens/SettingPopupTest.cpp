@@ -10,6 +10,7 @@
 #include "host/widgets/Text.h"
 #include "screens/Switch.h"
 #include "screens/UISettingPopup.h"
+#include "services/AnalyticsManager.h"
 #include "sound/VolumeLevel.h"
 #include "tests/screens/SettingPopupFixture.h"
 #include "ui/UIManager.h"
@@ -101,6 +102,26 @@ TEST(SettingPopupTest, MusicOffKeepsTheTrackPlayingSilentlyAndOnDoesNotRestartIt
     EXPECT_EQ(fixture.sound->LastMusicFloat(), VolumeLevel::kFullDecibels);
     EXPECT_TRUE(audio.IsMusicLooping());
     EXPECT_EQ(fixture.MusicStarts(), 1);
+}
+
+TEST(SettingPopupTest, StatisticsOffStopsCollectingAndEmptiesTheOutbox) {
+    SettingPopupFixture fixture;
+    fixture.Driver().Scene().Root().CreateChild("Analytics").AddComponent<AnalyticsManager>();
+    AnalyticsManager::LogCustom("UIMainScreenView", "PressShare", "");
+    UISettingPopup& popup = fixture.Open();
+    ASSERT_TRUE(popup.statisticsSwitch()->isOn);
+    EXPECT_TRUE(Shows(popup.statisticsImgs(), true));
+    EXPECT_EQ(AnalyticsManager::Instance()->OutboxCount(), 1u) << "a show keeps what is there";
+
+    ASSERT_TRUE(fixture.Tap("Statistics/Switch"));
+    EXPECT_TRUE(Shows(popup.statisticsImgs(), false));
+    EXPECT_EQ(fixture.Stores().Plain().GetInt(AnalyticsManager::kCollectionIsOnKey, -1), 0);
+    EXPECT_EQ(AnalyticsManager::Instance()->OutboxCount(), 0u);
+    AnalyticsManager::LogCustom("UIMainScreenView", "PressShare", "");
+    EXPECT_EQ(AnalyticsManager::Instance()->OutboxCount(), 0u);
+
+    ASSERT_TRUE(fixture.Tap("Statistics/Switch"));
+    EXPECT_TRUE(AnalyticsManager::COLLECTION_ISON());
 }
 
 TEST(SettingPopupTest, SwitchStoresAtOnceAndATapMidwayTurnsBackFromWhereItIs) {
