@@ -134,8 +134,10 @@ class ScreensScreenshotTest : private IconShelf,
         };
         std::string list = R"({"Items": [)";
         for (const Game& game : games) {
-            const std::string url = std::string("https://cdn.invalid/") + game.bundleId + ".png";
+            // The game without an icon has no address, so nothing is downloaded.
+            std::string url;
             if (game.back.a != 0) {
+                url = std::string("https://cdn.invalid/") + game.bundleId + ".png";
                 ASSERT_FALSE(host::sdl::Screenshot::SavePng(
                     IconPicture(game.back, game.front),
                     icons.Path() / (std::string(game.bundleId) + ".png")));
