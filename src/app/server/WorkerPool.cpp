@@ -28,8 +28,10 @@ WorkerPool::Outcome WorkerPool::Run(const EngineRequest& request, const LevelSet
     job.level = level;
     std::unique_lock lock(mutex_);
     if (closing_) return {Status::Busy, {}, "the server is shutting down"};
-    // Waiting requests beyond the workers' number are the queue.
-    if (queue_.size() >= queueLimit_) return {Status::Busy, {}, "every engine is busy"};
+    // Every worker busy and queueLimit_ requests waiting: no more. A job an idle worker has not
+    // yet taken counts as that worker's, not as waiting.
+    if (queue_.size() + running_ >= backends_.size() + queueLimit_)
+        return {Status::Busy, {}, "every engine is busy"};
     queue_.push_back(&job);
     work_.notify_one();
     finished_.wait(lock, [&job] { return job.done; });
@@ -59,6 +61,7 @@ void WorkerPool::Work(std::size_t index) {
         if (next == queue_.end()) return;
         Job& job = **next;
         queue_.erase(next);
+        ++running_;
         lock.unlock();
         Outcome outcome;
         bool retry = false;
@@ -73,6 +76,7 @@ void WorkerPool::Work(std::size_t index) {
             outcome = {Status::Failed, {}, error.what()};
         }
         lock.lock();
+        --running_;
         if (retry && !closing_) {
             job.retried = true;
             job.failedOn = index;
@@ -82,6 +86,11 @@ void WorkerPool::Work(std::size_t index) {
             Finish(job, std::move(outcome));
         }
     }
+}
+
+std::size_t WorkerPool::Waiting() {
+    std::lock_guard lock(mutex_);
+    return queue_.size();
 }
 
 void WorkerPool::Shutdown() {

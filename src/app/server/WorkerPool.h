@@ -35,6 +35,8 @@ class WorkerPool {
 
     // Runs the request on a worker and waits for its answer (called by many threads at once).
     Outcome Run(const EngineRequest& request, const LevelSettings& level);
+    // Requests waiting for a worker now.
+    std::size_t Waiting();
     // Refuses new requests and queued ones (Busy), ends the running searches early (they
     // answer their best move so far) and joins the workers. Safe to call twice.
     void Shutdown();
@@ -63,6 +65,7 @@ class WorkerPool {
     std::condition_variable work_;
     std::condition_variable finished_;
     std::deque<Job*> queue_;
+    std::size_t running_ = 0;  // jobs a worker has taken and not yet finished
     bool closing_ = false;
     std::vector<std::thread> threads_;
 };

@@ -171,21 +171,24 @@ TEST(EngineServer, AnswersBusyOnceTheQueueIsFullAndTheQueuedOnesLater) {
     backends.push_back(std::make_unique<HeldBackend>(gate));
     EngineServer::Pools pools;
     constexpr int kQueue = 2;
-    pools[BackendKind::Own] = std::make_unique<WorkerPool>(std::move(backends), kQueue, 1000);
+    auto pool = std::make_unique<WorkerPool>(std::move(backends), kQueue, 1000);
+    WorkerPool& held = *pool;
+    pools[BackendKind::Own] = std::move(pool);
     const ServerFixture server(ShallowConfig(), std::move(pools));
 
-    std::vector<std::future<Reply>> held;
+    std::vector<std::future<Reply>> replies;
     for (int i = 0; i < 1 + kQueue; ++i)
-        held.push_back(
+        replies.push_back(
             std::async(std::launch::async, [&server] { return server.PostFen(kStart); }));
-    {
-        std::unique_lock lock(gate.mutex);
-        gate.changed.wait(lock, [&] { return gate.started == 1; });
-    }
-    // The first runs and two wait; one more is refused at once, however long it is retried.
-    Reply busy;
-    for (int attempt = 0; attempt < 200 && busy.status != 503; ++attempt)
-        busy = server.PostFen(kStart);
+    // The first runs and two wait; one more is refused at once.
+    const auto settled = [&] {
+        std::lock_guard lock(gate.mutex);
+        return gate.started == 1 && held.Waiting() == static_cast<std::size_t>(kQueue);
+    };
+    for (int wait = 0; wait < 5000 && !settled(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(held.Waiting(), static_cast<std::size_t>(kQueue));
+    const Reply busy = server.PostFen(kStart);
     EXPECT_EQ(busy.status, 503);
     EXPECT_NE(busy.body.find("busy"), std::string::npos) << busy.body;
     {
@@ -193,7 +196,7 @@ TEST(EngineServer, AnswersBusyOnceTheQueueIsFullAndTheQueuedOnesLater) {
         gate.open = true;
     }
     gate.changed.notify_all();
-    for (auto& reply : held) {
+    for (auto& reply : replies) {
         const Reply answered = reply.get();
         EXPECT_EQ(answered.status, 200);
         EXPECT_EQ(answered.body, "h2e2");
@@ -205,7 +208,9 @@ TEST(EngineServer, StopEndsRunningSearchesWithAnAnswerAndRefusesTheWaitingOnes) 
     std::vector<std::unique_ptr<EngineBackend>> backends;
     backends.push_back(std::make_unique<HeldBackend>(gate));
     EngineServer::Pools pools;
-    pools[BackendKind::Own] = std::make_unique<WorkerPool>(std::move(backends), 4, 1000);
+    auto pool = std::make_unique<WorkerPool>(std::move(backends), 4, 1000);
+    WorkerPool& held = *pool;
+    pools[BackendKind::Own] = std::move(pool);
     ServerFixture server(ShallowConfig(), std::move(pools));
     auto running = std::async(std::launch::async, [&server] { return server.PostFen(kStart); });
     {
@@ -213,7 +218,9 @@ TEST(EngineServer, StopEndsRunningSearchesWithAnAnswerAndRefusesTheWaitingOnes) 
         gate.changed.wait(lock, [&] { return gate.started == 1; });
     }
     auto waiting = std::async(std::launch::async, [&server] { return server.PostFen(kStart); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int wait = 0; wait < 5000 && held.Waiting() == 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(held.Waiting(), 1u);
     server.Server().Stop();
     const Reply answered = running.get();
     EXPECT_EQ(answered.status, 200);
