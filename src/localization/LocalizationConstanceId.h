@@ -81,6 +81,24 @@ struct LocalizationConstanceId {
     static constexpr std::string_view victory_title = "victory_title";
     static constexpr std::string_view defeat_title = "defeat_title";
 
+    static constexpr std::string_view moves_btn = "moves_btn";
+    static constexpr std::string_view move_list_title = "move_list_title";
+    static constexpr std::string_view notation_chinese_btn = "notation_chinese_btn";
+    static constexpr std::string_view notation_wxf_btn = "notation_wxf_btn";
+    static constexpr std::string_view record_copy_btn = "record_copy_btn";
+    static constexpr std::string_view record_save_btn = "record_save_btn";
+    static constexpr std::string_view record_open_btn = "record_open_btn";
+    static constexpr std::string_view record_paste_btn = "record_paste_btn";
+    static constexpr std::string_view record_close_btn = "record_close_btn";
+    static constexpr std::string_view record_copied_title = "record_copied_title";
+    static constexpr std::string_view record_saved_title = "record_saved_title";
+    static constexpr std::string_view record_copy_failed_title = "record_copy_failed_title";
+    static constexpr std::string_view record_save_failed_title = "record_save_failed_title";
+    static constexpr std::string_view record_hide_no_save_title = "record_hide_no_save_title";
+    static constexpr std::string_view record_open_failed_title = "record_open_failed_title";
+    static constexpr std::string_view fen_paste_failed_title = "fen_paste_failed_title";
+    static constexpr std::string_view record_empty_txt = "record_empty_txt";
+    static constexpr std::string_view records_empty_txt = "records_empty_txt";
     static constexpr auto All =
         std::to_array<std::string_view>({setting_btn,
                                          share_btn,
@@ -147,7 +165,25 @@ struct LocalizationConstanceId {
                                          review_later_btn,
                                          share_copied_title,
                                          victory_title,
-                                         defeat_title});
+                                         defeat_title,
+                                         moves_btn,
+                                         move_list_title,
+                                         notation_chinese_btn,
+                                         notation_wxf_btn,
+                                         record_copy_btn,
+                                         record_save_btn,
+                                         record_open_btn,
+                                         record_paste_btn,
+                                         record_close_btn,
+                                         record_copied_title,
+                                         record_saved_title,
+                                         record_copy_failed_title,
+                                         record_save_failed_title,
+                                         record_hide_no_save_title,
+                                         record_open_failed_title,
+                                         fen_paste_failed_title,
+                                         record_empty_txt,
+                                         records_empty_txt});
 };
 
 }  // namespace localization
