@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <random>
 #include <utility>
 
 #include "base/xDebug.h"
 #include "board/SquareName.h"
+#include "engine/EngineCode.h"
 #include "host/scene/Awaitables.h"
 #include "host/scene/Node.h"
 #include "host/tween/Ease.h"
@@ -126,6 +128,9 @@ void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
     gameOver_ = false;
     moving_ = false;
     ++gameSerial_;
+    // A weakened bot level draws its mistakes from a seed of its own for each game (not from
+    // the shared random source, whose seeded draws the tests follow).
+    EngineCode::SetGameSeed(std::random_device{}());
 
     chineseChessMode_ = mode;
     isReverse_ = isReverse;
