@@ -118,6 +118,14 @@ void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
                                     Team teamFirst, std::vector<CustomVector2> lastPosLst,
                                     bool isReverse, std::optional<Team> botTeam, int botLv) {
     lastMoveLst_.clear();
+    start_ = {mode,
+              GameStart::Copy(chessLst),
+              GameStart::Copy(chessDeadLst),
+              teamFirst,
+              lastPosLst,
+              isReverse,
+              botTeam,
+              botLv};
     Deselect();
     StopBotTurn();
     SetActive(scene_.firstLastPosTransf, false);
@@ -146,7 +154,8 @@ void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
     pieces_.clear();
 
     currentTeam_ = teamFirst;
-    if (teamFirst == Team::Red && interatable) ShowBanner(LocalizationConstanceId::your_turn_title);
+    if (teamFirst == Team::Red && interatable && !replaying_)
+        ShowBanner(LocalizationConstanceId::your_turn_title);
 
     for (auto& chess : chessLst) {
         if (!chess) continue;
@@ -317,9 +326,9 @@ void ChineseChessRoomPopup::OnDebugControllerSelect(DebugController* debugContro
 void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann::json* gsChessEat,
                                   Team nextTeam, std::vector<CustomVector2> lastPosLst) {
     lastPosLst_ = std::move(lastPosLst);
-    if (interatable && uiInroomView_ != nullptr)
+    if (interatable && uiInroomView_ != nullptr && !replaying_)
         uiInroomView_->SetMoveCount(uiInroomView_->MoveCount() + 1);
-    SoundManager::PlaySound(SoundConstanceId::EndTurn5a7d656998356);
+    PlayRoomSound(SoundConstanceId::EndTurn5a7d656998356);
 
     const int id = ReadInt(gsChess, "i", 0);
     std::vector<Chess*>& own = ListOf(currentTeam_);
@@ -372,7 +381,7 @@ void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann:
         }
     }
 
-    ChessController* view = GetChessController(mover->Id);
+    ChessController* view = replaying_ ? nullptr : GetChessController(mover->Id);
     if (view == nullptr) {
         FinishFight(nextTeam, false);
         return;
@@ -392,11 +401,11 @@ void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann:
 void ChineseChessRoomPopup::FinishFight(Team nextTeam, bool captured) {
     const bool over = ReDraw();
     ReDrawChessEat();
-    if (captured) SoundManager::PlaySound(SoundConstanceId::Kill59c628f1dce84);
+    if (captured) PlayRoomSound(SoundConstanceId::Kill59c628f1dce84);
     if (over) {
         gameOver_ = true;
         // The bot plays Black: Black to move and lost means the player won.
-        if (interatable && uiInroomView_ != nullptr)
+        if (interatable && uiInroomView_ != nullptr && !replaying_)
             uiInroomView_->SetChieuHet(true, nextTeam == Team::Black, true);
         return;
     }
@@ -405,6 +414,8 @@ void ChineseChessRoomPopup::FinishFight(Team nextTeam, bool captured) {
 
 ChessController* ChineseChessRoomPopup::GetChessController(int id) const {
     for (ChessController* view : chessControllerLst_) {
+    if (replaying_) return;
+    if (interatable && uiInroomView_ != nullptr) uiInroomView_->OnMoveApplied();
         if (view->Item() != nullptr && view->Item()->Id == id && view->GetNode().ActiveSelf())
             return view;
     }
@@ -445,6 +456,14 @@ bool ChineseChessRoomPopup::ReDraw() {
         ChessController* view = PieceViewAt(drawn);
         if (view == nullptr) break;
         view->SetItem(chess);
+    // A replay keeps only the check state up to date; the views and the end of the game are
+    // drawn once at its end, and a move after the end is refused as illegal anyway.
+    if (replaying_) {
+        const Chess* king = KingOf(currentTeam_);
+        isChieuTuonging_ = king != nullptr && king->CanDead(&chessBoard_.board, &redChessLst_,
+                                                            &blackChessLst_, chineseChessMode_);
+        return false;
+    }
         view->SetPosition(GetBoardPos()[chess->currentPosition.Y][chess->currentPosition.X]);
         ++drawn;
     }
@@ -469,7 +488,7 @@ bool ChineseChessRoomPopup::ReDraw() {
     isChieuTuonging_ = attacked;
     SetActive(scene_.chieuTuongTransf, attacked && canMove);
     SetActive(scene_.chieuHetTransf, attacked && !canMove);
-    if (attacked && canMove) SoundManager::PlaySound(SoundConstanceId::ChieuTuong59eda0ff076b0);
+    if (attacked && canMove) PlayRoomSound(SoundConstanceId::ChieuTuong59eda0ff076b0);
     // In Xiangqi a side left without a legal move has lost, in check or not.
     return !canMove;
 }
@@ -489,6 +508,7 @@ void ChineseChessRoomPopup::ReDrawChessEat() {
     } else {
         ShowDeadRow(redDeadChessLst_, redDeadChessControllerLst_, scene_.redDeadParent.Get());
         ShowDeadRow(blackDeadChessLst_, blackDeadChessControllerLst_, scene_.blackDeadParent.Get());
+    if (replaying_) return;
     }
 }
 
@@ -517,6 +537,10 @@ void ChineseChessRoomPopup::ShowBanner(std::string_view textKey) const {
 void ChineseChessRoomPopup::ShakePlayButton() const {
     host::Node* play = scene_.playTransf.Get();
     if (play == nullptr) return;
+void ChineseChessRoomPopup::PlayRoomSound(std::string_view clip) const {
+    if (!replaying_) SoundManager::PlaySound(clip);
+}
+
     host::CompleteTweens(*play);
     play->SetLocalScale({1.0f, 1.0f});
     host::ShakeSettings shake;

@@ -20,6 +20,7 @@
 #include "room/BotSearch.h"
 #include "room/BotTurnOptions.h"
 #include "room/GameRecord.h"
+#include "room/GameStart.h"
 #include "room/RoomScene.h"
 
 class ChessController;
@@ -113,6 +114,8 @@ class ChineseChessRoomPopup : public host::Component {
     // The start position and every move of the current game.
     const GameRecord& Record() const { return record_; }
     const std::vector<CustomVector2>& LastPosLst() const { return lastPosLst_; }
+    // What the current game was started with (pieces with their dealt identities, the bot).
+    const GameStart& StartOfGame() const { return start_; }
     const std::vector<Chess*>& RedChessLst() const { return redChessLst_; }
     const std::vector<Chess*>& BlackChessLst() const { return blackChessLst_; }
     const std::vector<Chess*>& RedDeadChessLst() const { return redDeadChessLst_; }
@@ -136,6 +139,18 @@ class ChineseChessRoomPopup : public host::Component {
 
   private:
     void ComputeBoardPositions();
+    // --- Taking moves back and restoring a game (ChineseChessRoomPopupReplay.cpp) ------------
+    // Starts the game of `start` again and plays `moves` on it at once through Fight: no slide,
+    // sound, banner, move count or end report. The bot's turn then starts when it is its move.
+    // A move that is not legal where it stands is logged and ends the replay there: false.
+    bool Replay(const GameStart& start, const std::vector<std::string>& moves);
+    // Whether Undo would take a move back: the player has a move in the record, the game goes
+    // on and nothing slides.
+    bool CanUndo() const;
+    // Takes back the player's last move and the bot's answer; while the bot still thinks, its
+    // search is stopped and only the player's move is taken back. False when nothing was.
+    bool Undo();
+
     void Deselect();
     void ShowBanner(std::string_view textKey) const;
     void ShakePlayButton() const;
@@ -162,6 +177,11 @@ class ChineseChessRoomPopup : public host::Component {
 
     RoomScene scene_;
     InroomHost* uiInroomView_ = nullptr;
+    void PlayRoomSound(std::string_view clip) const;
+    // Plays one recorded move as the player's or the bot's move path builds it; false (and
+    // nothing moves) when it is not a legal move of the side to move.
+    bool ReplayMove(const std::string& move);
+
     PiecePalette* palette_ = nullptr;
     BotTurnOptions botTurnOptions_;
 
@@ -199,5 +219,8 @@ class ChineseChessRoomPopup : public host::Component {
     int gameSerial_ = 0;
 
     BotSearch botSearch_;
+    GameStart start_;
+    // A replay runs: moves apply at once, silently, with no bot turn or end report.
+    bool replaying_ = false;
     std::unique_ptr<RemoteEngineClient> remote_;
 };

@@ -11,4 +11,6 @@ class InroomHost {
     // The game has ended: `iWin` when the bot's side was mated, `canTracking` when the result
     // may be counted and reported.
     virtual void SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) = 0;
+    // A move was played and the game goes on (not called for moves a replay applies).
+    virtual void OnMoveApplied() {}
 };

@@ -70,7 +70,7 @@ EngineServer::Pools EngineServer::MakePools(const ServerConfig& config) {
     Pools pools;
     std::vector<std::unique_ptr<EngineBackend>> own;
     for (int i = 0; i < config.workers; ++i)
-        own.push_back(std::make_unique<OwnEngineBackend>());
+        own.push_back(std::make_unique<OwnEngineBackend>(config.hashMb));
     pools[BackendKind::Own] =
         std::make_unique<WorkerPool>(std::move(own), config.queue, config.maxMoveMs);
     if (config.UsesUci()) {

@@ -14,7 +14,10 @@ constexpr int kClassic = 0;
 
 }  // namespace
 
-OwnEngineBackend::OwnEngineBackend() : engine_(std::make_unique<ChineseChessAIAPI::Engine>()) {}
+OwnEngineBackend::OwnEngineBackend(int hashMb)
+    : engine_(std::make_unique<ChineseChessAIAPI::Engine>()) {
+    engine_->setHashSize(hashMb);
+}
 
 std::string OwnEngineBackend::BestMove(const EngineRequest& request, const LevelSettings& level,
                                        int capMs, const std::atomic<bool>& stop) {

@@ -11,7 +11,8 @@ namespace engine_server {
 // request, so a request's answer depends on nothing but the request.
 class OwnEngineBackend : public EngineBackend {
   public:
-    OwnEngineBackend();
+    // `hashMb`: the size of the engine's transposition table, cleared before every search.
+    explicit OwnEngineBackend(int hashMb = ChineseChessAIAPI::Engine::DEFAULT_HASH_MEGABYTES);
     std::string BestMove(const EngineRequest& request, const LevelSettings& level, int capMs,
                          const std::atomic<bool>& stop) override;
 

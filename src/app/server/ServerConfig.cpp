@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/server/ConfigError.h"
+#include "engine/Engine.h"
 #include "helper/BoundedJson.h"
 #include "helper/RegularFile.h"
 
@@ -135,11 +136,13 @@ void ServerConfig::Apply(std::string_view jsonText, const std::string& origin) {
     if (!document) throw ConfigError(error);
     const json& root = *document;
     RequireOnly(root,
-                {"workers", "queue", "connections", "maxBodyBytes", "maxMoveMs",
+                {"workers", "hashMb", "queue", "connections", "maxBodyBytes", "maxMoveMs",
                  "keepAliveRequests", "defaultLevel", "levels", "uci"},
                 origin, "");
     ServerConfig next = *this;
     next.workers = IntIn(root, "workers", 1, kMaxWorkers, workers, origin, "");
+    next.hashMb = IntIn(root, "hashMb", ChineseChessAIAPI::Engine::MIN_HASH_MEGABYTES,
+                        ChineseChessAIAPI::Engine::MAX_HASH_MEGABYTES, hashMb, origin, "");
     next.queue = IntIn(root, "queue", 0, kMaxQueue, queue, origin, "");
     next.connections = IntIn(root, "connections", 1, kMaxQueue, connections, origin, "");
     next.maxBodyBytes = IntIn(root, "maxBodyBytes", 64, 1 << 20, maxBodyBytes, origin, "");

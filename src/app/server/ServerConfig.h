@@ -40,6 +40,7 @@ struct ServerConfig {
     std::string certFile;
     std::string keyFile;
     int workers = 2;            // threads of our own engine, one engine each
+    int hashMb = 16;            // transposition table of each of them
     int queue = 16;             // requests waiting for a worker, per backend; more get 503
     int connections = 64;       // connection threads
     int maxBodyBytes = 4096;    // larger bodies get 400

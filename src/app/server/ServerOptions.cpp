@@ -29,7 +29,7 @@ std::string ServerOptions::Usage() {
            "  --cert FILE      PEM certificate chain of the server (required)\n"
            "  --key FILE       PEM private key of the certificate (required)\n"
            "  --config FILE    JSON settings: workers, queue, connections, maxBodyBytes,\n"
-           "                   maxMoveMs, keepAliveRequests, defaultLevel, levels, uci\n"
+           "                   maxMoveMs, keepAliveRequests, defaultLevel, levels, uci, hashMb\n"
            "  --workers N      threads of the built-in engine, one engine each\n"
            "  --queue N        requests that may wait for an engine; more get 503\n"
            "  --help           this text\n"
