@@ -117,7 +117,6 @@ void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
                                     std::vector<std::unique_ptr<Chess>> chessDeadLst,
                                     Team teamFirst, std::vector<CustomVector2> lastPosLst,
                                     bool isReverse, std::optional<Team> botTeam, int botLv) {
-    lastMoveLst_.clear();
     start_ = {mode,
               GameStart::Copy(chessLst),
               GameStart::Copy(chessDeadLst),
@@ -126,6 +125,7 @@ void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
               isReverse,
               botTeam,
               botLv};
+    lastMoveLst_.clear();
     Deselect();
     StopBotTurn();
     SetActive(scene_.firstLastPosTransf, false);
@@ -409,13 +409,13 @@ void ChineseChessRoomPopup::FinishFight(Team nextTeam, bool captured) {
             uiInroomView_->SetChieuHet(true, nextTeam == Team::Black, true);
         return;
     }
+    if (replaying_) return;
+    if (interatable && uiInroomView_ != nullptr) uiInroomView_->OnMoveApplied();
     if (botTeam_ && *botTeam_ == currentTeam_) BotCheckFight();
 }
 
 ChessController* ChineseChessRoomPopup::GetChessController(int id) const {
     for (ChessController* view : chessControllerLst_) {
-    if (replaying_) return;
-    if (interatable && uiInroomView_ != nullptr) uiInroomView_->OnMoveApplied();
         if (view->Item() != nullptr && view->Item()->Id == id && view->GetNode().ActiveSelf())
             return view;
     }
@@ -449,13 +449,6 @@ ChessController* ChineseChessRoomPopup::PieceViewAt(std::size_t index) {
 }
 
 bool ChineseChessRoomPopup::ReDraw() {
-    std::vector<Chess*> shown = redChessLst_;
-    shown.insert(shown.end(), blackChessLst_.begin(), blackChessLst_.end());
-    std::size_t drawn = 0;
-    for (Chess* chess : shown) {
-        ChessController* view = PieceViewAt(drawn);
-        if (view == nullptr) break;
-        view->SetItem(chess);
     // A replay keeps only the check state up to date; the views and the end of the game are
     // drawn once at its end, and a move after the end is refused as illegal anyway.
     if (replaying_) {
@@ -464,6 +457,13 @@ bool ChineseChessRoomPopup::ReDraw() {
                                                             &blackChessLst_, chineseChessMode_);
         return false;
     }
+    std::vector<Chess*> shown = redChessLst_;
+    shown.insert(shown.end(), blackChessLst_.begin(), blackChessLst_.end());
+    std::size_t drawn = 0;
+    for (Chess* chess : shown) {
+        ChessController* view = PieceViewAt(drawn);
+        if (view == nullptr) break;
+        view->SetItem(chess);
         view->SetPosition(GetBoardPos()[chess->currentPosition.Y][chess->currentPosition.X]);
         ++drawn;
     }
@@ -501,6 +501,7 @@ bool ChineseChessRoomPopup::SideHasLegalMove(Team team) {
 }
 
 void ChineseChessRoomPopup::ReDrawChessEat() {
+    if (replaying_) return;
     // Each row sits at its side's end of the board, so a turned board swaps them.
     if (isReverse_) {
         ShowDeadRow(redDeadChessLst_, blackDeadChessControllerLst_, scene_.blackDeadParent.Get());
@@ -508,7 +509,6 @@ void ChineseChessRoomPopup::ReDrawChessEat() {
     } else {
         ShowDeadRow(redDeadChessLst_, redDeadChessControllerLst_, scene_.redDeadParent.Get());
         ShowDeadRow(blackDeadChessLst_, blackDeadChessControllerLst_, scene_.blackDeadParent.Get());
-    if (replaying_) return;
     }
 }
 
@@ -530,6 +530,10 @@ void ChineseChessRoomPopup::ShowDeadRow(const std::vector<Chess*>& pieces,
     }
 }
 
+void ChineseChessRoomPopup::PlayRoomSound(std::string_view clip) const {
+    if (!replaying_) SoundManager::PlaySound(clip);
+}
+
 void ChineseChessRoomPopup::ShowBanner(std::string_view textKey) const {
     UIManager::MessageBanner(LocalizationManager::GetText(textKey));
 }
@@ -537,10 +541,6 @@ void ChineseChessRoomPopup::ShowBanner(std::string_view textKey) const {
 void ChineseChessRoomPopup::ShakePlayButton() const {
     host::Node* play = scene_.playTransf.Get();
     if (play == nullptr) return;
-void ChineseChessRoomPopup::PlayRoomSound(std::string_view clip) const {
-    if (!replaying_) SoundManager::PlaySound(clip);
-}
-
     host::CompleteTweens(*play);
     play->SetLocalScale({1.0f, 1.0f});
     host::ShakeSettings shake;

@@ -113,9 +113,9 @@ class ChineseChessRoomPopup : public host::Component {
     const std::vector<std::string>& LastMoveLst() const { return lastMoveLst_; }
     // The start position and every move of the current game.
     const GameRecord& Record() const { return record_; }
-    const std::vector<CustomVector2>& LastPosLst() const { return lastPosLst_; }
     // What the current game was started with (pieces with their dealt identities, the bot).
     const GameStart& StartOfGame() const { return start_; }
+    const std::vector<CustomVector2>& LastPosLst() const { return lastPosLst_; }
     const std::vector<Chess*>& RedChessLst() const { return redChessLst_; }
     const std::vector<Chess*>& BlackChessLst() const { return blackChessLst_; }
     const std::vector<Chess*>& RedDeadChessLst() const { return redDeadChessLst_; }
@@ -134,11 +134,6 @@ class ChineseChessRoomPopup : public host::Component {
     // The legal destinations of a piece on the current grid (own king left safe).
     std::vector<CustomVector2> LegalDestinations(Chess& chess);
 
-  protected:
-    void OnDestroy() override;
-
-  private:
-    void ComputeBoardPositions();
     // --- Taking moves back and restoring a game (ChineseChessRoomPopupReplay.cpp) ------------
     // Starts the game of `start` again and plays `moves` on it at once through Fight: no slide,
     // sound, banner, move count or end report. The bot's turn then starts when it is its move.
@@ -151,6 +146,11 @@ class ChineseChessRoomPopup : public host::Component {
     // search is stopped and only the player's move is taken back. False when nothing was.
     bool Undo();
 
+  protected:
+    void OnDestroy() override;
+
+  private:
+    void ComputeBoardPositions();
     void Deselect();
     void ShowBanner(std::string_view textKey) const;
     void ShakePlayButton() const;
@@ -169,6 +169,11 @@ class ChineseChessRoomPopup : public host::Component {
     }
     Chess* KingOf(Team team) const { return team == Team::Black ? blackKingChess_ : redKingChess_; }
 
+    void PlayRoomSound(std::string_view clip) const;
+    // Plays one recorded move as the player's or the bot's move path builds it; false (and
+    // nothing moves) when it is not a legal move of the side to move.
+    bool ReplayMove(const std::string& move);
+
     host::Routine IEBotCheckFight();
     std::string AskRemoteEngine(const std::string& fen, const std::string& banMove);
     bool IsPlayableMove(const std::string& move);
@@ -177,11 +182,6 @@ class ChineseChessRoomPopup : public host::Component {
 
     RoomScene scene_;
     InroomHost* uiInroomView_ = nullptr;
-    void PlayRoomSound(std::string_view clip) const;
-    // Plays one recorded move as the player's or the bot's move path builds it; false (and
-    // nothing moves) when it is not a legal move of the side to move.
-    bool ReplayMove(const std::string& move);
-
     PiecePalette* palette_ = nullptr;
     BotTurnOptions botTurnOptions_;
 
@@ -211,6 +211,9 @@ class ChineseChessRoomPopup : public host::Component {
     bool isReverse_ = false;
     std::vector<std::string> lastMoveLst_;
     GameRecord record_;
+    GameStart start_;
+    // A replay runs: moves apply at once, silently, with no bot turn or end report.
+    bool replaying_ = false;
     host::RoutineHandle botCheckFightHandle_;
     bool isChieuTuonging_ = false;
     bool gameOver_ = false;
@@ -219,8 +222,5 @@ class ChineseChessRoomPopup : public host::Component {
     int gameSerial_ = 0;
 
     BotSearch botSearch_;
-    GameStart start_;
-    // A replay runs: moves apply at once, silently, with no bot turn or end report.
-    bool replaying_ = false;
     std::unique_ptr<RemoteEngineClient> remote_;
 };
