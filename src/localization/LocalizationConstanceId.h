@@ -32,6 +32,11 @@ struct LocalizationConstanceId {
     static constexpr std::string_view help_btn = "help_btn";
     static constexpr std::string_view help_done_btn = "help_done_btn";
     static constexpr std::string_view reload_btn = "reload_btn";
+    static constexpr std::string_view undo_btn = "undo_btn";
+    static constexpr std::string_view hint_btn = "hint_btn";
+    static constexpr std::string_view hint_level_auto = "hint_level_auto";
+    static constexpr std::string_view result_undo_hint_txt = "result_undo_hint_txt";
+    static constexpr std::string_view continue_game_title = "continue_game_title";
     static constexpr std::string_view level_title = "level_title";
     static constexpr std::string_view level_detail_txt = "level_detail_txt";
     static constexpr std::string_view level_online_detail_txt = "level_online_detail_txt";
@@ -120,6 +125,11 @@ struct LocalizationConstanceId {
                                          help_btn,
                                          help_done_btn,
                                          reload_btn,
+                                         undo_btn,
+                                         hint_btn,
+                                         hint_level_auto,
+                                         result_undo_hint_txt,
+                                         continue_game_title,
                                          level_title,
                                          level_detail_txt,
                                          level_online_detail_txt,

@@ -1,5 +1,6 @@
 #include "screens/InroomLayout.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,24 @@ void AddBar(host::Node& area, UIInroomView& view, UIInroomView::Parts& parts) {
     parts.levelTxt = &title;
 }
 
+// The hint level, a small dark button on the hint button's top right corner: each tap takes
+// the next level.
+void AddHintLevelBadge(host::Node& hint, UIInroomView& view, UIInroomView::Parts& parts) {
+    host::Button& badge =
+        LayoutWidgets::AddButton<host::Text>(hint, std::string(InroomLayout::kHintLevelBadge),
+                                             ArtNames::kPanelDark, InroomLayout::kBadgeSize, "");
+    host::RectLayout& layout = badge.GetNode().Layout();
+    layout.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    layout.pivot = {0.5f, 0.5f};
+    layout.anchoredPosition = {-8.0f, -6.0f};
+    auto* text = badge.GetNode().Child(0).GetComponent<host::Text>();
+    text->SetFontSize(InroomLayout::kBadgeFontSize);
+    text->SetWrap(false);
+    text->SetBestFit(LayoutWidgets::kFitFloor);
+    badge.Clicked().Add([&view] { view.PressHintLevel(); });
+    parts.hintLevelTxt = text;
+}
+
 void AddFooter(host::Node& area, UIInroomView& view, UIInroomView::Parts& parts) {
     const host::Vector2 size = InroomLayout::kFooterButtonSize;
     host::Node& footer = ScreenStrips::AddStrip(area, InroomLayout::kFooter, size.y, false,
@@ -86,13 +105,22 @@ void AddFooter(host::Node& area, UIInroomView& view, UIInroomView::Parts& parts)
     help.Clicked().Add([&view] { view.PressHelp(); });
     parts.helpBtn = &help.GetNode();
     parts.helpImg = help.GetNode().GetComponent<host::Image>();
+    host::Button& undo = AddButton(footer, InroomLayout::kUndoButton, ArtNames::kButtonRed, size,
+                                   LocalizationConstanceId::undo_btn, 0.5f, 0.0f);
+    undo.Clicked().Add([&view] { view.PressUndo(); });
+    parts.undoBtn = &undo.GetNode();
+    host::Button& hint = AddButton(footer, InroomLayout::kHintButton, ArtNames::kButtonGold, size,
+                                   LocalizationConstanceId::hint_btn, 0.5f, 0.0f);
+    hint.Clicked().Add([&view] { view.PressHint(); });
+    parts.hintBtn = &hint.GetNode();
+    AddHintLevelBadge(hint.GetNode(), view, parts);
     InroomLayout::PlaceFooter(parts);
 }
 
 // A result plate: its title says who won, its caption below names the level played. The
 // defeat plate rocks, so it is drawn as one picture: a nine-sliced one shows seams when turned.
 host::Node& AddBanner(host::Node& parent, std::string_view sprite, std::string_view titleKey,
-                      bool sliced, host::Text*& caption) {
+                      bool sliced, host::Text*& caption, host::Text*& counts) {
     host::Image& banner = LayoutWidgets::AddSliced(parent, std::string(InroomLayout::kIcon), sprite,
                                                    InroomLayout::kResultSize);
     banner.SetSliced(sliced);
@@ -115,6 +143,19 @@ host::Node& AddBanner(host::Node& parent, std::string_view sprite, std::string_v
     text.SetBestFit(LayoutWidgets::kFitFloor);
     text.SetRaycastTarget(false);
     caption = &text;
+    // The undos and hints of the game, on a dark strip below the plate.
+    host::Image& strip = LayoutWidgets::AddSliced(parent, std::string(InroomLayout::kCounts),
+                                                  ArtNames::kPanelDark, InroomLayout::kCountsSize);
+    strip.SetRaycastTarget(false);
+    strip.GetNode().SetLocalPosition(
+        {0.0f, -0.5f * (InroomLayout::kResultSize.y + InroomLayout::kCountsSize.y) - 8.0f});
+    auto& line =
+        LayoutWidgets::AddText<host::Text>(strip.GetNode(), "Text", InroomLayout::kCountsFontSize,
+                                           LayoutWidgets::kInkOnDark, {12.0f, 4.0f}, {12.0f, 4.0f});
+    line.SetWrap(false);
+    line.SetBestFit(LayoutWidgets::kFitFloor);
+    line.SetRaycastTarget(false);
+    counts = &line;
     return banner.GetNode();
 }
 
@@ -144,14 +185,16 @@ void AddResults(host::Node& root, UIInroomView::Parts& parts) {
     auto& win = victory.AddComponent<UIWinTransfController>();
     win.SetLightImg(&light);
     win.SetIconImg(&AddBanner(victory, ArtNames::kButtonGold,
-                              LocalizationConstanceId::victory_title, true, parts.victoryTxt));
+                              LocalizationConstanceId::victory_title, true, parts.victoryTxt,
+                              parts.victoryCountsTxt));
     parts.victoryTransf = &victory;
 
     host::Node& lose = layer.CreateChild(std::string(InroomLayout::kLose));
     lose.SetSize(InroomLayout::kResultSize);
     lose.SetLocalPosition({0.0f, InroomLayout::kResultY});
-    lose.AddComponent<UILoseTransfController>().SetIconImg(&AddBanner(
-        lose, ArtNames::kButtonGray, LocalizationConstanceId::defeat_title, false, parts.loseTxt));
+    lose.AddComponent<UILoseTransfController>().SetIconImg(
+        &AddBanner(lose, ArtNames::kButtonGray, LocalizationConstanceId::defeat_title, false,
+                   parts.loseTxt, parts.loseCountsTxt));
     parts.loseTransf = &lose;
 
     victory.SetActive(false);
@@ -184,9 +227,19 @@ std::unique_ptr<host::Node> InroomLayout::Build(const UIInroomView::Services& se
 
 void InroomLayout::PlaceFooter(const UIInroomView::Parts& parts) {
     std::vector<host::Node*> shown;
-    for (host::Node* button : {parts.reloadBtn, parts.levelBtn, parts.helpBtn})
+    for (host::Node* button :
+         {parts.reloadBtn, parts.levelBtn, parts.undoBtn, parts.hintBtn, parts.helpBtn})
         if (button != nullptr && button->ActiveSelf()) shown.push_back(button);
-    const float step = kFooterButtonSize.x + kFooterGap;
+    // As wide as they may be while the row keeps inside the screen's margins.
+    const float count = static_cast<float>(shown.size());
+    // A full row closes up, so the buttons keep room for their captions.
+    const float gap = shown.size() > 4 ? kFooterTightGap : kFooterGap;
+    const float room = kFooterWidth - gap * (count - 1.0f);
+    const float width =
+        shown.empty() ? kFooterButtonSize.x : std::min(kFooterButtonSize.x, room / count);
+    for (host::Node* button : shown)
+        button->SetSize({width, kFooterButtonSize.y});
+    const float step = width + gap;
     float x = -0.5f * step * static_cast<float>(shown.empty() ? 0 : shown.size() - 1);
     for (host::Node* button : shown) {
         button->Layout().anchoredPosition = {x, 0.0f};

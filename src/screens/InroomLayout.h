@@ -21,6 +21,13 @@ struct InroomLayout {
     static constexpr host::Vector2 kFooterButtonSize{200.0f, 90.0f};
     static constexpr float kFooterBottom = 60.0f;
     static constexpr float kFooterGap = 24.0f;
+    // The footer's row of buttons keeps within this width, its buttons narrowing as needed.
+    static constexpr float kFooterWidth = 680.0f;
+    static constexpr float kFooterTightGap = 10.0f;
+    static constexpr host::Vector2 kBadgeSize{64.0f, 40.0f};
+    static constexpr float kBadgeFontSize = 22.0f;
+    static constexpr host::Vector2 kCountsSize{420.0f, 52.0f};
+    static constexpr float kCountsFontSize = 26.0f;
     static constexpr float kTitleFontSize = 36.0f;
     // The result plates say who won above the level played. They sit just below the board's
     // checkmate banner at the board centre, so both read top to bottom; the plate keeps the
@@ -47,6 +54,10 @@ struct InroomLayout {
     static constexpr std::string_view kReloadButton = "ReloadButton";
     static constexpr std::string_view kLevelButton = "LevelButton";
     static constexpr std::string_view kHelpButton = "HelpButton";
+    static constexpr std::string_view kUndoButton = "UndoButton";
+    static constexpr std::string_view kHintButton = "HintButton";
+    static constexpr std::string_view kHintLevelBadge = "HintLevel";
+    static constexpr std::string_view kCounts = "Counts";
     static constexpr std::string_view kGameOver = "GameOver";
     static constexpr std::string_view kVictory = "Victory";
     static constexpr std::string_view kLose = "Lose";

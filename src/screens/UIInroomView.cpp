@@ -1,7 +1,10 @@
 #include "screens/UIInroomView.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "art/ArtNames.h"
@@ -10,14 +13,19 @@
 #include "config/GameManager.h"
 #include "config/PreferenceStores.h"
 #include "config/StoredBool.h"
+#include "engine/EngineCode.h"
 #include "host/device/StoreReview.h"
 #include "host/scene/Scene.h"
+#include "host/widgets/Button.h"
 #include "localization/LocalizationConstanceId.h"
 #include "localization/LocalizationManager.h"
 #include "room/ChineseChessRoomPopup.h"
+#include "room/RoomHint.h"
 #include "room/RoomLayout.h"
+#include "room/SavedGame.h"
 #include "screens/HardPuzzlePlacement.h"
 #include "screens/InroomLayout.h"
+#include "screens/SavedGameStore.h"
 #include "screens/UISettingPopup.h"
 #include "services/AnalyticsManager.h"
 #include "sound/SoundConstanceId.h"
@@ -89,6 +97,9 @@ void UIInroomView::OnCustomAwake() {
     room.SetInroomHost(this);
     room.SetPalette(this);
     room_ = &room;
+    auto& hint = room.GetNode().AddComponent<RoomHint>();
+    hint.SetRoom(&room);
+    hint_ = &hint;
     // Over the board and the bars, closed until the level button opens one.
     if (host::Node* node = host::Instantiate(UIInroomSetting0Controller::Make(), GetNode()))
         uiInroomSetting0Controller_ = node->GetComponent<UIInroomSetting0Controller>();
@@ -126,7 +137,8 @@ void UIInroomView::OnCustomShow(const Quorin::MiniPopup::Core::InstantiateData& 
     const int* game = Quorin::MiniPopup::Core::ArgumentAt<int>(instantiateData, 0);
     if (game == nullptr) return;
     typePress_ = *game;
-    Reload();
+    const bool* resume = Quorin::MiniPopup::Core::ArgumentAt<bool>(instantiateData, 1);
+    if (resume == nullptr || !*resume || !ResumeSaved()) Reload();
     SoundManager::PlaySound(SoundConstanceId::Tap02);
     SoundManager::PlaySound(SoundConstanceId::JoinRoom59caf5ea85aff);
 }
@@ -135,6 +147,7 @@ void UIInroomView::OnCustomHide() {
     UnsubscribePanels();
     // A hidden board searches no more.
     if (ChineseChessRoomPopup* room = room_.Get()) room->StopBotTurn();
+    if (RoomHint* hint = hint_.Get()) hint->Cancel();
     StopPending();
 }
 
@@ -145,6 +158,8 @@ void UIInroomView::OnCustomForceClose() {
 }
 
 void UIInroomView::Leave() {
+    // A game left is not offered again.
+    SavedGameStore::Clear();
     UIManager::HideAllPopup();
     UIManager::HideAllView();
     UIManager::ShowView(UIViewConstanceId::UIMainScreenView);
@@ -158,6 +173,11 @@ void UIInroomView::Reload() {
     if (auto* panel = Setting1()) panel->Hide();
     isChieuHet_ = false;
     moveCount_ = 0;
+    undoCount_ = 0;
+    hintCount_ = 0;
+    if (RoomHint* hint = hint_.Get()) hint->Cancel();
+    // The new game replaces the kept one; it is kept again after its first move.
+    SavedGameStore::Clear();
     StopPending();
     HideBanners();
     TEMP_COLOR = COLOR();
@@ -248,7 +268,10 @@ void UIInroomView::OnEnable() {
     LocalizationManager::UnsubscribeOnUpdateText(textHandler_);
     textHandler_ = LocalizationManager::SubscribeOnUpdateText([this] {
         if (!titleKey_.empty()) ShowLevelTitle(titleKey_, titleNumber_);
+        ShowHintLevel();
+        ShowCounts();
     });
+    ShowHintLevel();
 }
 
 void UIInroomView::OnDisable() {
@@ -289,6 +312,10 @@ void UIInroomView::StopPending() {
 
 void UIInroomView::SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) {
     isChieuHet_ = isChieuHet;
+    // A finished game is not continued.
+    if (isChieuHet_) SavedGameStore::Clear();
+    if (RoomHint* hint = hint_.Get()) hint->Cancel();
+    ShowCounts();
     if (!canTracking) return;
     SetTOTAL_PLAY_COUNT(TOTAL_PLAY_COUNT() + 1);
     const EventAttributes attributes{
@@ -434,10 +461,152 @@ void UIInroomView::PressLeaveRoom() {
 
 void UIInroomView::PressHelp() {
     if (typePress_ != kHard) return;
+    // The room is left for the solution: its game is not offered again.
+    SavedGameStore::Clear();
     UIManager::HideAllView();
     UIManager::HideAllPopup();
     UIManager::ShowView(UIViewConstanceId::UIHelpRoomView, {LEVEL_HARD()});
     Log("PressHelp_True");
+}
+
+void UIInroomView::PressUndo() {
+    ChineseChessRoomPopup* room = room_.Get();
+    if (room == nullptr || isChieuHet_ || !room->CanUndo()) return;
+    if (RoomHint* hint = hint_.Get()) hint->Cancel();
+    if (!room->Undo()) return;
+    ++undoCount_;
+    SoundManager::PlaySound(SoundConstanceId::Tap02);
+    SaveGame();
+    Log("PressUndo");
+}
+
+void UIInroomView::PressHint() {
+    RoomHint* hint = hint_.Get();
+    if (hint == nullptr || isChieuHet_ || !hint->Ask(HintLevel())) return;
+    ++hintCount_;
+    SoundManager::PlaySound(SoundConstanceId::Tap02);
+    SaveGame();
+    Log("PressHint_" + std::to_string(HintLevel()));
+}
+
+void UIInroomView::PressHintLevel() {
+    const int level = HINT_LEVEL();
+    // The bot's level, then each engine level, then the bot's again.
+    const int next = level < 0                              ? 0
+                     : level + 1 >= EngineCode::LEVEL_COUNT ? kHintLevelOfBot
+                                                            : level + 1;
+    SetHINT_LEVEL(next);
+    ShowHintLevel();
+    SoundManager::PlaySound(SoundConstanceId::Tap02);
+    Log("PressHintLevel_" + std::to_string(next));
+}
+
+int UIInroomView::HintLevel() const {
+    const int stored = HINT_LEVEL();
+    if (stored >= 0 && stored < EngineCode::LEVEL_COUNT) return stored;
+    const ChineseChessRoomPopup* room = room_.Get();
+    const int bot = room != nullptr ? room->BotLv() : LEVEL();
+    return std::clamp(bot, 0, EngineCode::LEVEL_COUNT - 1);
+}
+
+void UIInroomView::ShowHintLevel() {
+    if (parts_.hintLevelTxt == nullptr) return;
+    const int stored = HINT_LEVEL();
+    parts_.hintLevelTxt->SetText(
+        stored >= 0 && stored < EngineCode::LEVEL_COUNT
+            ? std::to_string(stored + 1)
+            : LocalizationManager::GetText(LocalizationConstanceId::hint_level_auto));
+}
+
+void UIInroomView::ShowCounts() {
+    std::string text = LocalizationManager::GetText(LocalizationConstanceId::result_undo_hint_txt);
+    for (const auto& [key, value] :
+         {std::pair<std::string_view, int>{"$undo", undoCount_}, {"$hint", hintCount_}}) {
+        const std::string number = std::to_string(value);
+        for (std::size_t at = text.find(key); at != std::string::npos;
+             at = text.find(key, at + number.size()))
+            text.replace(at, key.size(), number);
+    }
+    for (host::Text* caption : {parts_.victoryCountsTxt, parts_.loseCountsTxt})
+        if (caption != nullptr) caption->SetText(text);
+}
+
+void UIInroomView::Update() {
+    RefreshButtons();
+}
+
+void UIInroomView::RefreshButtons() {
+    const ChineseChessRoomPopup* room = room_.Get();
+    const RoomHint* hint = hint_.Get();
+    const bool playing =
+        room != nullptr && !isChieuHet_ && !room->IsGameOver() && !room->IsMoving();
+    const bool botToMove =
+        room != nullptr && room->BotTeam() && *room->BotTeam() == room->CurrentTeam();
+    const bool canUndo = playing && room->CanUndo() && (hint == nullptr || !hint->IsSearching());
+    const bool canHint = playing && !botToMove && hint != nullptr && !hint->IsSearching();
+    for (auto [node, usable] : {std::pair{parts_.undoBtn, canUndo}, {parts_.hintBtn, canHint}}) {
+        if (node == nullptr) continue;
+        if (auto* button = node->GetComponent<host::Button>()) button->SetInteractable(usable);
+    }
+}
+
+void UIInroomView::OnMoveApplied() {
+    SaveGame();
+}
+
+void UIInroomView::SaveGame() const {
+    const ChineseChessRoomPopup* room = room_.Get();
+    if (room == nullptr || isChieuHet_ || room->IsGameOver() || room->Record().Empty()) {
+        SavedGameStore::Clear();
+        return;
+    }
+    SavedGame saved;
+    saved.game = typePress_;
+    saved.puzzle = typePress_ == kHard ? LEVEL_HARD() : 0;
+    saved.start = room->StartOfGame();
+    saved.moves = room->Record().Moves();
+    saved.undos = undoCount_;
+    saved.hints = hintCount_;
+    SavedGameStore::Save(saved);
+}
+
+bool UIInroomView::ResumeSaved() {
+    const std::optional<SavedGame> saved = SavedGameStore::Load();
+    if (!saved || room_.Get() == nullptr) return false;
+    Resume(*saved);
+    return true;
+}
+
+void UIInroomView::Resume(const SavedGame& saved) {
+    if (auto* panel = Setting0()) panel->Hide();
+    if (auto* panel = Setting1()) panel->Hide();
+    if (RoomHint* hint = hint_.Get()) hint->Cancel();
+    StopPending();
+    HideBanners();
+    isChieuHet_ = false;
+    typePress_ = saved.game;
+    TEMP_COLOR = COLOR();
+    I_AM_FIRST = saved.start.teamFirst == Team::Red;
+    if (typePress_ == kHard) SetLEVEL_HARD(saved.puzzle);
+    ChineseChessRoomPopup& room = *room_.Get();
+    if (!room.Replay(saved.start, saved.moves)) {
+        Quorin::xDebug::LogWarning(
+            "UIInroomView: the saved game cannot be replayed: a new game starts instead");
+        Reload();
+        return;
+    }
+    undoCount_ = saved.undos;
+    hintCount_ = saved.hints;
+    moveCount_ = static_cast<int>(room.Record().Size());
+    if (typePress_ == kHard) {
+        ShowLevelTitle(LocalizationConstanceId::level_hard_detail_txt, saved.puzzle + 1);
+        ShowHelpButton(true);
+        ShowHelpPicture(StoredBool::GetBool(HardModeKey(saved.puzzle), false));
+    } else {
+        ShowLevelTitle(LocalizationConstanceId::level_title_txt, saved.start.botLv + 1);
+        ShowHelpButton(false);
+    }
+    Log("ResumeGame");
 }
 
 void UIInroomView::PressLevel() {
@@ -548,6 +717,13 @@ bool UIInroomView::IS_REVIEW() {
 }
 void UIInroomView::SetIS_REVIEW(bool done) {
     StoredBool::SetBool(kIsReviewKey, done);
+}
+
+int UIInroomView::HINT_LEVEL() {
+    return Read(kHintLevelKey, kHintLevelOfBot);
+}
+void UIInroomView::SetHINT_LEVEL(int level) {
+    Write(kHintLevelKey, level);
 }
 
 std::string UIInroomView::HardModeKey(int hardId) {

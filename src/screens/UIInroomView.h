@@ -27,6 +27,8 @@
 #include "ui/core/ViewArgument.h"
 
 class ChineseChessRoomPopup;
+class RoomHint;
+struct SavedGame;
 
 // The game screen of the three games against the bot: Classic, Hide and the hard puzzles. It
 // starts the board, shows the level title, restarts or leaves the game (asking first once a
@@ -49,6 +51,9 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     static constexpr std::string_view kTotalPlayLoseKey = "UIInroomView_TOTAL_PLAY_LOSE";
     static constexpr std::string_view kIsReviewKey = "UIInroomView_IS_REVIEW";
     static constexpr std::string_view kHardModeKeyPrefix = "UIInroomView_HardMode";
+    static constexpr std::string_view kHintLevelKey = "UIInroomView_HINT_LEVEL";
+    // The hint level that follows the bot's level.
+    static constexpr int kHintLevelOfBot = -1;
 
     static constexpr int kDefaultLevel = 4;
     // The bot level of the hard puzzles: the strongest local one.
@@ -61,6 +66,7 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     static constexpr int kClassic = 0;
     static constexpr int kHide = 1;
     static constexpr int kHard = 2;
+    // A second argument `true` continues the saved game instead of starting a new one.
 
     // Reports a named event: event name, content, error.
     using EventLog = std::function<void(std::string_view eventName, std::string_view content,
@@ -99,6 +105,13 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
         // The banners' captions, which name the level or puzzle played.
         host::Text* victoryTxt = nullptr;
         host::Text* loseTxt = nullptr;
+        // The footer's take-back and hint buttons, and the hint level badge on the latter.
+        host::Node* undoBtn = nullptr;
+        host::Node* hintBtn = nullptr;
+        host::Text* hintLevelTxt = nullptr;
+        // Below each result plate: the undos and hints used in the game.
+        host::Text* victoryCountsTxt = nullptr;
+        host::Text* loseCountsTxt = nullptr;
     };
 
     // The help button's pictures: [0] a solved puzzle, [1] an unsolved one.
@@ -141,6 +154,8 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     int MoveCount() const override { return moveCount_; }
     void SetMoveCount(int moveCount) override { moveCount_ = moveCount; }
     void SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) override;
+    // Keeps the game after every move, so it can be continued after the program closes.
+    void OnMoveApplied() override;
 
     // PiecePalette.
     int TempColor() const override { return TEMP_COLOR; }
@@ -152,6 +167,16 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     void PressHelp();
     void PressLevel();
     void PressSetting();
+    // Takes back the player's last move (and the bot's answer); ignored while a move slides,
+    // at the end of a game and with no move of the player to take back.
+    void PressUndo();
+    // Shows the engine's move for the player at the hint level for a few seconds.
+    void PressHint();
+    // The next hint level: the bot's, then 1 to 8, then the bot's again.
+    void PressHintLevel();
+    // Continues the kept game; a kept game that cannot be replayed is dropped (logged) and a
+    // new game of its kind starts. False when there was no game to continue.
+    bool ResumeSaved();
     // The settings panels' choices; each applies only to its own games and restarts the game.
     void OnUpdateInroomSetting0(int colorId, int firstId, int levelId);
     void OnUpdateInroomSetting1(int colorId, int levelId);
@@ -160,6 +185,12 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
 
     int TypePress() const { return typePress_; }
     bool IsChieuHet() const { return isChieuHet_; }
+    // Undos and hints used in the current game.
+    int UndoCount() const { return undoCount_; }
+    int HintCount() const { return hintCount_; }
+    RoomHint* Hint() const { return hint_.Get(); }
+    // The level a hint is searched at: the stored hint level, or the bot's when it follows it.
+    int HintLevel() const;
     // The board; null before the screen joined its scene.
     ChineseChessRoomPopup* Room() const { return room_.Get(); }
     const Parts& GetParts() const { return parts_; }
@@ -192,6 +223,9 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     // Whether the store-review flow has completed once.
     static bool IS_REVIEW();
     static void SetIS_REVIEW(bool done);
+    // The hint level index, or kHintLevelOfBot.
+    static int HINT_LEVEL();
+    static void SetHINT_LEVEL(int level);
 
     // The key of a hard puzzle's solved marker: the prefix and the id in plain decimal.
     static std::string HardModeKey(int hardId);
@@ -201,6 +235,8 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     // The title follows the chosen language while the screen is shown.
     void OnEnable() override;
     void OnDisable() override;
+    // The take-back and hint buttons follow the board: usable only when they would act.
+    void Update() override;
 
   private:
     void StartClassic();
@@ -222,6 +258,11 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     void SubscribePanels();
     void UnsubscribePanels();
     void Log(std::string_view content) const;
+    void SaveGame() const;
+    void Resume(const SavedGame& saved);
+    void ShowCounts();
+    void ShowHintLevel();
+    void RefreshButtons();
 
     Services services_;
     Parts parts_;
@@ -234,6 +275,9 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     int typePress_ = -1;
     bool isChieuHet_ = false;
     int moveCount_ = 0;
+    int undoCount_ = 0;
+    int hintCount_ = 0;
+    host::Weak<RoomHint> hint_;
     // The title shown: its text key and number.
     std::string titleKey_;
     int titleNumber_ = 0;

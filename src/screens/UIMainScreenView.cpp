@@ -8,6 +8,7 @@
 #include "host/device/ShareService.h"
 #include "localization/LocalizationConstanceId.h"
 #include "localization/LocalizationManager.h"
+#include "screens/ContinueOffer.h"
 #include "screens/MainScreenLayout.h"
 #include "screens/UIInroomView.h"
 #include "services/AnalyticsManager.h"
@@ -44,8 +45,12 @@ void UIMainScreenView::OnCustomShow(
     const Quorin::MiniPopup::Core::InstantiateData& instantiateData) {
     UIViewBase::OnCustomShow(instantiateData);
     // One argument: the popup hides its close button, so the player has to choose.
-    if (LANGUAGE_ID() == kNoLanguage)
+    if (LANGUAGE_ID() == kNoLanguage) {
         UIManager::ShowPopup(UIPopupConstanceId::UIChooseLanguagePopup, {false});
+    } else {
+        // A game left unfinished when the program closed.
+        ContinueOffer::Offer();
+    }
     Quorin::MiniSound::SoundManager::PlaySound(Quorin::MiniSound::SoundConstanceId::Tap02);
 }
 

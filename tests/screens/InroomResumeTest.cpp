@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/xDebug.h"
+#include "host/widgets/Button.h"
+#include "room/RoomHint.h"
+#include "screens/InroomLayout.h"
+#include "screens/SavedGameStore.h"
+#include "tests/screens/InroomFixture.h"
+#include "tests/screens/MainScreenFixture.h"
+#include "tests/support/TempDirectory.h"
+
+namespace {
+
+using inroomtest::InroomFixture;
+using Quorin::MiniPopup::UIManager;
+
+// Runs frames until the bot's turn, a hint search and every slide are over.
+bool Settle(InroomFixture& game) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto busy = [&game] {
+        const RoomHint* hint = game.view->Hint();
+        return game.Room().IsBotTurnRunning() || game.Room().IsMoving() ||
+               (hint != nullptr && hint->IsSearching());
+    };
+    while (busy()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        game.Driver().AdvanceFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // The buttons follow the board on the next frame.
+    game.Driver().AdvanceFrames(1);
+    return true;
+}
+
+// What a continued game must show as it was.
+struct Board {
+    std::string fen;
+    std::vector<std::vector<int>> pieces;
+    std::vector<std::vector<int>> dead;
+    std::vector<CustomVector2> lastPos;
+    Team toMove = Team::Red;
+    std::vector<std::string> lastMoves;
+    std::vector<std::string> record;
+    int level = 0;
+    std::string title;
+    int undos = 0;
+    int hints = 0;
+    int moveCount = 0;
+    bool operator==(const Board&) const = default;
+};
+
+void PrintTo(const Board& b, std::ostream* out) {
+    *out << b.fen << " moves " << b.record.size() << " undos " << b.undos;
+}
+
+Board Take(const InroomFixture& game) {
+    const ChineseChessRoomPopup& room = game.Room();
+    Board b;
+    b.fen = room.BoardFen();
+    for (const auto& row : room.Grid())
+        for (const Chess* c : row)
+            if (c != nullptr)
+                b.pieces.push_back(
+                    {c->Id, c->IdChess, c->IsShow, c->currentPosition.X, c->currentPosition.Y});
+    for (const auto* list : {&room.RedDeadChessLst(), &room.BlackDeadChessLst()})
+        for (const Chess* c : *list)
+            b.dead.push_back({c->Id, c->IsShow ? c->IdChess : 0, c->IsShow});
+    b.lastPos = room.LastPosLst();
+    b.toMove = room.CurrentTeam();
+    b.lastMoves = room.LastMoveLst();
+    b.record = room.Record().Moves();
+    b.level = room.BotLv();
+    b.title = game.view->GetParts().levelTxt->GetText();
+    b.undos = game.view->UndoCount();
+    b.hints = game.view->HintCount();
+    b.moveCount = game.view->MoveCount();
+    return b;
+}
+
+bool TapFooter(InroomFixture& game, std::string_view button) {
+    return game.Tap(std::string(InroomLayout::kSafeArea) + "/" +
+                    std::string(InroomLayout::kFooter) + "/" + std::string(button));
+}
+
+bool Interactable(const host::Node* node) {
+    return node != nullptr && node->GetComponent<host::Button>()->Interactable();
+}
+
+class InroomResume : public testing::TestWithParam<int> {};
+
+// A game played, with an undo and a hint, then the program closed: a fresh scene on the same
+// kept bytes continues it exactly, the bot's side, level and Hide deal included.
+TEST_P(InroomResume, ContinuesTheGameExactlyInAFreshScene) {
+    std::string kept;
+    Board before;
+    {
+        InroomFixture game;
+        UIInroomView::SetLEVEL(1);
+        game.Show(GetParam());
+        ASSERT_TRUE(game.Play({0, 6}, {0, 5}));
+        ASSERT_TRUE(Settle(game));
+        EXPECT_TRUE(SavedGameStore::Has()) << "kept after the moves";
+        ASSERT_TRUE(game.Play({1, 7}, {1, 3}));
+        ASSERT_TRUE(Settle(game));
+        ASSERT_TRUE(game.Play({8, 6}, {8, 5}));
+        ASSERT_TRUE(Settle(game));
+        ASSERT_TRUE(TapFooter(game, InroomLayout::kUndoButton));
+        ASSERT_TRUE(TapFooter(game, InroomLayout::kHintButton));
+        ASSERT_TRUE(Settle(game));
+        ASSERT_EQ(game.Room().Record().Size(), 4u);
+        before = Take(game);
+        EXPECT_EQ(before.undos, 1);
+        EXPECT_EQ(before.hints, 1);
+        kept = PreferenceStores::Plain().GetString(SavedGameStore::kGameKey);
+    }
+    ASSERT_FALSE(kept.empty());
+    InroomFixture game;
+    PreferenceStores::Plain().SetString(SavedGameStore::kGameKey, kept);
+    UIInroomView::SetLEVEL(5);  // changed since: the kept game keeps its own level
+    game.view = dynamic_cast<UIInroomView*>(
+        UIManager::ShowView(Quorin::MiniPopup::UIViewConstanceId::UIInroomView, {0, true}));
+    ASSERT_NE(game.view, nullptr);
+    game.Driver().AdvanceFrames(2);
+    EXPECT_EQ(game.view->TypePress(), GetParam());
+    EXPECT_EQ(Take(game), before);
+    EXPECT_FALSE(game.Room().IsBotTurnRunning());
+    // Play goes on, and the undo reaches back past the restart.
+    ASSERT_TRUE(TapFooter(game, InroomLayout::kUndoButton));
+    EXPECT_EQ(game.Room().Record().Size(), 2u);
+    EXPECT_EQ(game.view->UndoCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, InroomResume,
+                         testing::Values(UIInroomView::kClassic, UIInroomView::kHide));
+
+TEST(InroomResume, AKeptGameThatCannotBeUsedStartsANewOne) {
+    InroomFixture game;
+    game.Show(UIInroomView::kClassic);
+    ASSERT_TRUE(game.Play({0, 6}, {0, 5}));
+    ASSERT_TRUE(Settle(game));
+    const std::string good = PreferenceStores::Plain().GetString(SavedGameStore::kGameKey);
+    std::string illegal = good;
+    illegal.replace(illegal.find("\"moves\":[\"") + 10, 4, "a0a5");
+    for (const std::string& text :
+         {std::string("{\"version\":1,"), std::string("\xff\xfe"), std::string("{}"), illegal}) {
+        std::vector<std::string> logged;
+        const Quorin::xDebug::Capture capture(
+            [&logged](std::string_view message) { logged.emplace_back(message); });
+        PreferenceStores::Plain().SetString(SavedGameStore::kGameKey, text);
+        UIManager::ShowView(Quorin::MiniPopup::UIViewConstanceId::UIInroomView,
+                            {UIInroomView::kHide, true});
+        game.Driver().AdvanceFrames(2);
+        EXPECT_EQ(game.view->TypePress(),
+                  text == illegal ? UIInroomView::kClassic : UIInroomView::kHide);
+        EXPECT_TRUE(game.Room().Record().Empty()) << text;
+        EXPECT_FALSE(SavedGameStore::Has()) << text;
+        EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& line) {
+            return line.find("saved game") != std::string::npos;
+        })) << text;
+    }
+}
+
+TEST(InroomResume, LeavingOrFinishingTheGameDropsIt) {
+    InroomFixture game;
+    game.Show(UIInroomView::kClassic);
+    ASSERT_TRUE(game.Play({0, 6}, {0, 5}));
+    ASSERT_TRUE(Settle(game));
+    ASSERT_TRUE(SavedGameStore::Has());
+    game.view->PressLeaveRoom();
+    ASSERT_NE(game.YesNoBox(), nullptr);
+    game.YesNoBox()->PressOk();
+    game.Driver().AdvanceFrames(2);
+    EXPECT_FALSE(SavedGameStore::Has());
+
+    // Puzzle 0: Red mates at once.
+    UIInroomView::SetLEVEL_HARD(0);
+    game.Show(UIInroomView::kHard);
+    ASSERT_TRUE(game.Play({8, 5}, {8, 0}));
+    game.Driver().AdvanceFrames(2);
+    EXPECT_TRUE(game.view->IsChieuHet());
+    EXPECT_FALSE(SavedGameStore::Has());
+}
+
+TEST(InroomButtons, UndoAndHintFollowTheGameAndTheBannerCountsThem) {
+    InroomFixture game;
+    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    game.Driver().AdvanceFrames(1);
+    const auto& parts = view.GetParts();
+    EXPECT_FALSE(Interactable(parts.undoBtn)) << "nothing to take back";
+    EXPECT_TRUE(Interactable(parts.hintBtn));
+    ASSERT_TRUE(game.Play({7, 7}, {4, 7}));
+    ASSERT_TRUE(Settle(game));
+    game.Driver().AdvanceFrames(1);
+    EXPECT_TRUE(Interactable(parts.undoBtn));
+    ASSERT_TRUE(TapFooter(game, InroomLayout::kUndoButton));
+    EXPECT_TRUE(game.Room().Record().Empty());
+    EXPECT_TRUE(game.Logged("PressUndo"));
+
+    // The hint level badge steps from the bot's level through the engine's.
+    EXPECT_EQ(parts.hintLevelTxt->GetText(), "Auto");
+    EXPECT_EQ(view.HintLevel(), 4);
+    view.PressHintLevel();
+    EXPECT_EQ(UIInroomView::HINT_LEVEL(), 0);
+    EXPECT_EQ(parts.hintLevelTxt->GetText(), "1");
+    ASSERT_TRUE(TapFooter(game, InroomLayout::kHintButton));
+    EXPECT_TRUE(game.Logged("PressHint_0"));
+    ASSERT_TRUE(Settle(game));
+    EXPECT_TRUE(game.Room().Record().Empty()) << "a hint plays nothing";
+    for (int i = 0; i < 8; ++i)
+        view.PressHintLevel();
+    EXPECT_EQ(UIInroomView::HINT_LEVEL(), UIInroomView::kHintLevelOfBot);
+
+    // A won game: the buttons rest and the banner names the undos and hints.
+    view.SetChieuHet(true, true, true);
+    game.Driver().AdvanceFrames(1);
+    EXPECT_FALSE(Interactable(parts.undoBtn));
+    EXPECT_FALSE(Interactable(parts.hintBtn));
+    EXPECT_EQ(parts.victoryCountsTxt->GetText(), "Undos: 1 · Hints: 1");
+    EXPECT_EQ(UIInroomView::TOTAL_PLAY_WIN(), 1) << "a game won with undo is still a win";
+}
+
+// The kept game lives in the store's file: another store opened on the same file (the next run
+// of the program) reads it back.
+TEST(SavedGameStoreTest, SurvivesTheStoreBeingClosedAndOpenedAgain) {
+    TempDirectory directory;
+    SavedGame saved;
+    saved.game = UIInroomView::kHide;
+    saved.start.mode = ChineseChessMode::Hide;
+    saved.start.pieces = {
+        {-17, -17, true, {4, 9}}, {17, 17, true, {4, 0}}, {-1, -9, false, {0, 9}}};
+    saved.start.botTeam = Team::Black;
+    saved.moves = {"e0e1"};
+    {
+        host::PreferenceStore store(directory / "settings.db");
+        PreferenceStores::Install(&store, nullptr);
+        SavedGameStore::Save(saved);
+        PreferenceStores::Install(nullptr, nullptr);
+    }
+    host::PreferenceStore store(directory / "settings.db");
+    PreferenceStores::Install(&store, nullptr);
+    const auto read = SavedGameStore::Load();
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, saved);
+    SavedGameStore::Clear();
+    EXPECT_FALSE(SavedGameStore::Has());
+    PreferenceStores::Install(nullptr, nullptr);
+}
+
+TEST(ContinueOfferTest, TheMenuOffersAKeptGameAndYesContinuesIt) {
+    mainscreentest::MainScreenFixture fixture;
+    UIMainScreenView::SetLANGUAGE_ID(10);
+    SavedGame saved;
+    saved.game = UIInroomView::kHide;
+    saved.start.pieces = {{-17, -17, true, {4, 9}}, {17, 17, true, {4, 0}}};
+    saved.moves = {"e0e1"};
+    SavedGameStore::Save(saved);
+    fixture.ShowMainScreen();
+    const auto stack = UIManager::Instance()->PopupStack();
+    ASSERT_FALSE(stack.empty());
+    auto* box = dynamic_cast<UIYesNoMessageBoxPopup*>(stack.back());
+    ASSERT_NE(box, nullptr);
+    box->PressOk();
+    fixture.Driver().AdvanceFrames(2);
+    auto* room = fixture.Shown<Quorin::MiniPopup::Core::UIViewBase>("UIInroomView");
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->lastData.size(), 2u);
+    EXPECT_EQ(std::get<int>(room->lastData[0]), UIInroomView::kHide);
+    EXPECT_EQ(std::get<bool>(room->lastData[1]), true);
+}
+
+TEST(ContinueOfferTest, NothingIsOfferedWithoutAUsableKeptGame) {
+    for (const char* kept : {"", "garbage"}) {
+        mainscreentest::MainScreenFixture fixture;
+        UIMainScreenView::SetLANGUAGE_ID(10);
+        if (*kept != '\0') PreferenceStores::Plain().SetString(SavedGameStore::kGameKey, kept);
+        fixture.ShowMainScreen();
+        EXPECT_TRUE(UIManager::Instance()->PopupStack().empty()) << kept;
+        EXPECT_FALSE(SavedGameStore::Has());
+    }
+}
+
+}  // namespace
