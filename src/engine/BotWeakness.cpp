@@ -8,6 +8,11 @@ using Api = ChineseChessAIAPI;
 
 namespace {
 
+// The lead of the searched move over the best shallow score, in evaluation units (a third of a
+// pawn): without it, a quiet move scoring as well by the shallow look would be played instead
+// on every other move, however small the weakness.
+constexpr int SEARCHED_MOVE_LEAD = 10;
+
 // A small seeded generator (splitmix64): the same seed, the same draws, on every machine.
 class NoiseSource {
   public:
@@ -86,9 +91,11 @@ int BotWeakness::Choose(Engine& engine, int searched, int weakness, uint32_t see
     }
     for (int i = 0; i < count; ++i) {
         if (roots[i].score < -Api::INFINITY_SCORE) continue;
-        // The searched move is what the level's own search trusts most.
-        const int base =
-            roots[i].move == searched ? std::max(searchedScore, bestShallow) : roots[i].score;
+        // The searched move is what the level's own search trusts most: it leads the shallow
+        // scores by a margin, so a small weakness only now and then gives it up.
+        const int base = roots[i].move == searched
+                             ? std::max(searchedScore, bestShallow) + SEARCHED_MOVE_LEAD
+                             : roots[i].score;
         const int score = base - noise.below(weakness);
         if (score > chosenScore) {
             chosenScore = score;

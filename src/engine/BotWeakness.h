@@ -6,7 +6,7 @@
 
 // The mistakes of a weakened bot level. After the level's own search has found its move, every
 // legal root move is scored again by a shallow look (the move, then the opponent's captures as
-// quiescence sees them), the searched move scoring at least as well as the best of them. Each
+// quiescence sees them), the searched move a third of a pawn above the best of them. Each
 // move then loses a random penalty, uniform in [0, weakness) in evaluation units (a pawn is 30,
 // a horse 270), and the move scoring best after its penalty is played. On a share of the moves
 // that grows with the weakness (weakness / 2000, at most a half) the level also overlooks the

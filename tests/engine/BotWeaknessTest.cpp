@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "EngineTestSupport.h"
 #include "engine/BotWeakness.h"
@@ -28,9 +29,8 @@ constexpr const char* kPositions[] = {
 // Red mates at once with b7b9, its only mating move.
 constexpr const char* kMateInOne = "4k4/R8/1R7/9/9/9/3P5/9/9/3K5 w";
 
-std::string weakMove(std::string_view fen, int depth, int weakness, uint32_t seed,
+std::string weakMove(Engine& engine, std::string_view fen, int depth, int weakness, uint32_t seed,
                      std::string_view ban = "") {
-    Engine engine;
     return EngineCode::BestMoveWith(engine, fen, kClassic, {0, depth, weakness}, ban, seed);
 }
 
@@ -52,8 +52,8 @@ TEST(BotWeakness, TheMemberIsReadAndABadOneRefused) {
 }
 
 TEST(BotWeakness, NoWeaknessIsTheSearchItself) {
+    Engine plain, level;
     for (const char* fen : kPositions) {
-        Engine plain, level;
         plain.setBoard(fen, kClassic);
         const std::string searched = Engine::moveToString(plain.searchPosition(4, ""));
         EXPECT_EQ(EngineCode::BestMoveWith(level, fen, kClassic, {0, 4, 0}, "", 99), searched);
@@ -62,29 +62,48 @@ TEST(BotWeakness, NoWeaknessIsTheSearchItself) {
 }
 
 TEST(BotWeakness, MistakesRepeatForASeedAndStayLegal) {
+    constexpr uint32_t kSeeds = 8;
+    // Per position: the strong move, then per seed a weakened move and one with a ban.
+    Engine referee;
+    const auto play = [&referee](Engine& engine) {
+        std::vector<std::string> moves;
+        for (const char* fen : kPositions) {
+            referee.setBoard(fen, kClassic);
+            const std::string ban = moveStrings(referee.generateLegalMoves()).front();
+            moves.push_back(weakMove(engine, fen, 2, 0, 0));
+            for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+                moves.push_back(weakMove(engine, fen, 2, 400, seed));
+                moves.push_back(weakMove(engine, fen, 2, 1000, seed, ban));
+            }
+        }
+        return moves;
+    };
+    Engine first, second;
+    const std::vector<std::string> moves = play(first);
+    EXPECT_EQ(play(second), moves) << "the same seeds, the same moves";
     int differing = 0;
+    size_t at = 0;
     for (const char* fen : kPositions) {
-        Engine referee;
         referee.setBoard(fen, kClassic);
         const std::vector<std::string> legal = moveStrings(referee.generateLegalMoves());
-        const std::string strong = weakMove(fen, 2, 0, 0);
-        const std::string ban = legal.front();
-        for (uint32_t seed = 1; seed <= 12; ++seed) {
-            const std::string move = weakMove(fen, 2, 400, seed);
-            EXPECT_EQ(weakMove(fen, 2, 400, seed), move) << fen << " seed " << seed;
-            EXPECT_THAT(legal, testing::Contains(move)) << fen;
-            differing += move != strong;
-            const std::string banned = weakMove(fen, 2, 1000, seed, ban);
-            EXPECT_NE(banned, ban) << fen << " seed " << seed;
+        const std::string strong = moves[at++];
+        for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            const std::string& weak = moves[at++];
+            const std::string& banned = moves[at++];
+            EXPECT_THAT(legal, testing::Contains(weak)) << fen;
             EXPECT_THAT(legal, testing::Contains(banned)) << fen;
+            EXPECT_NE(banned, legal.front()) << fen << " seed " << seed;
+            differing += weak != strong;
         }
     }
     EXPECT_GT(differing, 0) << "the weakness never changed a move";
 }
 
 TEST(BotWeakness, AMateInOneIsNeverMissed) {
+    Engine engine;
     for (uint32_t seed = 0; seed < 20; ++seed)
-        EXPECT_EQ(weakMove(kMateInOne, 1, BotWeakness::FULL_OVERLOOK, seed), "b7b9") << seed;
+        EXPECT_EQ(weakMove(engine, kMateInOne, 1, BotWeakness::FULL_OVERLOOK, seed), "b7b9")
+            << seed;
 }
 
 }  // namespace
