@@ -27,7 +27,7 @@ class AnalyticsUploadTest : public servicetest::ServiceServerTest {
 };
 
 TEST_F(AnalyticsUploadTest, EventsArriveOnceAsGzipJsonLinesWithIdsAndTheDeviceIdOnly) {
-    AnalyticsManager& manager = Start(Setup());
+    AnalyticsManager& manager = Start(MakeSetup());
     AnalyticsManager::SetUserIdentifier("device-7");
     AnalyticsManager::LogCustom("UIMainScreenView", "PressShare", "");
     AnalyticsManager::CustomEvent("UIInroomView", {{"Mode", std::string("Classic")}, {"Win", 1}});
@@ -50,7 +50,7 @@ TEST_F(AnalyticsUploadTest, EventsArriveOnceAsGzipJsonLinesWithIdsAndTheDeviceId
 }
 
 TEST_F(AnalyticsUploadTest, KillDuringUploadThenRetryLosesNothingAndCountsNothingTwice) {
-    Start(Setup());
+    Start(MakeSetup());
     LogEvents(5);
     // The collector takes the batch but its answer never comes back; the process then dies
     // with the upload in flight.
@@ -60,7 +60,7 @@ TEST_F(AnalyticsUploadTest, KillDuringUploadThenRetryLosesNothingAndCountsNothin
     scene_.reset();
 
     collector_.SetMode(Mode::Accept);
-    AnalyticsManager& restarted = Start(Setup());
+    AnalyticsManager& restarted = Start(MakeSetup());
     EXPECT_EQ(restarted.OutboxCount(), 5u) << "the batch survives the kill";
     LogEvents(2, "After");
     ASSERT_TRUE(UploadAll(restarted));
@@ -69,7 +69,7 @@ TEST_F(AnalyticsUploadTest, KillDuringUploadThenRetryLosesNothingAndCountsNothin
 }
 
 TEST_F(AnalyticsUploadTest, LostAnswerKeepsTheBatchUntilARetrySucceeds) {
-    AnalyticsManager& manager = Start(Setup());
+    AnalyticsManager& manager = Start(MakeSetup());
     LogEvents(3);
     collector_.SetMode(Mode::CountThenHold);
     ASSERT_TRUE(manager.UploadNow());
@@ -86,7 +86,7 @@ TEST_F(AnalyticsUploadTest, FailingOrSlowServerKeepsTheBatchWhileFramesRun) {
     for (const Mode mode : {Mode::Fail, Mode::Hold}) {
         SCOPED_TRACE(static_cast<int>(mode));
         collector_.SetMode(mode);
-        AnalyticsManager& manager = Start(Setup());
+        AnalyticsManager& manager = Start(MakeSetup());
         LogEvents(4);
         const int before = collector_.Requests();
         const std::size_t received = collector_.Unique().size();
@@ -111,11 +111,11 @@ TEST_F(AnalyticsUploadTest, FailingOrSlowServerKeepsTheBatchWhileFramesRun) {
 }
 
 TEST_F(AnalyticsUploadTest, NoUploadWithoutAddressOrNetwork) {
-    AnalyticsManager& local = Start(Setup(false));
+    AnalyticsManager& local = Start(MakeSetup(false));
     LogEvents(2);
     EXPECT_FALSE(local.UploadNow());
     reachable_ = false;
-    AnalyticsManager& offline = Start(Setup());
+    AnalyticsManager& offline = Start(MakeSetup());
     EXPECT_EQ(offline.OutboxCount(), 2u);
     EXPECT_FALSE(offline.UploadNow());
     scene_->Frame(static_cast<float>(AnalyticsManager::kRetrySeconds));
@@ -124,7 +124,7 @@ TEST_F(AnalyticsUploadTest, NoUploadWithoutAddressOrNetwork) {
 }
 
 TEST_F(AnalyticsUploadTest, OptOutStopsCollectionAndClearsTheOutbox) {
-    AnalyticsManager& manager = Start(Setup());
+    AnalyticsManager& manager = Start(MakeSetup());
     LogEvents(3);
     collector_.SetMode(Mode::Hold);
     ASSERT_TRUE(manager.UploadNow());

@@ -18,7 +18,7 @@ class RemoteConfigFetchTest : public servicetest::ServiceServerTest {
     // The analytics manager fetching from the server (its bundled values hold one pack),
     // then the bootstrap object whose configuration rebuilds from it.
     AnalyticsManager& StartWithGame() {
-        AnalyticsSetup setup = Setup(false, true);
+        AnalyticsSetup setup = MakeSetup(false, true);
         setup.bundledValues = std::make_unique<gameconfigtest::FakeRemoteValues>(
             gameconfigtest::FakeRemoteValues::Entries{{"WinLienTiep_1", "8"},
                                                       {"Hard_FEN_Pack_0", ""}});

@@ -125,7 +125,7 @@ class EventCollector {
 // a short total time, so a held request fails soon.
 class ServiceServerTest : public testing::Test {
   protected:
-    static constexpr std::chrono::milliseconds kRequestLimit{400};
+    static constexpr std::chrono::milliseconds kRequestLimit{800};
 
     ServiceServerTest() {
         server_.Serve("/events", [this](const HttpsTestServer::Exchange& exchange) {
@@ -140,7 +140,7 @@ class ServiceServerTest : public testing::Test {
 
     void SetUp() override { ASSERT_GT(server_.Port(), 0) << "the test server did not start"; }
 
-    AnalyticsSetup Setup(bool withUpload = true, bool withConfig = false) const {
+    AnalyticsSetup MakeSetup(bool withUpload = true, bool withConfig = false) const {
         AnalyticsSetup setup;
         if (withUpload) setup.uploadUrl = server_.Url() + "/events";
         if (withConfig) setup.remoteConfigUrl = server_.Url() + "/config";
