@@ -96,6 +96,7 @@ void AnalyticsManager::SetCOLLECTION_ISON(bool on) {
 
 void AnalyticsManager::StopCollecting() {
     if (uploader_) uploader_->Cancel();
+    events_.clear();
     try {
         outbox_->Clear();
     } catch (const host::SqliteError& error) {

@@ -49,7 +49,7 @@ class AnalyticsManager : public Quorin::MiniSingleton::Singleton<AnalyticsManage
     ~AnalyticsManager() override;
 
     // Whether events are collected (stored; on until the player turns it off). Turning it
-    // off drops the upload in flight and empties the outbox.
+    // off drops the upload in flight and empties the outbox and the events of this run.
     static bool COLLECTION_ISON();
     static void SetCOLLECTION_ISON(bool on);
 

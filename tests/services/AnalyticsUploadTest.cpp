@@ -131,6 +131,7 @@ TEST_F(AnalyticsUploadTest, OptOutStopsCollectionAndClearsTheOutbox) {
     AnalyticsManager::SetCOLLECTION_ISON(false);
     EXPECT_FALSE(manager.UploadInFlight()) << "the upload in flight is dropped";
     EXPECT_EQ(manager.OutboxCount(), 0u);
+    EXPECT_TRUE(manager.Events().empty());
     LogEvents(2);
     EXPECT_EQ(manager.OutboxCount(), 0u);
     EXPECT_FALSE(AnalyticsManager::COLLECTION_ISON());
