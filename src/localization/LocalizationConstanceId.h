@@ -77,6 +77,12 @@ struct LocalizationConstanceId {
     static constexpr std::string_view error_title = "error_title";
     static constexpr std::string_view im_sure_title = "im_sure_title";
     static constexpr std::string_view cant_not_fight_3_times = "cant_not_fight_3_times";
+    static constexpr std::string_view draw_title = "draw_title";
+    static constexpr std::string_view draw_repetition_title = "draw_repetition_title";
+    static constexpr std::string_view draw_no_capture_title = "draw_no_capture_title";
+    static constexpr std::string_view perpetual_check_banned_title = "perpetual_check_banned_title";
+    static constexpr std::string_view perpetual_chase_banned_title = "perpetual_chase_banned_title";
+    static constexpr std::string_view perpetual_lost_title = "perpetual_lost_title";
     static constexpr std::string_view play_help_title = "play_help_title";
     static constexpr std::string_view review_title = "review_title";
     static constexpr std::string_view review_message = "review_message";
@@ -168,6 +174,12 @@ struct LocalizationConstanceId {
                                          error_title,
                                          im_sure_title,
                                          cant_not_fight_3_times,
+                                         draw_title,
+                                         draw_repetition_title,
+                                         draw_no_capture_title,
+                                         perpetual_check_banned_title,
+                                         perpetual_chase_banned_title,
+                                         perpetual_lost_title,
                                          play_help_title,
                                          review_title,
                                          review_message,

@@ -20,6 +20,7 @@
 #include "room/InroomHost.h"
 #include "room/RemoteEngineClient.h"
 #include "room/RepetitionBan.h"
+#include "room/RepetitionRules.h"
 #include "room/RoomFen.h"
 #include "room/UIChooseChessController.h"
 #include "sound/SoundConstanceId.h"
@@ -183,6 +184,7 @@ void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
 
     chessBoard_ = ChessBoard(grid);
     record_.Reset(BoardFen());
+    repetition_.Reset(chessBoard_.board, currentTeam_, chineseChessMode_);
     lastPosLst_ = std::move(lastPosLst);
     gameOver_ = ReDraw();
     ReDrawChessEat();
@@ -232,9 +234,10 @@ void ChineseChessRoomPopup::OnChessControllerSelect(ChessController* chessContro
     }
     Chess* chess = chessController->Item();
     // The bot's side is never the player's to move, also while its overlay fades in, and
-    // nothing is selected while a move slides into place.
+    // nothing is selected while a move slides into place or once the game has ended (a draw
+    // leaves both sides with moves).
     const bool botToMove = botTeam_ && *botTeam_ == currentTeam_;
-    if (moving_ || botToMove || chess->team != currentTeam_ ||
+    if (gameOver_ || moving_ || botToMove || chess->team != currentTeam_ ||
         !Contains(ListOf(currentTeam_), chess)) {
         Deselect();
         return;
@@ -301,9 +304,10 @@ void ChineseChessRoomPopup::OnDebugControllerSelect(DebugController* debugContro
                                    &redChessLst_, &blackChessLst_, chineseChessMode_))
         return;
     const CustomVector2 source = chess->currentPosition;
-    const std::string banned = RepetitionBan::BannedMove(lastMoveLst_, isChieuTuonging_);
-    if (!banned.empty() && SquareName::ToMove(source, target) == banned) {
-        ShowBanner(LocalizationConstanceId::cant_not_fight_3_times);
+    const RepetitionRules::Ban ban =
+        repetition_.Judge(chessBoard_.board, currentTeam_, source, target);
+    if (ban != RepetitionRules::Ban::None) {
+        ShowBanForbidden(ban);
         return;
     }
     nlohmann::json move = {{"i", chess->Id}, {"p", {{"X", target.X}, {"Y", target.Y}}}};
@@ -368,6 +372,7 @@ void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann:
         mover->SetIdChess(ReadInt(gsChess, "ic", mover->Id));
     }
     currentTeam_ = nextTeam;
+    repetition_.Push(chessBoard_.board, currentTeam_, captured);
 
     if (gsChessEat != nullptr) {
         const int deadId = ReadInt(*gsChessEat, "i", 0);
@@ -409,7 +414,9 @@ void ChineseChessRoomPopup::FinishFight(Team nextTeam, bool captured) {
             uiInroomView_->SetChieuHet(true, nextTeam == Team::Black, true);
         return;
     }
+    // A replay judges the repetition rules once, at its end.
     if (replaying_) return;
+    if (EndByRepetitionRules()) return;
     if (interatable && uiInroomView_ != nullptr) uiInroomView_->OnMoveApplied();
     if (botTeam_ && *botTeam_ == currentTeam_) BotCheckFight();
 }
@@ -528,6 +535,51 @@ void ChineseChessRoomPopup::ShowDeadRow(const std::vector<Chess*>& pieces,
         views[i]->SetItem(i < pieces.size() ? pieces[i] : nullptr);
         views[i]->SetPosition({-width / 2.0f + step * (static_cast<float>(i) + 0.5f), 0.0f});
     }
+}
+
+// After a move: a draw by repetition or by the long game without a capture, a forbidden
+// repetition played anyway (its side loses), or the side to move left with only moves the
+// rules forbid (it loses, as a side with no move does).
+bool ChineseChessRoomPopup::EndByRepetitionRules() {
+    using Outcome = RepetitionRules::Outcome;
+    const Outcome outcome = repetition_.Result();
+    std::optional<Team> loser;
+    if (outcome == Outcome::MoverLost) {
+        loser = Other(currentTeam_);
+    } else if (outcome == Outcome::Ongoing) {
+        const std::vector<std::string> forbidden = ForbiddenMoves();
+        if (forbidden.empty() || static_cast<int>(forbidden.size()) <
+                                     repetition_.LegalMoveCount(chessBoard_.board, currentTeam_))
+            return false;
+        loser = currentTeam_;
+    }
+    gameOver_ = true;
+    SetActive(scene_.chieuTuongTransf, false);
+    const bool report = interatable && uiInroomView_ != nullptr && !replaying_;
+    if (loser) {
+        if (report) {
+            ShowBanner(LocalizationConstanceId::perpetual_lost_title);
+            uiInroomView_->SetChieuHet(true, *loser == Team::Black, true);
+        }
+        return true;
+    }
+    if (report) {
+        ShowBanner(outcome == Outcome::NoCaptureDraw
+                       ? LocalizationConstanceId::draw_no_capture_title
+                       : LocalizationConstanceId::draw_repetition_title);
+        uiInroomView_->SetDraw(true);
+    }
+    return true;
+}
+
+std::vector<std::string> ChineseChessRoomPopup::ForbiddenMoves() const {
+    return repetition_.ForbiddenMoves(chessBoard_.board, currentTeam_);
+}
+
+void ChineseChessRoomPopup::ShowBanForbidden(RepetitionRules::Ban ban) const {
+    ShowBanner(ban == RepetitionRules::Ban::PerpetualCheck
+                   ? LocalizationConstanceId::perpetual_check_banned_title
+                   : LocalizationConstanceId::perpetual_chase_banned_title);
 }
 
 void ChineseChessRoomPopup::PlayRoomSound(std::string_view clip) const {

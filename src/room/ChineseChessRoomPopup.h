@@ -21,6 +21,7 @@
 #include "room/BotTurnOptions.h"
 #include "room/GameRecord.h"
 #include "room/GameStart.h"
+#include "room/RepetitionRules.h"
 #include "room/RoomScene.h"
 
 class ChessController;
@@ -113,6 +114,10 @@ class ChineseChessRoomPopup : public host::Component {
     const std::vector<std::string>& LastMoveLst() const { return lastMoveLst_; }
     // The start position and every move of the current game.
     const GameRecord& Record() const { return record_; }
+    // The repetition rules' view of the current game.
+    const RepetitionRules& Repetition() const { return repetition_; }
+    // The legal moves of the side to move that the repetition rules forbid, as move strings.
+    std::vector<std::string> ForbiddenMoves() const;
     // What the current game was started with (pieces with their dealt identities, the bot).
     const GameStart& StartOfGame() const { return start_; }
     const std::vector<CustomVector2>& LastPosLst() const { return lastPosLst_; }
@@ -164,6 +169,9 @@ class ChineseChessRoomPopup : public host::Component {
     void ClearViews();
     bool SideHasLegalMove(Team team);
     void FinishFight(Team nextTeam, bool captured);
+    // Ends the game by the repetition rules when they say so after the last move; true then.
+    bool EndByRepetitionRules();
+    void ShowBanForbidden(RepetitionRules::Ban ban) const;
     std::vector<Chess*>& ListOf(Team team) {
         return team == Team::Red ? redChessLst_ : blackChessLst_;
     }
@@ -211,6 +219,7 @@ class ChineseChessRoomPopup : public host::Component {
     bool isReverse_ = false;
     std::vector<std::string> lastMoveLst_;
     GameRecord record_;
+    RepetitionRules repetition_;
     GameStart start_;
     // A replay runs: moves apply at once, silently, with no bot turn or end report.
     bool replaying_ = false;

@@ -1,6 +1,8 @@
 // The bot's turn of the room: the overlay, the position text, the banned move, the remote
 // engine service for the online levels, the built-in engine on a worker thread otherwise (and
 // whenever the service gives no usable move), and the answer played through Fight.
+#include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <string>
 
@@ -15,7 +17,6 @@
 #include "room/ChineseChessRoomPopup.h"
 #include "room/InroomHost.h"
 #include "room/RemoteEngineClient.h"
-#include "room/RepetitionBan.h"
 
 using Quorin::xDebug;
 
@@ -24,6 +25,14 @@ namespace {
 Team Other(Team team) {
     return team == Team::Red ? Team::Black : Team::Red;
 }
+
+bool Contains(const std::vector<std::string>& moves, const std::string& move) {
+    return std::find(moves.begin(), moves.end(), move) != moves.end();
+}
+
+// The engine bans one move per search: an answer the repetition rules forbid is asked again
+// with that answer banned, once; then the bot falls back to a move of its own choosing.
+constexpr std::size_t kSearchesPerTurn = 2;
 
 }  // namespace
 
@@ -52,7 +61,9 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
     co_await host::WaitSeconds(kBotStartSeconds);
 
     const std::string fen = BoardFen();
-    const std::string banMove = RepetitionBan::BannedMove(lastMoveLst_, isChieuTuonging_);
+    // Moves that would repeat a perpetual check or chase a third time; the first is banned.
+    const std::vector<std::string> forbidden = ForbiddenMoves();
+    std::string banMove = forbidden.empty() ? std::string() : forbidden.front();
     std::string bestMove;
 
     const bool online = botTurnOptions_.networkReachable ? botTurnOptions_.networkReachable()
@@ -63,7 +74,7 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
         if (!url.empty()) {
             co_await host::WaitUntil([this] { return remote_->Poll(); });
             bestMove = remote_->Move();
-            if (!bestMove.empty() && (bestMove == banMove || !IsPlayableMove(bestMove))) {
+            if (!bestMove.empty() && (Contains(forbidden, bestMove) || !IsPlayableMove(bestMove))) {
                 xDebug::LogError("the engine service at " + url + " answered \"" + bestMove +
                                  "\", which is not a move the bot may play here: the built-in "
                                  "engine answers instead");
@@ -72,25 +83,32 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
         }
     }
 
-    if (bestMove.empty()) {
+    for (std::size_t search = 0; bestMove.empty() && search < kSearchesPerTurn; ++search) {
         botSearch_.Start(GetScene().Tasks(), fen, static_cast<int>(chineseChessMode_), botLv_,
                          banMove);
         co_await host::WaitUntil([this] { return botSearch_.Poll(); });
         const std::string answer = botSearch_.Move();
         if (!botSearch_.Error().empty()) {
             xDebug::LogError("the bot's search of \"" + fen + "\" failed: " + botSearch_.Error());
-        } else if (answer != SquareName::NoMove && !IsPlayableMove(answer)) {
+            break;
+        }
+        if (answer != SquareName::NoMove && !IsPlayableMove(answer)) {
             xDebug::LogError("the bot's search of \"" + fen + "\" answered \"" + answer +
                              "\", which is not a legal move there");
+            break;
+        }
+        if (answer == SquareName::NoMove) break;
+        if (!Contains(forbidden, answer)) {
+            bestMove = answer;
         } else {
-            bestMove = answer == SquareName::NoMove ? std::string() : answer;
+            banMove = answer;
         }
-        if (bestMove.empty()) {
-            bestMove = FirstLegalMove();
-            if (!bestMove.empty())
-                xDebug::LogWarning("the bot had no move from its engine in \"" + fen +
-                                   "\": it plays " + bestMove + ", its first legal move");
-        }
+    }
+    if (bestMove.empty()) {
+        bestMove = FirstLegalMove();
+        if (!bestMove.empty())
+            xDebug::LogWarning("the bot had no move from its engine in \"" + fen + "\": it plays " +
+                               bestMove + ", its first legal move");
     }
 
     if (bestMove.empty()) {
@@ -128,18 +146,20 @@ bool ChineseChessRoomPopup::IsPlayableMove(const std::string& move) {
                                      &redChessLst_, &blackChessLst_, chineseChessMode_);
 }
 
+// The bot's own choice when its engine gives no move it may play: its first legal move that
+// the repetition rules allow.
 std::string ChineseChessRoomPopup::FirstLegalMove() {
-    const std::string banMove = RepetitionBan::BannedMove(lastMoveLst_, isChieuTuonging_);
+    const std::vector<std::string> forbidden = ForbiddenMoves();
     std::string first;
     const std::vector<Chess*> pieces = ListOf(currentTeam_);
     for (Chess* chess : pieces) {
         for (const CustomVector2& target : LegalDestinations(*chess)) {
             const std::string move = SquareName::ToMove(chess->currentPosition, target);
-            if (move != banMove) return move;
+            if (!Contains(forbidden, move)) return move;
             if (first.empty()) first = move;
         }
     }
-    // Only the banned move is left: playing it beats leaving the game stuck.
+    // Only forbidden moves are left: playing one beats leaving the game stuck.
     return first;
 }
 

@@ -1,14 +1,8 @@
 #include "room/RepetitionBan.h"
 
-#include "base/xDebug.h"
+#include <string>
 
-std::string RepetitionBan::BannedMove(const std::vector<std::string>& lastMoves, bool inCheck) {
-    if (inCheck || lastMoves.size() != kRemembered) return {};
-    const auto& m = lastMoves;
-    const bool repeated = m[0] == m[4] && m[1] == m[5] && m[2] == m[6] && m[3] == m[7];
-    if (!repeated || !IsMoveRevert(m[0], m[2]) || !IsMoveRevert(m[1], m[3])) return {};
-    return m[0];
-}
+#include "base/xDebug.h"
 
 bool RepetitionBan::IsMoveRevert(std::string_view move1, std::string_view move2) {
     if (move1.size() < 4 || move2.size() < 4) {

@@ -1,20 +1,14 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
-#include <vector>
 
-// The forth-and-back rule: after both sides have moved one piece there and back twice
-// (A B A' B' A B A' B'), the side to move may not play A again to start a third cycle, unless
-// it is in check.
+// The room's list of last moves and the forth-and-back test of two moves. Repeated play itself
+// is judged by RepetitionRules, over whole positions.
 class RepetitionBan {
   public:
     // How many of the last moves the room keeps.
     static constexpr std::size_t kRemembered = 8;
-
-    // The banned move (the oldest of the eight) when the pattern holds, else empty.
-    static std::string BannedMove(const std::vector<std::string>& lastMoves, bool inCheck);
 
     // True when `move2` is `move1` played backwards (the source of each is the target of the
     // other). A text shorter than four characters is logged and answers false.

@@ -197,8 +197,17 @@ void AddResults(host::Node& root, UIInroomView::Parts& parts) {
                    parts.loseTxt, parts.loseCountsTxt));
     parts.loseTransf = &lose;
 
+    // The draw plate keeps still, in the game's blue.
+    host::Node& draw = layer.CreateChild(std::string(InroomLayout::kDraw));
+    draw.SetSize(InroomLayout::kResultSize);
+    draw.SetLocalPosition({0.0f, InroomLayout::kResultY});
+    AddBanner(draw, ArtNames::kButtonBlue, LocalizationConstanceId::draw_title, true, parts.drawTxt,
+              parts.drawCountsTxt);
+    parts.drawTransf = &draw;
+
     victory.SetActive(false);
     lose.SetActive(false);
+    draw.SetActive(false);
     layer.SetActive(false);
 }
 

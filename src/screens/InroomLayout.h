@@ -12,7 +12,7 @@
 // middle (built by RoomLayout when the screen joins its scene), along the top of the safe area
 // the leave button, the level title and the settings button, along the bottom the restart,
 // level and (hard puzzles only) solution buttons, and over everything the result layer with
-// the victory and the defeat banners. Captions follow the chosen language.
+// the victory, the defeat and the draw banners. Captions follow the chosen language.
 struct InroomLayout {
     static constexpr float kBarHeight = 120.0f;
     static constexpr host::Vector2 kBarButtonSize{196.0f, 80.0f};
@@ -61,6 +61,7 @@ struct InroomLayout {
     static constexpr std::string_view kGameOver = "GameOver";
     static constexpr std::string_view kVictory = "Victory";
     static constexpr std::string_view kLose = "Lose";
+    static constexpr std::string_view kDraw = "Draw";
     static constexpr std::string_view kLight = "Light";
     static constexpr std::string_view kGlow = "Glow";
     static constexpr std::string_view kIcon = "Icon";

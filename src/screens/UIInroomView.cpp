@@ -283,7 +283,7 @@ void UIInroomView::ShowLevelTitle(std::string_view key, int number) {
     titleKey_ = std::string(key);
     titleNumber_ = number;
     const std::string title = LevelTitle(key, number);
-    for (host::Text* text : {parts_.levelTxt, parts_.victoryTxt, parts_.loseTxt})
+    for (host::Text* text : {parts_.levelTxt, parts_.victoryTxt, parts_.loseTxt, parts_.drawTxt})
         if (text != nullptr) text->SetText(title);
 }
 
@@ -299,6 +299,7 @@ void UIInroomView::ShowHelpPicture(bool solved) {
 void UIInroomView::HideBanners() {
     SetActive(parts_.victoryTransf, false);
     SetActive(parts_.loseTransf, false);
+    SetActive(parts_.drawTransf, false);
     SetActive(parts_.gameOverTransf, false);
 }
 
@@ -318,25 +319,7 @@ void UIInroomView::SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) {
     ShowCounts();
     if (!canTracking) return;
     SetTOTAL_PLAY_COUNT(TOTAL_PLAY_COUNT() + 1);
-    const EventAttributes attributes{
-        {"PlayCount", static_cast<long long>(TOTAL_PLAY_COUNT())},
-        {"IsWin", std::string(iWin ? "True" : "False")},
-        {"Win", static_cast<long long>(TOTAL_PLAY_WIN())},
-        {"Lose", static_cast<long long>(TOTAL_PLAY_LOSE())},
-        {"Level", static_cast<long long>(typePress_ == kHard ? LEVEL_HARD() : LEVEL())}};
-    if (services_.customEvent) {
-        services_.customEvent(UIViewConstanceId::UIInroomView, attributes);
-    } else {
-        std::vector<AnalyticsEvent::Parameter> parameters;
-        for (const auto& [name, value] : attributes) {
-            if (const auto* number = std::get_if<long long>(&value)) {
-                parameters.emplace_back(name, static_cast<int64_t>(*number));
-            } else {
-                parameters.emplace_back(name, std::get<std::string>(value));
-            }
-        }
-        AnalyticsManager::CustomEvent(UIViewConstanceId::UIInroomView, std::move(parameters));
-    }
+    SendEndEvent(iWin, false);
     if (!isChieuHet_) return;
     SetActive(parts_.gameOverTransf, true);
 
@@ -375,6 +358,50 @@ void UIInroomView::SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) {
         }
     }
     SetTOTAL_PLAY_LOSE(0);
+}
+
+void UIInroomView::SetDraw(bool canTracking) {
+    isChieuHet_ = true;
+    // A finished game is not continued.
+    SavedGameStore::Clear();
+    if (RoomHint* hint = hint_.Get()) hint->Cancel();
+    ShowCounts();
+    if (!canTracking) return;
+    SetTOTAL_PLAY_COUNT(TOTAL_PLAY_COUNT() + 1);
+    SendEndEvent(false, true);
+    // Played, neither won nor lost; the wins are no longer in a row.
+    WIN_LIEN_TIEP = 0;
+    SetActive(parts_.gameOverTransf, true);
+    SetActive(parts_.drawTransf, true);
+    pending_.push_back(Delay(kDrawBannerSeconds, [this] {
+        SetActive(parts_.drawTransf, false);
+        SetActive(parts_.gameOverTransf, false);
+    }));
+}
+
+// The counters are sent as they stand: "PlayCount" already counts this game, "Win" and "Lose"
+// do not yet.
+void UIInroomView::SendEndEvent(bool iWin, bool isDraw) const {
+    EventAttributes attributes{
+        {"PlayCount", static_cast<long long>(TOTAL_PLAY_COUNT())},
+        {"IsWin", std::string(iWin ? "True" : "False")},
+        {"Win", static_cast<long long>(TOTAL_PLAY_WIN())},
+        {"Lose", static_cast<long long>(TOTAL_PLAY_LOSE())},
+        {"Level", static_cast<long long>(typePress_ == kHard ? LEVEL_HARD() : LEVEL())}};
+    if (isDraw) attributes.emplace_back("IsDraw", std::string("True"));
+    if (services_.customEvent) {
+        services_.customEvent(UIViewConstanceId::UIInroomView, attributes);
+        return;
+    }
+    std::vector<AnalyticsEvent::Parameter> parameters;
+    for (const auto& [name, value] : attributes) {
+        if (const auto* number = std::get_if<long long>(&value)) {
+            parameters.emplace_back(name, static_cast<int64_t>(*number));
+        } else {
+            parameters.emplace_back(name, std::get<std::string>(value));
+        }
+    }
+    AnalyticsManager::CustomEvent(UIViewConstanceId::UIInroomView, std::move(parameters));
 }
 
 bool UIInroomView::ShouldAskReview() const {
@@ -527,7 +554,8 @@ void UIInroomView::ShowCounts() {
              at = text.find(key, at + number.size()))
             text.replace(at, key.size(), number);
     }
-    for (host::Text* caption : {parts_.victoryCountsTxt, parts_.loseCountsTxt})
+    for (host::Text* caption :
+         {parts_.victoryCountsTxt, parts_.loseCountsTxt, parts_.drawCountsTxt})
         if (caption != nullptr) caption->SetText(text);
 }
 

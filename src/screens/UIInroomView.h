@@ -60,6 +60,7 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     static constexpr int kHardBotLevel = 7;
     static constexpr float kLoseBannerSeconds = 3.0f;
     static constexpr float kWinBannerSeconds = 4.0f;
+    static constexpr float kDrawBannerSeconds = 3.0f;
     static constexpr float kNextPuzzleSeconds = 2.5f;
 
     // The games, as the view argument gives them.
@@ -102,9 +103,11 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
         host::Node* gameOverTransf = nullptr;
         host::Node* victoryTransf = nullptr;
         host::Node* loseTransf = nullptr;
+        host::Node* drawTransf = nullptr;
         // The banners' captions, which name the level or puzzle played.
         host::Text* victoryTxt = nullptr;
         host::Text* loseTxt = nullptr;
+        host::Text* drawTxt = nullptr;
         // The footer's take-back and hint buttons, and the hint level badge on the latter.
         host::Node* undoBtn = nullptr;
         host::Node* hintBtn = nullptr;
@@ -112,6 +115,7 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
         // Below each result plate: the undos and hints used in the game.
         host::Text* victoryCountsTxt = nullptr;
         host::Text* loseCountsTxt = nullptr;
+        host::Text* drawCountsTxt = nullptr;
     };
 
     // The help button's pictures: [0] a solved puzzle, [1] an unsolved one.
@@ -154,6 +158,9 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     int MoveCount() const override { return moveCount_; }
     void SetMoveCount(int moveCount) override { moveCount_ = moveCount; }
     void SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) override;
+    // A drawn game: counted as played (neither won nor lost), reported with "IsDraw", shown
+    // with the draw banner; it ends a run of wins.
+    void SetDraw(bool canTracking) override;
     // Keeps the game after every move, so it can be continued after the program closes.
     void OnMoveApplied() override;
 
@@ -258,6 +265,8 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     void SubscribePanels();
     void UnsubscribePanels();
     void Log(std::string_view content) const;
+    // The end-of-game event "UIInroomView"; a draw adds "IsDraw" after the five attributes.
+    void SendEndEvent(bool iWin, bool isDraw) const;
     void SaveGame() const;
     void Resume(const SavedGame& saved);
     void ShowCounts();

@@ -142,36 +142,30 @@ TEST_F(OnlineBot, NeverAsksAtALocalLevelOrInHide) {
     EXPECT_EQ(room_.room->LastMoveLst().size(), 1u);
 }
 
-// The bot shuffles its rook between i9 and i8 and the player its rook between a0 and a1: on
-// the ninth move the bot is asked with its first move banned, and its service's answer of that
-// move is not played.
-TEST_F(OnlineBot, SendsTheBannedMoveAfterTheShuffleAndNeverPlaysIt) {
+// The bot's rook checks from a0 and a1 while the player's king steps between e0 and e1: the
+// bot's fifth move would repeat its check a third time, so it is asked with that move banned,
+// and its service's answer of that move is not played.
+TEST_F(OnlineBot, BansAndNeverPlaysAThirdPerpetualCheck) {
     ASSERT_NE(server_.Port(), 0);
-    server_.Answer(200, "i9i8");
-    room_.NewPosition({{-17, 4, 9}, {17, 5, 0}, {-1, 0, 9}, {1, 8, 0}}, Team::Black, Team::Black,
-                      8);
+    server_.Answer(200, "a2a0");
+    room_.NewPosition({{-17, 4, 9}, {17, 3, 0}, {1, 0, 7}}, Team::Black, Team::Black, 8);
     ASSERT_TRUE(room_.WaitForBot());
-    const char* replies[] = {"i8i9", "i9i8", "i8i9"};
-    const CustomVector2 a{0, 9}, a2{0, 8};
-    for (int i = 0; i < 3; ++i) {
+    const char* replies[] = {"a0a1", "a1a0", "a0a1", "a1a0"};
+    const CustomVector2 e0{4, 9}, e1{4, 8};
+    for (int i = 0; i < 4; ++i) {
         server_.Answer(200, replies[i]);
-        ASSERT_TRUE(room_.Play(i % 2 == 0 ? a : a2, i % 2 == 0 ? a2 : a));
+        ASSERT_TRUE(room_.Play(i % 2 == 0 ? e0 : e1, i % 2 == 0 ? e1 : e0));
         ASSERT_TRUE(room_.WaitForBot());
     }
-    // Bot, player, bot, player... the player's eighth move leaves the bot to start a third
-    // cycle with its first move.
-    server_.Answer(200, "i9i8");
-    ASSERT_TRUE(room_.Play(a2, a));
-    ASSERT_TRUE(room_.WaitForBot());
     const auto requests = server_.Requests();
     ASSERT_EQ(requests.size(), 5u);
     for (std::size_t i = 0; i + 1 < requests.size(); ++i)
         EXPECT_EQ(requests[i].count("Ban"), 0u) << i;
-    EXPECT_EQ(requests.back().at("Ban"), "move:i9i8");
-    EXPECT_EQ(room_.room->LastMoveLst().size(), 8u);
-    EXPECT_NE(room_.room->LastMoveLst().back(), "i9i8");
-    // The record keeps every move; the ban looks at the newest eight only.
-    EXPECT_EQ(room_.room->Record().Size(), 9u);
+    EXPECT_EQ(requests.back().at("Ban"), "move:a1a0");
+    ASSERT_EQ(room_.room->Record().Size(), 9u);
+    EXPECT_NE(room_.room->Record().Moves().back(), "a1a0");
+    EXPECT_FALSE(room_.room->IsGameOver());
+    EXPECT_TRUE(room_.host.ends.empty());
 }
 
 TEST(BotTurn, AFailedSearchIsLoggedAndTheFirstLegalMoveIsPlayed) {

@@ -47,6 +47,8 @@ class RecordingHost : public InroomHost {
     void SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) override {
         ends.emplace_back(isChieuHet, iWin, canTracking);
     }
+    int draws = 0;
+    void SetDraw(bool /*canTracking*/) override { ++draws; }
 };
 
 class TestPalette : public PiecePalette {

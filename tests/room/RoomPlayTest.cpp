@@ -94,61 +94,57 @@ TEST(RoomTaps, ANewGameDuringASlideDrawsEveryPieceOnItsSquare) {
     EXPECT_FALSE(room.room->IsBotTurnRunning());
 }
 
-// Red's rook blocks on d4 and leaves; Black's rook shuttles between d8 and i8, giving check
-// on d8 when Red's king stands on the d file.
-struct BanCase {
-    const char* name;
-    int redKingX;
-    bool refused;
-};
-
-class RepetitionBanInRoom : public testing::TestWithParam<BanCase> {};
-
-TEST_P(RepetitionBanInRoom, TheThirdCycleIsRefusedUnlessInCheck) {
+// Red's rook checks from a9 and a8 while Black's king steps between e9 and e8 (no bot: the
+// test taps both sides).
+TEST(RoomRepetition, ThePlayersThirdPerpetualCheckIsRefusedAndAnotherMoveAccepted) {
     RoomFixture room;
-    const BanCase& c = GetParam();
-    room.NewPosition({{-17, c.redKingX, 9}, {17, 5, 0}, {-1, 0, 5}, {1, 3, 1}}, Team::Red,
-                     std::nullopt);
-    const CustomVector2 a{0, 5}, a2{3, 5}, b{3, 1}, b2{8, 1};
+    room.NewPosition({{-17, 3, 9}, {17, 4, 0}, {-1, 0, 2}}, Team::Red, std::nullopt);
+    const CustomVector2 a7{0, 2}, a9{0, 0}, a8{0, 1}, e9{4, 0}, e8{4, 1};
+    ASSERT_TRUE(room.Play(a7, a9));
     for (int cycle = 0; cycle < 2; ++cycle) {
-        ASSERT_TRUE(room.Play(a, a2));
-        ASSERT_TRUE(room.Play(b, b2));
-        ASSERT_TRUE(room.Play(a2, a));
-        ASSERT_TRUE(room.Play(b2, b));
+        ASSERT_TRUE(room.Play(e9, e8));
+        ASSERT_TRUE(room.Play(a9, a8));
+        ASSERT_TRUE(room.Play(e8, e9));
+        if (cycle == 0) {
+            ASSERT_TRUE(room.Play(a8, a9));
+        }
     }
-    ASSERT_EQ(room.room->LastMoveLst().size(), 8u);
-    EXPECT_EQ(room.room->IsChieuTuonging(), !c.refused);
-    ASSERT_TRUE(room.TapPiece(a));
-    ASSERT_TRUE(room.TapMarker(a2));
+    ASSERT_EQ(room.room->ForbiddenMoves(), std::vector<std::string>{"a8a9"});
+    ASSERT_TRUE(room.TapPiece(a8));
+    ASSERT_TRUE(room.TapMarker(a9));
     room.SettleSlide();
-    EXPECT_EQ(room.ViewOn(a2) == nullptr, c.refused);
-    if (c.refused) {
-        EXPECT_EQ(room.Banner(), Text("cant_not_fight_3_times"));
-        EXPECT_EQ(room.room->CurrentTeam(), Team::Red);
-        // The rook stays selected, and any other move is accepted.
-        ASSERT_TRUE(room.TapMarker({1, 5}));
-        room.SettleSlide();
-        EXPECT_NE(room.ViewOn({1, 5}), nullptr);
-    }
-    // The ninth move dropped the oldest.
-    EXPECT_EQ(room.room->LastMoveLst().size(), 8u);
-    EXPECT_EQ(room.room->LastMoveLst().front(), "d8i8");
+    EXPECT_EQ(room.ViewOn(a9), nullptr);
+    EXPECT_EQ(room.Banner(), Text("perpetual_check_banned_title"));
+    EXPECT_EQ(room.room->CurrentTeam(), Team::Red);
+    // The rook stays selected, and another move is accepted.
+    ASSERT_TRUE(room.TapMarker({0, 2}));
+    room.SettleSlide();
+    EXPECT_NE(room.ViewOn({0, 2}), nullptr);
+    EXPECT_FALSE(room.room->IsGameOver());
+    EXPECT_EQ(room.host.draws, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RepetitionBanInRoom,
-                         testing::Values(BanCase{"NotInCheck", 4, true},
-                                         BanCase{"InCheck", 3, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+TEST(RoomRepetition, AnIdleThirdRepetitionIsADrawAndEndsTheGame) {
+    RoomFixture room;
+    room.NewPosition({{-17, 3, 9}, {17, 4, 0}, {-1, 0, 9}}, Team::Red, std::nullopt);
+    const CustomVector2 a0{0, 9}, a1{0, 8}, e9{4, 0}, e8{4, 1};
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        ASSERT_FALSE(room.room->IsGameOver());
+        ASSERT_TRUE(room.Play(a0, a1));
+        ASSERT_TRUE(room.Play(e9, e8));
+        ASSERT_TRUE(room.Play(a1, a0));
+        ASSERT_TRUE(room.Play(e8, e9));
+    }
+    EXPECT_TRUE(room.room->IsGameOver());
+    EXPECT_EQ(room.host.draws, 1);
+    EXPECT_TRUE(room.host.ends.empty());
+    EXPECT_EQ(room.Banner(), Text("draw_repetition_title"));
+    // Nothing more is played.
+    EXPECT_FALSE(room.TapPiece(a0) && room.TapMarker(a1));
+    EXPECT_EQ(room.room->Record().Size(), 8u);
+}
 
-TEST(RepetitionBan, NeedsEightMovesOfTheShuffle) {
-    const std::vector<std::string> shuffle{"a0a1", "i9i8", "a1a0", "i8i9",
-                                           "a0a1", "i9i8", "a1a0", "i8i9"};
-    EXPECT_EQ(RepetitionBan::BannedMove(shuffle, false), "a0a1");
-    EXPECT_EQ(RepetitionBan::BannedMove(shuffle, true), "");
-    EXPECT_EQ(RepetitionBan::BannedMove({shuffle.begin() + 1, shuffle.end()}, false), "");
-    std::vector<std::string> broken = shuffle;
-    broken[6] = "a1a2";
-    EXPECT_EQ(RepetitionBan::BannedMove(broken, false), "");
+TEST(RepetitionBan, IsMoveRevertComparesSourceAndTarget) {
     EXPECT_TRUE(RepetitionBan::IsMoveRevert("h2e2", "e2h2"));
     EXPECT_FALSE(RepetitionBan::IsMoveRevert("h2e2", "e2h3"));
     EXPECT_FALSE(RepetitionBan::IsMoveRevert("h2", "e2h2"));

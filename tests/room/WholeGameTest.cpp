@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -8,7 +9,6 @@
 #include "board/SquareName.h"
 #include "engine/Engine.h"
 #include "helper/SeededRandom.h"
-#include "room/RepetitionBan.h"
 #include "tests/room/RoomFixture.h"
 
 namespace {
@@ -45,7 +45,8 @@ class WholeGame : public testing::TestWithParam<GameCase> {};
 
 // The player (Red) plays the best move of a one-ply search by taps; the bot answers at level 0.
 // Before every move the room and an engine of the test's own agree on the legal moves, and the
-// move applied is one of them and not the banned repetition.
+// move applied is one of them and not one the repetition rules forbid. The game ends once,
+// with a result or a draw.
 TEST_P(WholeGame, RunsToOneReportedEndWithOnlyLegalMoves) {
     const GameCase& c = GetParam();
     const Helper::SeededRandom seeded(2024);
@@ -60,18 +61,24 @@ TEST_P(WholeGame, RunsToOneReportedEndWithOnlyLegalMoves) {
     int plies = 0;
     while (plies < kMaxPlies && !room.room->IsGameOver()) {
         ASSERT_TRUE(room.host.ends.empty()) << "ply " << plies;
+        ASSERT_EQ(room.host.draws, 0) << "ply " << plies;
         const Team side = room.room->CurrentTeam();
         const std::string fen = room.room->BoardFen();
         player.setBoard(fen, mode);
         const std::set<std::string> legal = RoomLegalMoves(*room.room);
         ASSERT_EQ(legal, EngineLegalMoves(player)) << fen;
         ASSERT_FALSE(legal.empty()) << fen;
-        const std::string banned =
-            RepetitionBan::BannedMove(room.room->LastMoveLst(), room.room->IsChieuTuonging());
+        const std::vector<std::string> forbidden = room.room->ForbiddenMoves();
+        const auto allowed = [&forbidden](const std::string& move) {
+            return std::find(forbidden.begin(), forbidden.end(), move) == forbidden.end();
+        };
+        ASSERT_LT(forbidden.size(), legal.size()) << fen;
 
         if (side == Team::Red) {
-            const std::string move =
-                ChineseChessAIAPI::Engine::moveToString(player.searchPosition(1, banned));
+            std::string move = ChineseChessAIAPI::Engine::moveToString(
+                player.searchPosition(1, forbidden.empty() ? std::string() : forbidden.front()));
+            for (auto it = legal.begin(); !allowed(move) && it != legal.end(); ++it)
+                move = *it;
             const auto squares = SquareName::ParseMove(move);
             ASSERT_TRUE(squares) << fen << " " << move;
             ASSERT_TRUE(room.TapPiece(squares->first)) << move;
@@ -85,17 +92,18 @@ TEST_P(WholeGame, RunsToOneReportedEndWithOnlyLegalMoves) {
         ASSERT_EQ(room.host.moveCount, plies) << fen;
         const std::string played = room.room->LastMoveLst().back();
         EXPECT_TRUE(legal.count(played) == 1) << fen << " " << played;
-        if (legal.size() > 1) {
-            EXPECT_NE(played, banned) << fen;
-        }
+        EXPECT_TRUE(allowed(played)) << fen << " " << played;
         EXPECT_NE(room.room->CurrentTeam(), side);
     }
     // Let a reported end settle, and make sure nothing more happens after it.
     room.Driver().AdvanceSeconds(1.0f);
     EXPECT_FALSE(room.room->IsBotTurnRunning());
     EXPECT_EQ(room.host.moveCount, plies);
-    if (room.room->IsGameOver()) {
+    if (room.room->IsGameOver() && room.host.draws == 1) {
+        EXPECT_TRUE(room.host.ends.empty());
+    } else if (room.room->IsGameOver()) {
         ASSERT_EQ(room.host.ends.size(), 1u);
+        EXPECT_EQ(room.host.draws, 0);
         // The side left to move lost.
         EXPECT_EQ(std::get<1>(room.host.ends[0]), room.room->CurrentTeam() == Team::Black);
     } else {
@@ -103,7 +111,7 @@ TEST_P(WholeGame, RunsToOneReportedEndWithOnlyLegalMoves) {
         EXPECT_TRUE(room.host.ends.empty());
     }
     RecordProperty("plies", plies);
-    RecordProperty("drawn", room.room->IsGameOver() ? "no" : "yes");
+    RecordProperty("drawn", !room.room->IsGameOver() || room.host.draws == 1 ? "yes" : "no");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WholeGame,

@@ -271,6 +271,55 @@ TEST(InroomView, DefeatCountsTheLossAndEndsTheRun) {
     EXPECT_EQ(game.PlayedCount(SoundConstanceId::LoseGame5a0e89f1c58a0), 1);
 }
 
+// A draw is played, not won or lost: the event says so after its five attributes, the run of
+// wins ends, the draw plate shows for three seconds, and the next game hides what is left.
+TEST(InroomView, ADrawCountsThePlayOnlyAndShowsTheDrawBanner) {
+    InroomFixture game;
+    UIInroomView::SetTOTAL_PLAY_WIN(3);
+    UIInroomView::SetTOTAL_PLAY_LOSE(1);
+    UIInroomView::WIN_LIEN_TIEP = 2;
+    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    view.SetDraw(true);
+    EXPECT_TRUE(view.IsChieuHet());
+    EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 1);
+    EXPECT_EQ(UIInroomView::TOTAL_PLAY_WIN(), 3);
+    EXPECT_EQ(UIInroomView::TOTAL_PLAY_LOSE(), 1);
+    EXPECT_EQ(UIInroomView::WIN_LIEN_TIEP, 0);
+    ASSERT_EQ(game.events.size(), 1u);
+    const auto& attributes = game.events[0].second;
+    ASSERT_EQ(attributes.size(), 6u);
+    EXPECT_EQ(IntAttribute(attributes, 0), 1);
+    EXPECT_EQ(std::get<std::string>(attributes[1].second), "False");
+    EXPECT_EQ(IntAttribute(attributes, 2), 3);
+    EXPECT_EQ(IntAttribute(attributes, 3), 1);
+    EXPECT_EQ(attributes[5].first, "IsDraw");
+    EXPECT_EQ(std::get<std::string>(attributes[5].second), "True");
+    EXPECT_EQ(game.PlayedCount(SoundConstanceId::LoseGame5a0e89f1c58a0), 0);
+    EXPECT_EQ(game.PlayedCount(SoundConstanceId::WinGame5a3ddb4b00268), 0);
+
+    const UIInroomView::Parts& parts = view.GetParts();
+    EXPECT_TRUE(Shown(parts.gameOverTransf));
+    EXPECT_TRUE(Shown(parts.drawTransf));
+    EXPECT_FALSE(Shown(parts.victoryTransf));
+    EXPECT_FALSE(Shown(parts.loseTransf));
+    const host::Node* title = parts.drawTransf->FindInDescendants("Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<host::Text>()->GetText(), "Draw");
+    EXPECT_EQ(parts.drawTxt->GetText(), parts.levelTxt->GetText());
+    game.Driver().AdvanceSeconds(3.1f);
+    EXPECT_FALSE(Shown(parts.drawTransf));
+    EXPECT_FALSE(Shown(parts.gameOverTransf));
+
+    // An untracked draw ends the game and counts nothing.
+    view.Reload();
+    EXPECT_FALSE(view.IsChieuHet());
+    view.SetDraw(false);
+    EXPECT_TRUE(view.IsChieuHet());
+    EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 1);
+    EXPECT_EQ(game.events.size(), 1u);
+    EXPECT_FALSE(Shown(parts.drawTransf));
+}
+
 TEST(InroomView, UntrackedEndCountsNothing) {
     InroomFixture game;
     UIInroomView& view = game.Show(UIInroomView::kClassic);

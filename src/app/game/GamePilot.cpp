@@ -14,6 +14,7 @@
 #include "room/ChessController.h"
 #include "room/ChineseChessRoomPopup.h"
 #include "room/DebugController.h"
+#include "room/RepetitionRules.h"
 #include "screens/InroomLayout.h"
 #include "screens/UIInroomView.h"
 #include "ui/UIManager.h"
@@ -181,8 +182,12 @@ GamePilot::Game GamePilot::PlayGame(ScriptedPlayer& player) {
         game.outcome = Outcome::Draw;
         return game;
     }
-    // The side left to move lost.
-    const bool won = room->CurrentTeam() == bot;
+    // A draw by the repetition rules; else the side left to move lost, unless the side that
+    // moved last made a forbidden repetition.
+    using RuleOutcome = RepetitionRules::Outcome;
+    const RuleOutcome rules = room->Repetition().Result();
+    const bool drawn = rules == RuleOutcome::RepetitionDraw || rules == RuleOutcome::NoCaptureDraw;
+    const bool won = (room->CurrentTeam() == bot) != (rules == RuleOutcome::MoverLost) && !drawn;
     if (UIInroomView::TOTAL_PLAY_COUNT() != playedBefore + 1 ||
         UIInroomView::TOTAL_PLAY_WIN() != wonBefore + (won ? 1 : 0)) {
         game.problem = "the stored counters did not count the game";
@@ -192,7 +197,7 @@ GamePilot::Game GamePilot::PlayGame(ScriptedPlayer& player) {
         game.problem = "leaving the finished game did not reach the main menu";
         return game;
     }
-    game.outcome = won ? Outcome::Win : Outcome::Lose;
+    game.outcome = drawn ? Outcome::Draw : won ? Outcome::Win : Outcome::Lose;
     return game;
 }
 

@@ -1,11 +1,12 @@
 #include "app/game/ScriptedPlayer.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "board/SquareName.h"
 #include "engine/Engine.h"
 #include "room/ChineseChessRoomPopup.h"
-#include "room/RepetitionBan.h"
 
 namespace game {
 
@@ -16,10 +17,23 @@ ScriptedPlayer::~ScriptedPlayer() = default;
 std::optional<ScriptedPlayer::Move> ScriptedPlayer::ChooseMove(const ChineseChessRoomPopup& room) {
     engine_->setBoard(room.BoardFen(), static_cast<int>(room.Mode()));
     if (engine_->generateLegalMoves().empty()) return std::nullopt;
-    const std::string banned =
-        RepetitionBan::BannedMove(room.LastMoveLst(), room.IsChieuTuonging());
-    const std::string move =
-        ChineseChessAIAPI::Engine::moveToString(engine_->searchPosition(1, banned));
+    // The repetition rules may forbid a few moves; the search bans one, and an answer that is
+    // still forbidden gives way to the first legal move that is not.
+    const std::vector<std::string> forbidden = room.ForbiddenMoves();
+    const auto allowed = [&forbidden](const std::string& move) {
+        return std::find(forbidden.begin(), forbidden.end(), move) == forbidden.end();
+    };
+    std::string move = ChineseChessAIAPI::Engine::moveToString(
+        engine_->searchPosition(1, forbidden.empty() ? std::string() : forbidden.front()));
+    if (!allowed(move)) {
+        for (const MoveStackItem& item : engine_->generateLegalMoves()) {
+            const std::string candidate = ChineseChessAIAPI::Engine::moveToString(item.move);
+            if (allowed(candidate)) {
+                move = candidate;
+                break;
+            }
+        }
+    }
     return SquareName::ParseMove(move);
 }
 

@@ -135,19 +135,23 @@ int Count(const std::vector<std::string>& outcomes, const std::string& outcome) 
 }
 
 // The output of a whole soak run of `games`: one line per game, counters that moved by the
-// games that reached a win or a loss, and the summary last with the same counts.
+// games that reached a result (a win, a loss or a draw by the rules of repetition, which ends
+// before the ply limit; a game left at the limit is not counted), and the summary last with the
+// same counts.
 void ExpectCompleteSoak(const SoakOutput& soak, int games) {
     ASSERT_EQ(static_cast<int>(soak.outcomes.size()), games);
     const int won = Count(soak.outcomes, "win");
     const int lost = Count(soak.outcomes, "lose");
     const int drawn = Count(soak.outcomes, "draw");
+    int drawnByRules = 0;
     for (std::size_t i = 0; i < soak.plies.size(); ++i) {
         EXPECT_GT(soak.plies[i], 0);
         if (soak.outcomes[i] == "draw") {
-            EXPECT_EQ(soak.plies[i], GamePilot::kMaxPlies);
+            EXPECT_LE(soak.plies[i], GamePilot::kMaxPlies);
+            drawnByRules += soak.plies[i] < GamePilot::kMaxPlies ? 1 : 0;
         }
     }
-    EXPECT_EQ(soak.storedPlayed, soak.startPlayed + won + lost);
+    EXPECT_EQ(soak.storedPlayed, soak.startPlayed + won + lost + drawnByRules);
     EXPECT_EQ(soak.storedWon, soak.startWon + won);
     EXPECT_EQ(soak.storedLanguage, soak.startLanguage);
     const std::regex summary("soak: " + std::to_string(games) + " games, " + std::to_string(won) +
