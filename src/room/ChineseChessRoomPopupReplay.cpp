@@ -41,10 +41,11 @@ bool ChineseChessRoomPopup::Replay(const GameStart& start, const std::vector<std
             break;
         }
     }
-
+    // The repetition rules judge the last position, still without a report.
+    const bool endedByRules = !gameOver_ && EndByRepetitionRules();
     replaying_ = false;
     // The views catch up once, at the end.
-    gameOver_ = ReDraw();
+    gameOver_ = ReDraw() || endedByRules;
     ReDrawChessEat();
     if (interatable && uiInroomView_ != nullptr)
         uiInroomView_->SetMoveCount(static_cast<int>(record_.Size()));

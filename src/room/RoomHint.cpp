@@ -1,6 +1,8 @@
 #include "room/RoomHint.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "art/ArtNames.h"
 #include "base/xDebug.h"
@@ -55,9 +57,10 @@ bool RoomHint::Ask(int level) {
     if (bot && *bot == room_->CurrentTeam()) return false;
     HideRings();
     const int clamped = std::clamp(level, 0, EngineCode::LEVEL_COUNT - 1);
-    // No banned move: the room refuses a forbidden repetition itself when the player plays it.
+    // The engine bans one move: the first the repetition rules forbid here.
+    const std::vector<std::string> forbidden = room_->ForbiddenMoves();
     search_.Start(GetScene().Tasks(), room_->BoardFen(), static_cast<int>(room_->Mode()), clamped,
-                  std::string());
+                  forbidden.empty() ? std::string() : forbidden.front());
     searching_ = true;
     movesAtAsk_ = room_->Record().Size();
     if (auto* overlay = room_->Scene().uiLoadingController.Get()) overlay->Show();
@@ -92,7 +95,14 @@ void RoomHint::Update() {
         if (!search_.Error().empty()) {
             xDebug::LogError("the hint's search failed: " + search_.Error());
         } else if (search_.Move() != SquareName::NoMove) {
-            Show(search_.Move());
+            const std::vector<std::string> forbidden = room_->ForbiddenMoves();
+            if (std::find(forbidden.begin(), forbidden.end(), search_.Move()) != forbidden.end()) {
+                // Another forbidden repetition: no hint rather than one the room refuses.
+                xDebug::Log("the hint's move " + search_.Move() +
+                            " repeats a forbidden position: no hint is shown");
+            } else {
+                Show(search_.Move());
+            }
         }
     }
     if (IsShown() && Time().Time() >= shownUntil_) HideRings();
