@@ -114,6 +114,10 @@ void AddFooter(host::Node& area, UIInroomView& view, UIInroomView::Parts& parts)
     hint.Clicked().Add([&view] { view.PressHint(); });
     parts.hintBtn = &hint.GetNode();
     AddHintLevelBadge(hint.GetNode(), view, parts);
+    host::Button& moves = AddButton(footer, InroomLayout::kMovesButton, ArtNames::kButtonBlue, size,
+                                    LocalizationConstanceId::moves_btn, 0.5f, 0.0f);
+    moves.Clicked().Add([&view] { view.PressMoves(); });
+    parts.movesBtn = &moves.GetNode();
     InroomLayout::PlaceFooter(parts);
 }
 
@@ -236,8 +240,8 @@ std::unique_ptr<host::Node> InroomLayout::Build(const UIInroomView::Services& se
 
 void InroomLayout::PlaceFooter(const UIInroomView::Parts& parts) {
     std::vector<host::Node*> shown;
-    for (host::Node* button :
-         {parts.reloadBtn, parts.levelBtn, parts.undoBtn, parts.hintBtn, parts.helpBtn})
+    for (host::Node* button : {parts.reloadBtn, parts.levelBtn, parts.undoBtn, parts.hintBtn,
+                               parts.movesBtn, parts.helpBtn})
         if (button != nullptr && button->ActiveSelf()) shown.push_back(button);
     // As wide as they may be while the row keeps inside the screen's margins.
     const float count = static_cast<float>(shown.size());

@@ -54,6 +54,7 @@ struct InroomLayout {
     static constexpr std::string_view kReloadButton = "ReloadButton";
     static constexpr std::string_view kLevelButton = "LevelButton";
     static constexpr std::string_view kHelpButton = "HelpButton";
+    static constexpr std::string_view kMovesButton = "MovesButton";
     static constexpr std::string_view kUndoButton = "UndoButton";
     static constexpr std::string_view kHintButton = "HintButton";
     static constexpr std::string_view kHintLevelBadge = "HintLevel";

@@ -26,6 +26,7 @@
 #include "screens/HardPuzzlePlacement.h"
 #include "screens/InroomLayout.h"
 #include "screens/SavedGameStore.h"
+#include "screens/UIMoveListPanel.h"
 #include "screens/UISettingPopup.h"
 #include "services/AnalyticsManager.h"
 #include "sound/SoundConstanceId.h"
@@ -105,6 +106,18 @@ void UIInroomView::OnCustomAwake() {
         uiInroomSetting0Controller_ = node->GetComponent<UIInroomSetting0Controller>();
     if (host::Node* node = host::Instantiate(UIInroomSetting1Controller::Make(), GetNode()))
         uiInroomSetting1Controller_ = node->GetComponent<UIInroomSetting1Controller>();
+    if (host::Node* node = host::Instantiate(UIMoveListPanel::Make(), GetNode())) {
+        if (auto* panel = node->GetComponent<UIMoveListPanel>()) {
+            panel->SetRoom(&room);
+            panel->SetServices({services_.clipboard,
+                                services_.clipboardText,
+                                services_.dataDirectory,
+                                {},
+                                [this](std::string_view action) { Log(action); }});
+            panel->OnStartGame.Add([this](const GameRecord& record) { StartFromRecord(record); });
+            moveList_ = panel;
+        }
+    }
 }
 
 void UIInroomView::SubscribePanels() {
@@ -137,6 +150,7 @@ void UIInroomView::OnCustomShow(const Quorin::MiniPopup::Core::InstantiateData& 
     const int* game = Quorin::MiniPopup::Core::ArgumentAt<int>(instantiateData, 0);
     if (game == nullptr) return;
     typePress_ = *game;
+    startFen_.clear();
     const bool* resume = Quorin::MiniPopup::Core::ArgumentAt<bool>(instantiateData, 1);
     if (resume == nullptr || !*resume || !ResumeSaved()) Reload();
     SoundManager::PlaySound(SoundConstanceId::Tap02);
@@ -152,6 +166,10 @@ void UIInroomView::OnCustomHide() {
 }
 
 void UIInroomView::OnCustomForceClose() {
+    if (UIMoveListPanel* panel = moveList_.Get(); panel != nullptr && panel->IsShown()) {
+        panel->Hide();
+        return;
+    }
     // The review dialog answers the back key itself.
     if (host::StoreReview::IsOpen(GetScene())) return;
     PressLeaveRoom();
@@ -198,7 +216,14 @@ void UIInroomView::Reload() {
 
 void UIInroomView::StartClassic() {
     I_AM_FIRST = FIRST_CLASSIC() == 0;
-    if (ChineseChessRoomPopup* room = room_.Get()) {
+    ChineseChessRoomPopup* room = room_.Get();
+    if (room != nullptr && !startFen_.empty()) {
+        // A game from a record or a pasted position: its side to move goes first.
+        I_AM_FIRST = !startFen_.ends_with(" b");
+        room->NewGame(ChineseChessMode::Classic,
+                      HardPuzzlePlacement::Place(startFen_.substr(0, startFen_.find(' '))), {},
+                      I_AM_FIRST ? Team::Red : Team::Black, {}, false, Team::Black, LEVEL());
+    } else if (room != nullptr) {
         room->NewGame(ChineseChessMode::Classic, ChessLayout::Classic(), {},
                       I_AM_FIRST ? Team::Red : Team::Black, {}, false, Team::Black, LEVEL());
     }
@@ -646,6 +671,36 @@ void UIInroomView::PressLevel() {
         panel->Show(COLOR(), typePress_ == kHide ? FIRST_HIDE() : FIRST_CLASSIC(), LEVEL());
     }
     Log("PressLevel");
+}
+
+void UIInroomView::PressMoves() {
+    UIMoveListPanel* panel = moveList_.Get();
+    if (panel == nullptr) return;
+    SoundManager::PlaySound(SoundConstanceId::Tap02);
+    panel->Show();
+    Log("PressMoves");
+}
+
+void UIInroomView::StartFromRecord(const GameRecord& record) {
+    const auto play = [this, record] {
+        typePress_ = kClassic;
+        startFen_ = record.StartFen();
+        Reload();
+        ChineseChessRoomPopup* room = room_.Get();
+        // The moves go onto the game just started, from a copy of how it started.
+        if (room != nullptr && !record.Empty()) {
+            const GameStart start = room->StartOfGame();
+            room->Replay(start, record.Moves());
+        }
+        Log("StartFromRecord");
+    };
+    if (isChieuHet_ || moveCount_ == 0) {
+        play();
+        return;
+    }
+    UIManager::YesNoMessageBox(
+        LocalizationManager::GetText(LocalizationConstanceId::notification_title),
+        LocalizationManager::GetText(LocalizationConstanceId::confirm_reload_room_title), play);
 }
 
 void UIInroomView::PressSetting() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "board/ChessLayout.h"
 #include "host/core/HandlerList.h"
 #include "host/core/Weak.h"
+#include "host/device/ClipboardWriter.h"
 #include "host/device/StoreReviewTexts.h"
 #include "host/device/UrlOpener.h"
 #include "host/scene/Node.h"
@@ -19,6 +21,7 @@
 #include "host/scene/Template.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "room/GameRecord.h"
 #include "room/InroomHost.h"
 #include "room/PiecePalette.h"
 #include "screens/UIInroomSetting0Controller.h"
@@ -27,6 +30,7 @@
 #include "ui/core/ViewArgument.h"
 
 class ChineseChessRoomPopup;
+class UIMoveListPanel;
 class RoomHint;
 struct SavedGame;
 
@@ -89,6 +93,11 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
         host::StoreReviewTexts reviewTexts;
         // Deals the Hide game; empty: the host's random source.
         ChessLayout::RandomRange random;
+        // The move list panel copies the record here and pastes positions from here.
+        host::ClipboardWriter clipboard;
+        std::function<std::string()> clipboardText;
+        // Where saved games go (the folder "records" inside it); empty: nothing is saved.
+        std::filesystem::path dataDirectory;
     };
 
     // The scene parts the screen drives, made by its layout.
@@ -99,6 +108,7 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
         host::Node* reloadBtn = nullptr;
         host::Node* levelBtn = nullptr;
         host::Node* helpBtn = nullptr;
+        host::Node* movesBtn = nullptr;
         host::Image* helpImg = nullptr;
         host::Node* gameOverTransf = nullptr;
         host::Node* victoryTransf = nullptr;
@@ -174,6 +184,11 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     void PressHelp();
     void PressLevel();
     void PressSetting();
+    // Opens the move list panel.
+    void PressMoves();
+    // Starts a Classic game against the bot from a checked record: its start position, then its
+    // moves played at once. Asks first when the current game has moves and goes on.
+    void StartFromRecord(const GameRecord& record);
     // Takes back the player's last move (and the bot's answer); ignored while a move slides,
     // at the end of a game and with no move of the player to take back.
     void PressUndo();
@@ -200,6 +215,7 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     int HintLevel() const;
     // The board; null before the screen joined its scene.
     ChineseChessRoomPopup* Room() const { return room_.Get(); }
+    UIMoveListPanel* MoveList() const { return moveList_.Get(); }
     const Parts& GetParts() const { return parts_; }
 
     // The level title: the text of `key` with "$level" replaced by `number`, written with
@@ -276,6 +292,10 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     Services services_;
     Parts parts_;
     host::Weak<ChineseChessRoomPopup> room_;
+    host::Weak<UIMoveListPanel> moveList_;
+    // The start position of a game begun from a record or a pasted position; empty: the
+    // Classic layout. A restart begins from it again.
+    std::string startFen_;
     std::function<void()> inroomSettingHook_;
     host::Weak<UIInroomSetting0Controller> uiInroomSetting0Controller_;
     host::Weak<UIInroomSetting1Controller> uiInroomSetting1Controller_;

@@ -236,6 +236,11 @@ void UIMoveListPanel::Awake() {
     if (host::ScrollList* list = scroller_.Get()) list->SetDataSource(this);
 }
 
+void UIMoveListPanel::Update() {
+    const GameRecord* record = Record();
+    if (!showsSaved_ && record != nullptr && record->Size() != written_.size()) Refresh(true);
+}
+
 void UIMoveListPanel::OnDestroy() {
     if (host::ScrollList* list = scroller_.Get(); list != nullptr && list->DataSource() == this)
         list->SetDataSource(nullptr);

@@ -114,6 +114,8 @@ class UIMoveListPanel : public host::Component, public host::ScrollListDataSourc
 
   protected:
     void Awake() override;
+    // A move played while the list is open (the bot's answer) joins it.
+    void Update() override;
     void OnDestroy() override;
 
   private:

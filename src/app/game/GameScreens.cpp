@@ -21,11 +21,14 @@ void GameScreens::AddTo(FirstSceneSetup& setup, Desktop desktop) {
     };
     UIMainScreenView::Services menu;
     menu.quit = std::move(desktop.quit);
-    menu.clipboard = std::move(desktop.clipboard);
+    menu.clipboard = desktop.clipboard;
     menu.logCustom = log;
     setup.viewTemplates.push_back(UIMainScreenView::Make(std::move(menu)));
     UIInroomView::Services room;
     room.logCustom = log;
+    room.clipboard = std::move(desktop.clipboard);
+    room.clipboardText = std::move(desktop.clipboardText);
+    room.dataDirectory = setup.dataDirectory;
     room.openUrl = desktop.openUrl;
     setup.viewTemplates.push_back(UIInroomView::Make(std::move(room)));
     setup.viewTemplates.push_back(UIHelpRoomView::Make(log));

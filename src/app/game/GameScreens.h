@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "app/game/FirstScene.h"
 #include "host/device/ClipboardWriter.h"
@@ -19,6 +20,8 @@ class GameScreens {
         // Share puts its text here; the store review and the other games open their links here.
         host::ClipboardWriter clipboard;
         host::UrlOpener openUrl;
+        // The move list panel pastes positions from here; empty: pasting fails with a message.
+        std::function<std::string()> clipboardText{};
     };
 
     static void AddTo(FirstSceneSetup& setup, Desktop desktop);

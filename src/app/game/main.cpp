@@ -117,7 +117,7 @@ int RunGame() {
     // The window already keeps the screen awake and paces 60 frames a second.
     game::GameScreens::AddTo(setup,
                              {[&app] { app->RequestQuit(); }, host::sdl::Desktop::SetClipboardText,
-                              host::sdl::Desktop::OpenUrl});
+                              host::sdl::Desktop::OpenUrl, host::sdl::Desktop::ClipboardText});
 
     app->GetScene()
         .Root()

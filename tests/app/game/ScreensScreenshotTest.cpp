@@ -5,6 +5,8 @@
 #include "host/device/StoreReview.h"
 #include "host/widgets/DropDown.h"
 #include "host/widgets/ScrollList.h"
+#include "room/ChineseChessRoomPopup.h"
+#include "room/GameRecord.h"
 #include "tests/app/game/ScreensScreenshotFixture.h"
 #include "ui/UIManager.h"
 
@@ -58,6 +60,24 @@ TEST_P(ScreensScreenshotTest, EveryScreenAndPopup) {
     ASSERT_TRUE(TapIn("UIMainScreenView", "ClassicButton"));
     ASSERT_TRUE(IsShown("UIInroomView"));
     Save("inroom_classic");
+    // The move list of an opening in both notations, then the saved games (none yet).
+    GameRecord opening;
+    opening.Reset(Inroom()->Room()->Record().StartFen());
+    for (const char* move :
+         {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "b9c7", "g3g4", "c6c5", "b0c2", "f9e8",
+          "a0b0", "a9b9", "b2b6", "h7i7", "h0h6", "g9e7", "e3e4", "a6a5", "e4e5", "c5c4"})
+        opening.Push(move);
+    Inroom()->StartFromRecord(opening);
+    ASSERT_EQ(Inroom()->Room()->Record().Size(), opening.Size());
+    driver.AdvanceSeconds(3.0f);  // the turn banner of the new game goes
+    ASSERT_TRUE(TapIn("UIInroomView", "MovesButton"));
+    Save("inroom_moves");
+    ASSERT_TRUE(TapIn("UIInroomView", "WxfButton"));
+    Save("inroom_moves_wxf");
+    ASSERT_TRUE(TapIn("UIInroomView", "ChineseButton"));
+    ASSERT_TRUE(TapIn("UIInroomView", "OpenButton"));
+    Save("inroom_moves_saved");
+    ASSERT_TRUE(TapIn("UIInroomView", "CloseButton"));
     ASSERT_TRUE(TapIn("UIInroomView", "LevelButton"));
     ASSERT_TRUE(TapIn("UIInroomView", "LevelDropDown", 0.5f));
     ASSERT_TRUE(
