@@ -16,12 +16,14 @@
 // may not start the third cycle of a forth-and-back shuffle (the move that would is banned);
 // fairy-stockfish follows its own rules. A position on the board for the fourth time, or a game
 // past 300 plies, is a draw. Prints one line per game, then a markdown table per pair with side
-// A's score, wins/draws/losses and the median and longest time of its moves.
+// A's score, wins/draws/losses and the median and longest time of its moves. A game that a side
+// cannot play (fairy-stockfish not answering) counts for nobody and makes the exit status 1.
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -260,6 +262,7 @@ class Side {
 struct GameResult {
     int pair = 0, game = 0;
     bool aIsRed = true;
+    bool failed = false;  // a side could not play: the game counts for nobody
     double aScore = 0.5;  // 1 win, 0.5 draw, 0 loss
     int plies = 0;
     std::string reason;
@@ -278,6 +281,7 @@ GameResult PlayGame(const Options& options, int pairIndex, int game) {
     Side a(pair.a, options, gameSeed), b(pair.b, options, gameSeed ^ 0x5bd1e995u);
     Side* sides[2] = {result.aIsRed ? &a : &b, result.aIsRed ? &b : &a};  // by colour
     if (!a.error.empty() || !b.error.empty()) {
+        result.failed = true;
         result.reason = a.error + b.error;
         return result;
     }
@@ -345,7 +349,7 @@ void PrintTable(const Options& options, const std::vector<GameResult>& results) 
         int wins = 0, draws = 0, losses = 0, games = 0;
         std::vector<double> seconds;
         for (const GameResult& r : results) {
-            if (r.pair != static_cast<int>(p)) continue;
+            if (r.pair != static_cast<int>(p) || r.failed) continue;
             ++games;
             (r.aScore == 1 ? wins : r.aScore == 0 ? losses : draws)++;
             seconds.insert(seconds.end(), r.aMoveSeconds.begin(), r.aMoveSeconds.end());
@@ -383,6 +387,8 @@ int Usage(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A child engine that quits must not end the tool through a write to its closed pipe.
+    std::signal(SIGPIPE, SIG_IGN);
     Options options;
     if (AllNumbers(argc, argv)) {
         options.games = argc > 1 ? std::atoi(argv[1]) : 10;
@@ -432,6 +438,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.fsf.empty()) options.fsf = FindFsf();
+    if (!options.fsf.empty() && access(options.fsf.c_str(), X_OK) != 0) {
+        std::printf("%s is not an executable program\n", options.fsf.c_str());
+        options.fsf.clear();
+    }
     const auto needsFsf = [](const Pair& p) {
         return p.a.kind == Player::FSF || p.b.kind == Player::FSF;
     };
@@ -464,7 +474,8 @@ int main(int argc, char** argv) {
                 std::printf("%s (%s) vs %s game %d: %s after %d plies (%s)\n",
                             pair.a.Name().c_str(), r.aIsRed ? "red" : "black",
                             pair.b.Name().c_str(), r.game,
-                            r.aScore == 1   ? "A wins"
+                            r.failed        ? "not played"
+                            : r.aScore == 1 ? "A wins"
                             : r.aScore == 0 ? "B wins"
                                             : "draw",
                             r.plies, r.reason.c_str());
@@ -476,4 +487,7 @@ int main(int argc, char** argv) {
     for (std::thread& thread : pool)
         thread.join();
     PrintTable(options, results);
+    const bool anyFailed =
+        std::any_of(results.begin(), results.end(), [](const GameResult& r) { return r.failed; });
+    return anyFailed ? 1 : 0;
 }
