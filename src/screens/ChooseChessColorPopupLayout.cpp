@@ -24,8 +24,6 @@ constexpr float kTitleTop = 36.0f;
 constexpr float kTitleHeight = 96.0f;
 // A little under the other popups' titles, so that the longer titles keep to one line.
 constexpr float kTitleFontSize = 36.0f;
-constexpr float kCloseSize = 72.0f;
-constexpr float kCloseInset = 18.0f;
 constexpr float kColumnsTop = 150.0f;
 constexpr host::Vector2 kColumnSize{300.0f, 300.0f};
 constexpr float kColumnGap = 24.0f;
@@ -39,17 +37,6 @@ constexpr float kArrowFontSize = 30.0f;
 constexpr float kArrowReach = (kColumnSize.x - kBackdropSize) / 2.0f;
 constexpr float kContentShift = -kArrowReach / 2.0f;
 constexpr float kOkBottom = 40.0f;
-
-host::Button& AddCloseButton(host::Node& panel) {
-    host::Button& close = LayoutWidgets::AddButton<host::Text>(
-        panel, "CloseButton", ArtNames::kButtonRed, {kCloseSize, kCloseSize}, "X");
-    host::RectLayout& layout = close.GetNode().Layout();
-    layout.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    layout.pivot = {1.0f, 1.0f};
-    layout.anchoredPosition = {-kCloseInset, -kCloseInset};
-    close.GetNode().Child(0).Layout().SetOffsets({}, {});
-    return close;
-}
 
 // A column below the title, left (-1) or right (+1) of the panel's middle, with its caption
 // along the top and a dark square behind where its piece goes.
@@ -105,10 +92,10 @@ std::unique_ptr<host::Node> ChooseChessColorPopupLayout::Build(
     host::Node& panel = LayoutWidgets::AddDialogPanel(*root, kPanelSize);
     auto& effect = panel.AddComponent<ScaleShowEffect>();
 
-    const float titleSide = kCloseInset + kCloseSize + 8.0f;
+    const float titleSide = LayoutWidgets::kCloseClearance;
     LayoutWidgets::AddDialogTitle(panel, LocalizationConstanceId::choose_chess_color_title,
                                   kTitleFontSize, titleSide, kTitleTop, kTitleHeight);
-    host::Button& close = AddCloseButton(panel);
+    host::Button& close = LayoutWidgets::AddCloseButton(panel);
 
     host::Node& red =
         AddColumn(panel, "Red", -1.0f, LocalizationConstanceId::stronger_chess_color_title);

@@ -25,8 +25,6 @@ using Quorin::MiniPopup::LayoutWidgets;
 
 constexpr float kTitleTop = 36.0f;
 constexpr float kTitleHeight = 96.0f;
-constexpr float kCloseSize = 72.0f;
-constexpr float kCloseInset = 18.0f;
 constexpr float kListTop = 156.0f;
 constexpr float kListGap = 40.0f;
 constexpr float kOkBottom = 40.0f;
@@ -35,17 +33,6 @@ constexpr float kMarkerSize = 40.0f;
 constexpr float kMarkerFontSize = 26.0f;
 // Below the list: the gap, the OK button and its margin.
 constexpr float kBelowList = kListGap + LayoutWidgets::kButtonSize.y + kOkBottom;
-
-host::Button& AddCloseButton(host::Node& panel) {
-    host::Button& close = LayoutWidgets::AddButton<host::Text>(
-        panel, "CloseButton", ArtNames::kButtonRed, {kCloseSize, kCloseSize}, "X");
-    host::RectLayout& layout = close.GetNode().Layout();
-    layout.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    layout.pivot = {1.0f, 1.0f};
-    layout.anchoredPosition = {-kCloseInset, -kCloseInset};
-    close.GetNode().Child(0).Layout().SetOffsets({}, {});
-    return close;
-}
 
 // A green badge with a tick, hidden until a card is picked; it takes no taps, so a tap on it
 // reaches the card below.
@@ -71,11 +58,11 @@ std::unique_ptr<host::Node> ChooseLanguagePopupLayout::Build(
         *root, {kPanelWidth, kListTop + UILanguageItemController::kItemSize.y + kBelowList});
     auto& effect = panel.AddComponent<ScaleShowEffect>();
 
-    const float titleSide = kCloseInset + kCloseSize + 8.0f;
+    const float titleSide = LayoutWidgets::kCloseClearance;
     LayoutWidgets::AddDialogTitle(panel, LocalizationConstanceId::choose_language_popup_title,
                                   LayoutWidgets::kTitleFontSize, titleSide, kTitleTop,
                                   kTitleHeight);
-    host::Button& close = AddCloseButton(panel);
+    host::Button& close = LayoutWidgets::AddCloseButton(panel);
 
     // Stretches across the panel's top; Arrange sets its height.
     host::Node& list = panel.CreateChild("List");

@@ -24,22 +24,9 @@ using Quorin::MiniPopup::LayoutWidgets;
 constexpr float kMargin = 28.0f;
 constexpr float kTitleTop = 36.0f;
 constexpr float kTitleHeight = 96.0f;
-constexpr float kCloseSize = 72.0f;
-constexpr float kCloseInset = 18.0f;
 constexpr float kListTop = 156.0f;
 constexpr float kListBottom = 40.0f;
 constexpr float kListInset = 12.0f;
-
-host::Button& AddCloseButton(host::Node& panel) {
-    host::Button& close = LayoutWidgets::AddButton<host::Text>(
-        panel, "CloseButton", ArtNames::kButtonRed, {kCloseSize, kCloseSize}, "X");
-    host::RectLayout& layout = close.GetNode().Layout();
-    layout.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    layout.pivot = {1.0f, 1.0f};
-    layout.anchoredPosition = {-kCloseInset, -kCloseInset};
-    close.GetNode().Child(0).Layout().SetOffsets({}, {});
-    return close;
-}
 
 host::Node& AddEmpty(host::Node& frame) {
     auto& text = LayoutWidgets::AddText<host::Text>(frame, "Empty", LayoutWidgets::kBodyFontSize,
@@ -59,11 +46,11 @@ std::unique_ptr<host::Node> OtherGamePopupLayout::Build(
         std::string(Quorin::MiniPopup::UIPopupConstanceId::UIOtherGamePopup));
     host::Node& panel = LayoutWidgets::AddDialogPanel(*root, kPanelSize);
     auto& effect = panel.AddComponent<ScaleShowEffect>();
-    const float titleSide = kCloseInset + kCloseSize + 8.0f;
+    const float titleSide = LayoutWidgets::kCloseClearance;
     LayoutWidgets::AddDialogTitle(panel, LocalizationConstanceId::other_game_btn,
                                   LayoutWidgets::kTitleFontSize, titleSide, kTitleTop,
                                   kTitleHeight);
-    host::Button& close = AddCloseButton(panel);
+    host::Button& close = LayoutWidgets::AddCloseButton(panel);
 
     host::Node& frame = panel.CreateChild("ListFrame");
     frame.Layout().FillParent();

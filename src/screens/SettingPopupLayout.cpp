@@ -30,8 +30,6 @@ using Quorin::MiniPopup::LayoutWidgets;
 constexpr float kMargin = 40.0f;
 constexpr float kTitleTop = 36.0f;
 constexpr float kTitleHeight = 96.0f;
-constexpr float kCloseSize = 72.0f;
-constexpr float kCloseInset = 18.0f;
 constexpr float kRowsTop = 156.0f;
 constexpr float kSwitchRowHeight = 106.0f;
 constexpr float kButtonRowHeight = 118.0f;
@@ -257,24 +255,13 @@ host::Button& AddButtonRow(host::Node& panel, std::string name, float top,
     return button;
 }
 
-host::Button& AddCloseButton(host::Node& panel) {
-    host::Button& close = LayoutWidgets::AddButton<host::Text>(
-        panel, "CloseButton", ArtNames::kButtonRed, {kCloseSize, kCloseSize}, "X");
-    host::RectLayout& layout = close.GetNode().Layout();
-    layout.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    layout.pivot = {1.0f, 1.0f};
-    layout.anchoredPosition = {-kCloseInset, -kCloseInset};
-    close.GetNode().Child(0).Layout().SetOffsets({}, {});
-    return close;
-}
-
 std::unique_ptr<host::Node> Build(const UISettingPopup::EventLog& logCustom) {
     std::unique_ptr<host::Node> root = LayoutWidgets::ModalRoot(
         std::string(Quorin::MiniPopup::UIPopupConstanceId::UISettingPopup));
     host::Node& panel = LayoutWidgets::AddDialogPanel(*root, SettingPopupLayout::kPanelSize);
     auto& effect = panel.AddComponent<ScaleShowEffect>();
 
-    const float titleSide = kCloseInset + kCloseSize + 8.0f;
+    const float titleSide = LayoutWidgets::kCloseClearance;
     host::Text& title =
         AddLocalizedText(panel, "Title", LocalizationConstanceId::setting_popup_title,
                          LayoutWidgets::kTitleFontSize, LayoutWidgets::kInkOnLight);
@@ -282,7 +269,7 @@ std::unique_ptr<host::Node> Build(const UISettingPopup::EventLog& logCustom) {
         {titleSide, SettingPopupLayout::kPanelSize.y - kTitleTop - kTitleHeight},
         {-titleSide, -kTitleTop});
     title.SetBold(true);
-    host::Button& close = AddCloseButton(panel);
+    host::Button& close = LayoutWidgets::AddCloseButton(panel);
 
     UISettingPopup::Widgets widgets;
     float top = kRowsTop;

@@ -32,6 +32,17 @@ host::Text& LayoutWidgets::AddDialogTitle(host::Node& panel, std::string_view te
     return title;
 }
 
+host::Button& LayoutWidgets::AddCloseButton(host::Node& panel) {
+    host::Button& close = AddButton<host::Text>(panel, "CloseButton", art::ArtNames::kButtonRed,
+                                                {kCloseSize, kCloseSize}, "X");
+    host::RectLayout& layout = close.GetNode().Layout();
+    layout.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    layout.pivot = {1.0f, 1.0f};
+    layout.anchoredPosition = {-kCloseInset, -kCloseInset};
+    close.GetNode().Child(0).Layout().SetOffsets({}, {});
+    return close;
+}
+
 host::Image& LayoutWidgets::AddSliced(host::Node& parent, std::string name, std::string_view sprite,
                                       host::Vector2 size) {
     host::Node& node = parent.CreateChild(std::move(name));

@@ -39,6 +39,12 @@ struct LayoutWidgets {
     // in from both sides, showing the text of `textKey` in the chosen language.
     static host::Text& AddDialogTitle(host::Node& panel, std::string_view textKey, float fontSize,
                                       float side, float top, float height);
+    // The red "X" button "CloseButton" in the top right corner of a dialog's `panel`, and how far
+    // a title keeps from either side so that it stays clear of it.
+    static constexpr float kCloseSize = 72.0f;
+    static constexpr float kCloseInset = 18.0f;
+    static constexpr float kCloseClearance = kCloseInset + kCloseSize + 8.0f;
+    static host::Button& AddCloseButton(host::Node& panel);
     static host::Image& AddSliced(host::Node& parent, std::string name, std::string_view sprite,
                                   host::Vector2 size);
     // A text filling its parent within the given margins (left, bottom) and (right, top).

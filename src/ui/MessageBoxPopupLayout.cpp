@@ -18,8 +18,6 @@ using art::ArtNames;
 constexpr float kMargin = 44.0f;
 constexpr float kTitleTop = 40.0f;
 constexpr float kTitleHeight = 96.0f;
-constexpr float kCloseSize = 72.0f;
-constexpr float kCloseInset = 18.0f;
 constexpr float kRowBottom = 40.0f;
 constexpr float kRowHeight = 92.0f;
 constexpr float kBodyGap = 20.0f;
@@ -28,17 +26,6 @@ template <class TextType>
 host::Button& AddActionButton(host::Node& row) {
     return LayoutWidgets::AddButton<TextType>(row, "Button", ArtNames::kButtonGreen,
                                               LayoutWidgets::kButtonSize, "");
-}
-
-host::Button& AddCloseButton(host::Node& panel) {
-    host::Button& close = LayoutWidgets::AddButton<host::Text>(
-        panel, "CloseButton", ArtNames::kButtonRed, {kCloseSize, kCloseSize}, "X");
-    host::RectLayout& layout = close.GetNode().Layout();
-    layout.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    layout.pivot = {1.0f, 1.0f};
-    layout.anchoredPosition = {-kCloseInset, -kCloseInset};
-    close.GetNode().Child(0).Layout().SetOffsets({}, {});
-    return close;
 }
 
 host::Node& AddButtonRow(host::Node& panel) {
@@ -60,7 +47,7 @@ std::unique_ptr<host::Node> Build() {
     auto& effect = panel.AddComponent<ScaleShowEffect>();
 
     // Title between the panel's top and the close button's row, clear of the button.
-    const float titleSide = kCloseInset + kCloseSize + 8.0f;
+    const float titleSide = LayoutWidgets::kCloseClearance;
     auto& title = LayoutWidgets::AddText<TextType>(
         panel, "Title", LayoutWidgets::kTitleFontSize, LayoutWidgets::kInkOnLight,
         {titleSide, MessageBoxPopupLayout::kPanelSize.y - kTitleTop - kTitleHeight},
@@ -70,7 +57,7 @@ std::unique_ptr<host::Node> Build() {
         panel, "Content", LayoutWidgets::kBodyFontSize, LayoutWidgets::kInkOnLight,
         {kMargin, kRowBottom + kRowHeight + kBodyGap},
         {kMargin, kTitleTop + kTitleHeight + kBodyGap});
-    host::Button& close = AddCloseButton(panel);
+    host::Button& close = LayoutWidgets::AddCloseButton(panel);
     host::Node& row = AddButtonRow(panel);
     host::Button& first = AddActionButton<TextType>(row);
 
