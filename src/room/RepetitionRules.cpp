@@ -16,36 +16,13 @@ std::size_t Index(Team team) {
     return team == Team::Red ? 0 : 1;
 }
 
-// What one side did in a cycle.
-struct SideInCycle {
-    int moves = 0;
-    bool everyMoveChecks = true;
-    // The pieces chased by every move so far.
-    std::vector<int> chasedThroughout;
-
-    void Add(bool check, const std::vector<int>& chased) {
-        everyMoveChecks = everyMoveChecks && check;
-        if (moves == 0) {
-            chasedThroughout = chased;
-        } else {
-            std::vector<int> kept;
-            std::set_intersection(chasedThroughout.begin(), chasedThroughout.end(), chased.begin(),
-                                  chased.end(), std::back_inserter(kept));
-            chasedThroughout = std::move(kept);
-        }
-        ++moves;
-    }
-    bool ChecksPerpetually() const { return moves > 0 && everyMoveChecks; }
-    bool ChasesPerpetually() const { return moves > 0 && !chasedThroughout.empty(); }
-};
-
 }  // namespace
 
 void RepetitionRules::Reset(const ChessGrid& grid, Team toMove, ChineseChessMode mode) {
     mode_ = mode;
     history_.clear();
     RuleBoard board(grid, mode_);
-    history_.push_back(MakeEntry(board, toMove, nullptr));
+    history_.push_back(MakeEntry(board, toMove, false));
     stretchStart_ = 0;
     sinceCapture_ = 0;
     outcome_ = Outcome::Ongoing;
@@ -53,9 +30,7 @@ void RepetitionRules::Reset(const ChessGrid& grid, Team toMove, ChineseChessMode
 
 void RepetitionRules::Push(const ChessGrid& grid, Team toMove, bool captured) {
     RuleBoard board(grid, mode_);
-    const Entry* previous = history_.empty() ? nullptr : &history_.back();
-    Entry entry = MakeEntry(board, toMove, previous);
-    history_.push_back(std::move(entry));
+    history_.push_back(MakeEntry(board, toMove, !history_.empty()));
     if (captured) {
         stretchStart_ = history_.size() - 1;
         sinceCapture_ = 0;
@@ -110,7 +85,7 @@ RepetitionRules::Ban RepetitionRules::JudgeOnBoard(RuleBoard& board, Team mover,
         board.TakeBack(undo);
         return Ban::None;
     }
-    const Entry entry = MakeEntry(board, Other(mover), &history_.back());
+    const Entry entry = MakeEntry(board, Other(mover), true);
     board.TakeBack(undo);
     switch (Classify(entry, history_.size())) {
         case Repeat::MoverChecks:
@@ -122,22 +97,33 @@ RepetitionRules::Ban RepetitionRules::JudgeOnBoard(RuleBoard& board, Team mover,
     }
 }
 
-RepetitionRules::Entry RepetitionRules::MakeEntry(RuleBoard& board, Team toMove,
-                                                  const Entry* previous) {
+RepetitionRules::Entry RepetitionRules::MakeEntry(const RuleBoard& board, Team toMove, bool moved) {
     Entry entry;
     entry.key = board.Key(toMove);
-    entry.targets[Index(Team::Red)] = board.ChaseTargets(Team::Red);
-    entry.targets[Index(Team::Black)] = board.ChaseTargets(Team::Black);
-    if (previous == nullptr) return entry;
-    const Team mover = Other(toMove);
+    entry.pieces = board.Pieces();
+    if (!moved) return entry;
     entry.hasMover = true;
-    entry.mover = mover;
+    entry.mover = Other(toMove);
     entry.check = board.InCheck(toMove);
-    const std::vector<int>& before = previous->targets[Index(mover)];
-    const std::vector<int>& after = entry.targets[Index(mover)];
-    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
-                        std::back_inserter(entry.chased));
     return entry;
+}
+
+const std::vector<int>& RepetitionRules::TargetsOf(const Entry& entry, Team team) const {
+    std::optional<std::vector<int>>& targets = entry.targets[Index(team)];
+    if (!targets) {
+        RuleBoard board(entry.pieces, mode_);
+        targets = board.ChaseTargets(team);
+    }
+    return *targets;
+}
+
+std::vector<int> RepetitionRules::Chased(const Entry& entry, const Entry& previous) const {
+    const std::vector<int>& before = TargetsOf(previous, entry.mover);
+    const std::vector<int>& after = TargetsOf(entry, entry.mover);
+    std::vector<int> chased;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                        std::back_inserter(chased));
+    return chased;
 }
 
 std::size_t RepetitionRules::Occurrences(const std::string& key, std::size_t known) const {
@@ -155,19 +141,52 @@ RepetitionRules::Repeat RepetitionRules::Classify(const Entry& latest, std::size
     if (seen.size() < 2) return Repeat::NotThird;
 
     // The cycle: every move after the first of the three occurrences.
-    std::array<SideInCycle, 2> sides;
-    for (std::size_t i = seen[seen.size() - 2] + 1; i < known; ++i) {
+    const std::size_t first = seen[seen.size() - 2];
+    std::array<bool, 2> moved{};
+    std::array<bool, 2> everyMoveChecks{true, true};
+    for (std::size_t i = first + 1; i < known; ++i) {
         const Entry& entry = history_[i];
-        if (entry.hasMover) sides[Index(entry.mover)].Add(entry.check, entry.chased);
+        if (!entry.hasMover) continue;
+        moved[Index(entry.mover)] = true;
+        everyMoveChecks[Index(entry.mover)] = everyMoveChecks[Index(entry.mover)] && entry.check;
     }
-    sides[Index(latest.mover)].Add(latest.check, latest.chased);
+    moved[Index(latest.mover)] = true;
+    everyMoveChecks[Index(latest.mover)] = everyMoveChecks[Index(latest.mover)] && latest.check;
 
-    const SideInCycle& mover = sides[Index(latest.mover)];
-    const SideInCycle& other = sides[Index(Other(latest.mover))];
-    if (mover.ChecksPerpetually() != other.ChecksPerpetually())
-        return mover.ChecksPerpetually() ? Repeat::MoverChecks : Repeat::OtherOffends;
-    if (mover.ChecksPerpetually()) return Repeat::Draw;
-    if (mover.ChasesPerpetually() != other.ChasesPerpetually())
-        return mover.ChasesPerpetually() ? Repeat::MoverChases : Repeat::OtherOffends;
+    const std::size_t mover = Index(latest.mover);
+    const std::size_t other = Index(Other(latest.mover));
+    const bool moverChecks = moved[mover] && everyMoveChecks[mover];
+    const bool otherChecks = moved[other] && everyMoveChecks[other];
+    if (moverChecks != otherChecks) return moverChecks ? Repeat::MoverChecks : Repeat::OtherOffends;
+    if (moverChecks) return Repeat::Draw;
+    // Only now the chases, the costly part, are looked at.
+    const std::array<bool, 2> chases = ChasesPerpetually(latest, first, known);
+    if (chases[mover] != chases[other])
+        return chases[mover] ? Repeat::MoverChases : Repeat::OtherOffends;
     return Repeat::Draw;
+}
+
+std::array<bool, 2> RepetitionRules::ChasesPerpetually(const Entry& latest, std::size_t first,
+                                                       std::size_t known) const {
+    // Per side: whether it moved in the cycle, and the pieces chased by each of its moves so far
+    // (once empty, the side's other moves need no look).
+    std::array<bool, 2> moved{};
+    std::array<std::vector<int>, 2> throughout;
+    const auto add = [&](const Entry& entry, const Entry& previous) {
+        const std::size_t side = Index(entry.mover);
+        if (moved[side] && throughout[side].empty()) return;
+        std::vector<int> chased = Chased(entry, previous);
+        if (moved[side]) {
+            std::vector<int> kept;
+            std::set_intersection(throughout[side].begin(), throughout[side].end(), chased.begin(),
+                                  chased.end(), std::back_inserter(kept));
+            chased = std::move(kept);
+        }
+        throughout[side] = std::move(chased);
+        moved[side] = true;
+    };
+    add(latest, history_[known - 1]);
+    for (std::size_t i = first + 1; i < known; ++i)
+        if (history_[i].hasMover) add(history_[i], history_[i - 1]);
+    return {moved[0] && !throughout[0].empty(), moved[1] && !throughout[1].empty()};
 }

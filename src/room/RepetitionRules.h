@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "board/Chess.h"
 #include "board/ChessBoard.h"
 #include "board/ChineseChessMode.h"
 #include "board/CustomVector2.h"
@@ -83,10 +85,11 @@ class RepetitionRules {
         bool hasMover = false;
         Team mover = Team::Red;
         bool check = false;
-        // Ids of the pieces the move chased.
-        std::vector<int> chased;
-        // Chase targets of each side in this position, indexed by Team.
-        std::array<std::vector<int>, 2> targets;
+        // The position's pieces, each on its square: its chase targets are found from them
+        // only when a repetition's cycle needs them, as few games repeat.
+        std::vector<Chess> pieces;
+        // Chase targets of each side in this position (indexed by Team), once found.
+        mutable std::array<std::optional<std::vector<int>>, 2> targets;
     };
 
     // What a position reached by a move means for the repetition rules.
@@ -95,9 +98,16 @@ class RepetitionRules {
     // `latest` is the entry of a move reaching a position, following the first `known` entries
     // of the history.
     Repeat Classify(const Entry& latest, std::size_t known) const;
-    // The entry of the position on `board`, reached by a move of the other side than `toMove`
-    // when `previous` is given (the entry before it).
-    static Entry MakeEntry(RuleBoard& board, Team toMove, const Entry* previous);
+    // Whether `latest`'s mover chased one and the same piece with each of its moves in the cycle
+    // after entry `first`, and the same for the other side: indexed by Team.
+    std::array<bool, 2> ChasesPerpetually(const Entry& latest, std::size_t first,
+                                          std::size_t known) const;
+    // The entry of the position on `board` with `toMove` to move, reached by a move of the
+    // other side when `moved`.
+    static Entry MakeEntry(const RuleBoard& board, Team toMove, bool moved);
+    const std::vector<int>& TargetsOf(const Entry& entry, Team team) const;
+    // The pieces the move leading to `entry` (after `previous`) chased.
+    std::vector<int> Chased(const Entry& entry, const Entry& previous) const;
     std::size_t Occurrences(const std::string& key, std::size_t known) const;
     Ban JudgeOnBoard(RuleBoard& board, Team mover, CustomVector2 from, CustomVector2 to) const;
 

@@ -27,20 +27,42 @@ RuleBoard::RuleBoard(const ChessGrid& grid, ChineseChessMode mode) : mode_(mode)
     pieces_.reserve(static_cast<std::size_t>(ChessBoard::RowBoard * ChessBoard::ColumnBoard));
     for (int y = 0; y < ChessBoard::RowBoard; ++y) {
         for (int x = 0; x < ChessBoard::ColumnBoard; ++x) {
-            const Chess* source = grid[y][x];
-            if (source == nullptr) continue;
-            Chess& copy = pieces_.emplace_back(*source);
-            copy.currentPosition = {x, y};
-            grid_[y][x] = &copy;
-            if (copy.Id < 0) {
-                red_.push_back(&copy);
-                if (copy.Id == -17) redKing_ = &copy;
-            } else if (copy.Id > 0) {
-                black_.push_back(&copy);
-                if (copy.Id == 17) blackKing_ = &copy;
+            if (const Chess* source = grid[y][x]) Place(*source, x, y);
+        }
+    }
+}
+
+RuleBoard::RuleBoard(const std::vector<Chess>& pieces, ChineseChessMode mode) : mode_(mode) {
+    pieces_.reserve(pieces.size());
+    for (const Chess& source : pieces)
+        Place(source, source.currentPosition.X, source.currentPosition.Y);
+}
+
+void RuleBoard::Place(const Chess& source, int x, int y) {
+    Chess& copy = pieces_.emplace_back(source);
+    copy.currentPosition = {x, y};
+    grid_[y][x] = &copy;
+    if (copy.Id < 0) {
+        red_.push_back(&copy);
+        if (copy.Id == -17) redKing_ = &copy;
+    } else if (copy.Id > 0) {
+        black_.push_back(&copy);
+        if (copy.Id == 17) blackKing_ = &copy;
+    }
+}
+
+std::vector<Chess> RuleBoard::Pieces() const {
+    std::vector<Chess> pieces;
+    pieces.reserve(red_.size() + black_.size() + 1);
+    for (int y = 0; y < ChessBoard::RowBoard; ++y) {
+        for (int x = 0; x < ChessBoard::ColumnBoard; ++x) {
+            if (const Chess* chess = grid_[y][x]) {
+                Chess& copy = pieces.emplace_back(*chess);
+                copy.currentPosition = {x, y};
             }
         }
     }
+    return pieces;
 }
 
 std::string RuleBoard::Key(Team toMove) const {

@@ -15,6 +15,8 @@
 class RuleBoard {
   public:
     RuleBoard(const ChessGrid& grid, ChineseChessMode mode);
+    // The board of pieces as Pieces() gave them, each on its currentPosition.
+    RuleBoard(const std::vector<Chess>& pieces, ChineseChessMode mode);
     RuleBoard(const RuleBoard&) = delete;
     RuleBoard& operator=(const RuleBoard&) = delete;
 
@@ -28,6 +30,9 @@ class RuleBoard {
 
     const ChessGrid& Grid() const { return grid_; }
     const Chess* At(CustomVector2 square) const { return grid_[square.Y][square.X]; }
+    // Copies of the pieces on the grid, in grid order, each at its square: enough to build the
+    // same board again later.
+    std::vector<Chess> Pieces() const;
     // The position text of the grid with `toMove` to move.
     std::string Key(Team toMove) const;
 
@@ -48,6 +53,7 @@ class RuleBoard {
 
   private:
     std::vector<Chess*>& ListOf(Team team) { return team == Team::Red ? red_ : black_; }
+    void Place(const Chess& source, int x, int y);
 
     ChineseChessMode mode_;
     std::vector<Chess> pieces_;
