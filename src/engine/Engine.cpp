@@ -214,6 +214,9 @@ void Engine::resetBoard() {
     repetitionTable.fill(0);
     std::memset(occupied, 0, sizeof occupied);
     materialSum = 0;
+    // A ban names a move of the position it was given with; a new position starts without
+    // one, so its legal moves and move strings are complete.
+    banMoveId = 0;
 }
 
 int32_t Engine::generateHashKey() const {

@@ -339,6 +339,32 @@ TEST(EngineGeneration, BannedMoveIsNeverGenerated) {
     EXPECT_EQ(engine->generateMoves(Api::ALL_MOVES).size(), 44u) << "one banned, a0a3 gained";
 }
 
+// A ban belongs to the search it came with: a position loaded afterwards has every legal move,
+// also when the banned move appears in it again (the same piece, squares and capture).
+TEST(EngineGeneration, BanEndsWithANewPosition) {
+    struct Case {
+        const char* bannedIn;
+        const char* fen;
+        const char* move;
+    };
+    const Case cases[] = {
+        {kClassicStart.data(), kClassicStart.data(), "h2e2"},
+        {"3k5/2N6/9/9/9/9/9/9/9/4K4 w", "3k5/2N6/9/9/9/9/9/9/9/4K4 w", "c8b6"},
+        {"3k5/2N6/9/9/9/9/9/9/9/4K4 w", "4k4/2N6/9/9/9/4P4/9/9/9/3K5 w", "c8b6"},
+        {kClassicStart.data(), kClassicStart.data(), "b2b9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fen) + " " + c.move);
+        auto engine = loaded(c.bannedIn);
+        engine->searchPosition(1, c.move);
+        ASSERT_NE(engine->getBanMoveId(), 0);
+        engine->setBoard(c.fen, kClassic);
+        EXPECT_EQ(engine->getBanMoveId(), 0);
+        EXPECT_THAT(moveStrings(engine->generateLegalMoves()), testing::Contains(c.move));
+        EXPECT_EQ(Engine::moveToString(engine->moveFromString(c.move)), c.move);
+    }
+}
+
 TEST(EngineAttacks, SquareAttackedCases) {
     struct Case {
         const char* name;

@@ -36,6 +36,14 @@ std::set<std::string> EngineLegalMoves(ChineseChessAIAPI::Engine& engine) {
     return moves;
 }
 
+// The moves of one list missing from the other, for a failure message.
+std::string Difference(const std::set<std::string>& from, const std::set<std::string>& without) {
+    std::string text;
+    for (const std::string& move : from)
+        if (without.count(move) == 0) text.append(move).append(" ");
+    return text.empty() ? "none" : text;
+}
+
 struct GameCase {
     const char* name;
     ChineseChessMode mode;
@@ -66,7 +74,11 @@ TEST_P(WholeGame, RunsToOneReportedEndWithOnlyLegalMoves) {
         const std::string fen = room.room->BoardFen();
         player.setBoard(fen, mode);
         const std::set<std::string> legal = RoomLegalMoves(*room.room);
-        ASSERT_EQ(legal, EngineLegalMoves(player)) << fen;
+        const std::set<std::string> engineLegal = EngineLegalMoves(player);
+        ASSERT_EQ(legal, engineLegal) << "ply " << plies << " " << fen << " ("
+                                      << (side == Team::Red ? "Red" : "Black") << " to move)"
+                                      << " room only: " << Difference(legal, engineLegal)
+                                      << " engine only: " << Difference(engineLegal, legal);
         ASSERT_FALSE(legal.empty()) << fen;
         const std::vector<std::string> forbidden = room.room->ForbiddenMoves();
         const auto allowed = [&forbidden](const std::string& move) {
