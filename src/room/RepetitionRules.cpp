@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "board/SquareName.h"
+#include "room/RoomFen.h"
 #include "room/RuleBoard.h"
 
 namespace {
@@ -21,16 +22,14 @@ std::size_t Index(Team team) {
 void RepetitionRules::Reset(const ChessGrid& grid, Team toMove, ChineseChessMode mode) {
     mode_ = mode;
     history_.clear();
-    RuleBoard board(grid, mode_);
-    history_.push_back(MakeEntry(board, toMove, false));
+    history_.push_back(MakeEntry(grid, toMove, false));
     stretchStart_ = 0;
     sinceCapture_ = 0;
     outcome_ = Outcome::Ongoing;
 }
 
 void RepetitionRules::Push(const ChessGrid& grid, Team toMove, bool captured) {
-    RuleBoard board(grid, mode_);
-    history_.push_back(MakeEntry(board, toMove, !history_.empty()));
+    history_.push_back(MakeEntry(grid, toMove, !history_.empty()));
     if (captured) {
         stretchStart_ = history_.size() - 1;
         sinceCapture_ = 0;
@@ -85,7 +84,7 @@ RepetitionRules::Ban RepetitionRules::JudgeOnBoard(RuleBoard& board, Team mover,
         board.TakeBack(undo);
         return Ban::None;
     }
-    const Entry entry = MakeEntry(board, Other(mover), true);
+    const Entry entry = MakeEntry(board.Grid(), Other(mover), true);
     board.TakeBack(undo);
     switch (Classify(entry, history_.size())) {
         case Repeat::MoverChecks:
@@ -97,15 +96,22 @@ RepetitionRules::Ban RepetitionRules::JudgeOnBoard(RuleBoard& board, Team mover,
     }
 }
 
-RepetitionRules::Entry RepetitionRules::MakeEntry(const RuleBoard& board, Team toMove, bool moved) {
+RepetitionRules::Entry RepetitionRules::MakeEntry(const ChessGrid& grid, Team toMove, bool moved) {
     Entry entry;
-    entry.key = board.Key(toMove);
-    entry.pieces = board.Pieces();
-    if (!moved) return entry;
-    entry.hasMover = true;
-    entry.mover = Other(toMove);
-    entry.check = board.InCheck(toMove);
+    // The key a RuleBoard of this grid gives.
+    entry.key = RoomFen::Write(grid, toMove);
+    entry.pieces = RuleBoard::PiecesOf(grid);
+    entry.hasMover = moved;
+    if (moved) entry.mover = Other(toMove);
     return entry;
+}
+
+bool RepetitionRules::GaveCheck(const Entry& entry) const {
+    if (!entry.check) {
+        const RuleBoard board(entry.pieces, mode_);
+        entry.check = board.InCheck(Other(entry.mover));
+    }
+    return *entry.check;
 }
 
 const std::vector<int>& RepetitionRules::TargetsOf(const Entry& entry, Team team) const {
@@ -148,10 +154,12 @@ RepetitionRules::Repeat RepetitionRules::Classify(const Entry& latest, std::size
         const Entry& entry = history_[i];
         if (!entry.hasMover) continue;
         moved[Index(entry.mover)] = true;
-        everyMoveChecks[Index(entry.mover)] = everyMoveChecks[Index(entry.mover)] && entry.check;
+        everyMoveChecks[Index(entry.mover)] =
+            everyMoveChecks[Index(entry.mover)] && GaveCheck(entry);
     }
     moved[Index(latest.mover)] = true;
-    everyMoveChecks[Index(latest.mover)] = everyMoveChecks[Index(latest.mover)] && latest.check;
+    everyMoveChecks[Index(latest.mover)] =
+        everyMoveChecks[Index(latest.mover)] && GaveCheck(latest);
 
     const std::size_t mover = Index(latest.mover);
     const std::size_t other = Index(Other(latest.mover));

@@ -84,11 +84,13 @@ class RepetitionRules {
         // The side that played the move leading here; the start has none.
         bool hasMover = false;
         Team mover = Team::Red;
-        bool check = false;
-        // The position's pieces, each on its square: its chase targets are found from them
-        // only when a repetition's cycle needs them, as few games repeat.
+        // The position's pieces, each on its square: whether the move gave check and the
+        // chase targets are found from them only when a repetition's cycle needs them, as few
+        // games repeat.
         std::vector<Chess> pieces;
-        // Chase targets of each side in this position (indexed by Team), once found.
+        // Once found: whether the move gave check, and the chase targets of each side in this
+        // position (indexed by Team).
+        mutable std::optional<bool> check;
         mutable std::array<std::optional<std::vector<int>>, 2> targets;
     };
 
@@ -102,9 +104,11 @@ class RepetitionRules {
     // after entry `first`, and the same for the other side: indexed by Team.
     std::array<bool, 2> ChasesPerpetually(const Entry& latest, std::size_t first,
                                           std::size_t known) const;
-    // The entry of the position on `board` with `toMove` to move, reached by a move of the
+    // The entry of the position on `grid` with `toMove` to move, reached by a move of the
     // other side when `moved`.
-    static Entry MakeEntry(const RuleBoard& board, Team toMove, bool moved);
+    static Entry MakeEntry(const ChessGrid& grid, Team toMove, bool moved);
+    // Whether the move leading to `entry` gave check.
+    bool GaveCheck(const Entry& entry) const;
     const std::vector<int>& TargetsOf(const Entry& entry, Team team) const;
     // The pieces the move leading to `entry` (after `previous`) chased.
     std::vector<int> Chased(const Entry& entry, const Entry& previous) const;

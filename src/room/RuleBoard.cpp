@@ -51,12 +51,13 @@ void RuleBoard::Place(const Chess& source, int x, int y) {
     }
 }
 
-std::vector<Chess> RuleBoard::Pieces() const {
+std::vector<Chess> RuleBoard::PiecesOf(const ChessGrid& grid) {
     std::vector<Chess> pieces;
-    pieces.reserve(red_.size() + black_.size() + 1);
+    // Both full sides, so a game's snapshots never grow.
+    pieces.reserve(32);
     for (int y = 0; y < ChessBoard::RowBoard; ++y) {
         for (int x = 0; x < ChessBoard::ColumnBoard; ++x) {
-            if (const Chess* chess = grid_[y][x]) {
+            if (const Chess* chess = grid[y][x]) {
                 Chess& copy = pieces.emplace_back(*chess);
                 copy.currentPosition = {x, y};
             }

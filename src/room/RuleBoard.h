@@ -15,7 +15,7 @@
 class RuleBoard {
   public:
     RuleBoard(const ChessGrid& grid, ChineseChessMode mode);
-    // The board of pieces as Pieces() gave them, each on its currentPosition.
+    // The board of pieces as PiecesOf() gave them, each on its currentPosition.
     RuleBoard(const std::vector<Chess>& pieces, ChineseChessMode mode);
     RuleBoard(const RuleBoard&) = delete;
     RuleBoard& operator=(const RuleBoard&) = delete;
@@ -30,9 +30,9 @@ class RuleBoard {
 
     const ChessGrid& Grid() const { return grid_; }
     const Chess* At(CustomVector2 square) const { return grid_[square.Y][square.X]; }
-    // Copies of the pieces on the grid, in grid order, each at its square: enough to build the
+    // Copies of the pieces on `grid`, in grid order, each at its square: enough to build the
     // same board again later.
-    std::vector<Chess> Pieces() const;
+    static std::vector<Chess> PiecesOf(const ChessGrid& grid);
     // The position text of the grid with `toMove` to move.
     std::string Key(Team toMove) const;
 
