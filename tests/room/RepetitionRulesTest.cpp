@@ -147,6 +147,9 @@ constexpr const char* kRookChecks = "4k4/9/R8/9/9/9/9/9/9/3K5 w";
 // protected.
 constexpr const char* kRookChases = "4k4/9/R8/7c1/9/9/9/9/9/3K5 w";
 constexpr const char* kProtectedCannon = "4k2r1/9/R8/7c1/9/9/9/9/9/3K5 w";
+// The rook takes Black's pawn on a6 and so first attacks the cannon: the chase starts with the
+// capture.
+constexpr const char* kChaseFromACapture = "4k4/9/9/p6c1/9/R8/9/9/9/3K5 w";
 // Each side's cannon steps off and back onto a file, opening a check every move: Red's rook on
 // f1 and cannon on f3 against the king on f9, Black's cannon on e8 behind its pawn against
 // the king on e2.
@@ -169,6 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RepetitionCase{"PerpetualChaseIsRefusedOnItsThirdTime", kRookChases,
                                    "a7a6 h6h7 a6a7 h7h6 a7a6 h6h7 a6a7 h7h6", Outcome::Ongoing,
                                    "a7a6", Ban::PerpetualChase},
+                    RepetitionCase{"AChaseFromTheCaptureIsRefusedOnItsThirdTime",
+                                   kChaseFromACapture, "a4a6 h6h7 a6a7 h7h6 a7a6 h6h7 a6a7 h7h6",
+                                   Outcome::Ongoing, "a7a6", Ban::PerpetualChase},
                     RepetitionCase{"AProtectedPieceIsNotChased", kProtectedCannon,
                                    "a7a6 h6h7 a6a7 h7h6 a7a6 h6h7 a6a7 h7h6",
                                    Outcome::RepetitionDraw, "a7a6", Ban::None},
