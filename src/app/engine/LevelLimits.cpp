@@ -10,6 +10,7 @@ namespace engine_cli {
 void LevelLimits::narrow(const EngineCode::BotSettings& level, SearchWorker::Job& job) {
     job.depth = std::min(job.depth, std::clamp(level.depth, 1, GoCommand::MAX_DEPTH));
     const int64_t levelMs = int64_t{level.time} * 1000;
+    job.weakness = level.weakness;
     if (levelMs > 0) job.budgetMs = job.budgetMs > 0 ? std::min(job.budgetMs, levelMs) : levelMs;
 }
 

@@ -183,6 +183,7 @@ void ProtocolSession::changeMode(int mode) {
 }
 
 void ProtocolSession::onNewGame(const WordList&) {
+    gameSeed_ = std::random_device{}();
     usePosition(PositionSetup::startOf(options_.mode()));
 }
 
@@ -284,6 +285,7 @@ void ProtocolSession::applySessionLimits(SearchWorker::Job& job) const {
 void ProtocolSession::applyLevel(int level, SearchWorker::Job& job) const {
     BotTableLocator::ensureLoaded();
     LevelLimits::narrow(EngineCode::SettingsFor(level), job);
+    job.noiseSeed = gameSeed_;
 }
 
 void ProtocolSession::onStop(const WordList&) {

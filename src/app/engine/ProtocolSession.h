@@ -4,6 +4,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,8 @@ class ProtocolSession {
     Limits limits_;
     Protocol protocol_ = Protocol::Uci;
     EngineOptions options_;
+    // Seeds a weakened level's mistakes; drawn anew by every ucinewgame.
+    uint32_t gameSeed_ = std::random_device{}();
     PositionSetup position_;
     std::vector<std::string> bans_;
     // The current position on the reader's side, for checking moves and the side to move

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/engine/MoveText.h"
+#include "engine/BotWeakness.h"
 
 namespace engine_cli {
 
@@ -136,7 +137,8 @@ void SearchWorker::runSearch() {
     std::string answer = "xxxx";
     try {
         engine_->resetTimeControl();
-        answer = answerFor(engine_->searchPosition(job_.depth, job_.ban));
+        const int searched = engine_->searchPosition(job_.depth, job_.ban);
+        answer = answerFor(BotWeakness::Choose(*engine_, searched, job_.weakness, job_.noiseSeed));
     } catch (const std::exception& error) {
         infoSink_(std::string("info string error: the search failed: ") + error.what());
     }

@@ -43,6 +43,10 @@ class SearchWorker {
         int hashEntries = 0;
         // Nodes the search may count, 0 for no bound (see Engine::setNodeLimit).
         int64_t maxNodes = 0;
+        // The bot level's weakness (see BotWeakness), 0 for the search's own move, and the seed
+        // of its mistakes.
+        int weakness = 0;
+        uint32_t noiseSeed = 0;
         // Receives the answer on the search thread: a move string, "xxxx" for none.
         std::function<void(const std::string&)> onBestMove;
     };

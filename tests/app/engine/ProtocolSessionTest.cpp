@@ -4,12 +4,14 @@
 #include <chrono>
 #include <future>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "AppTestSupport.h"
 #include "LineRecorder.h"
+#include "app/engine/BotTableLocator.h"
 #include "app/engine/EngineOptions.h"
 #include "app/engine/LineReader.h"
 #include "app/engine/ProtocolSession.h"
@@ -228,6 +230,30 @@ TEST_F(Session, TheLevelOptionGivesAPlainGoTheBotLevelsLimits) {
     send("position startpos");
     const std::string answer = searchAndWait("go");
     EXPECT_TRUE(app_test::isLegalIn(PositionSetup(), answer.substr(9))) << answer;
+}
+
+// A weakened level makes its mistakes in protocol mode too, seeded anew by every ucinewgame;
+// the same level without its weakness answers one move, its search's.
+TEST_F(Session, AWeakenedLevelVariesItsMoveFromGameToGame) {
+    engine_cli::BotTableLocator::ensureLoaded();
+    const nlohmann::json shipped = *EngineCode::BotTable();
+    std::set<std::string> answers[2];
+    for (const int weakness : {0, 5000}) {
+        nlohmann::json table = shipped;
+        table["Ambra"] = {{"time", 1}, {"depth", 1}, {"weakness", weakness}};
+        EngineCode::SetBotTable(table);
+        send("setoption name Level value 0");
+        for (int game = 0; game < 8; ++game) {
+            send("ucinewgame");
+            send("position startpos");
+            const std::string answer = searchAndWait("go").substr(9);
+            EXPECT_TRUE(app_test::isLegalIn(PositionSetup(), answer)) << answer;
+            answers[weakness == 0 ? 0 : 1].insert(answer);
+        }
+    }
+    EngineCode::SetBotTable(shipped);
+    EXPECT_EQ(answers[0].size(), 1u);
+    EXPECT_GT(answers[1].size(), 1u);
 }
 
 // The handshakes advertise as Level's default the level a go without limits plays while none
