@@ -310,19 +310,25 @@ void ChineseChessRoomPopup::OnDebugControllerSelect(DebugController* debugContro
         ShowBanForbidden(ban);
         return;
     }
-    nlohmann::json move = {{"i", chess->Id}, {"p", {{"X", target.X}, {"Y", target.Y}}}};
-    if (chineseChessMode_ == ChineseChessMode::Hide) chess->SetIsShow(true);
+    FightMove(*chess, target, false);
+    Deselect();
+}
+
+void ChineseChessRoomPopup::FightMove(Chess& mover, CustomVector2 target, bool byBot) {
+    const CustomVector2 source = mover.currentPosition;
+    const nlohmann::json record = {{"i", mover.Id}, {"p", {{"X", target.X}, {"Y", target.Y}}}};
+    if (chineseChessMode_ == ChineseChessMode::Hide) mover.SetIsShow(true);
     nlohmann::json eat;
     if (const Chess* captured = chessBoard_.board[target.Y][target.X]) {
         eat = {{"i", captured->Id}};
-        // A piece the player takes always shows its dealt identity.
+        // A piece the player takes always shows its dealt identity; a face-down piece of the
+        // player that the bot takes stays face-down in the captured row.
         if (chineseChessMode_ == ChineseChessMode::Hide) {
-            eat["s"] = true;
+            eat["s"] = byBot ? captured->IsShow : true;
             eat["ic"] = captured->IdChess;
         }
     }
-    Fight(move, eat.is_null() ? nullptr : &eat, Other(currentTeam_), {source, target});
-    Deselect();
+    Fight(record, eat.is_null() ? nullptr : &eat, Other(currentTeam_), {source, target});
 }
 
 // --- Moves ----------------------------------------------------------------------------------

@@ -187,6 +187,10 @@ class ChineseChessRoomPopup : public host::Component {
     bool IsPlayableMove(const std::string& move);
     std::string FirstLegalMove();
     void PlayBotMove(const std::string& move);
+    // Plays a checked move of `mover` to `target` through Fight with the move and capture
+    // records the game makes for it: in Hide the mover shows its identity, and a capture shows
+    // the taken piece's identity unless the bot took a face-down piece.
+    void FightMove(Chess& mover, CustomVector2 target, bool byBot);
 
     RoomScene scene_;
     InroomHost* uiInroomView_ = nullptr;

@@ -22,10 +22,6 @@ using Quorin::xDebug;
 
 namespace {
 
-Team Other(Team team) {
-    return team == Team::Red ? Team::Black : Team::Red;
-}
-
 bool Contains(const std::vector<std::string>& moves, const std::string& move) {
     return std::find(moves.begin(), moves.end(), move) != moves.end();
 }
@@ -165,17 +161,5 @@ std::string ChineseChessRoomPopup::FirstLegalMove() {
 
 void ChineseChessRoomPopup::PlayBotMove(const std::string& move) {
     const auto [source, target] = *SquareName::ParseMove(move);
-    Chess* mover = chessBoard_.board[source.Y][source.X];
-    if (chineseChessMode_ == ChineseChessMode::Hide) mover->SetIsShow(true);
-    const nlohmann::json record = {{"i", mover->Id}, {"p", {{"X", target.X}, {"Y", target.Y}}}};
-    nlohmann::json eat;
-    if (const Chess* captured = chessBoard_.board[target.Y][target.X]) {
-        eat = {{"i", captured->Id}};
-        // A face-down piece of the player stays face-down in the captured row.
-        if (chineseChessMode_ == ChineseChessMode::Hide) {
-            eat["s"] = captured->IsShow;
-            eat["ic"] = captured->IdChess;
-        }
-    }
-    Fight(record, eat.is_null() ? nullptr : &eat, Other(currentTeam_), {source, target});
+    FightMove(*chessBoard_.board[source.Y][source.X], target, true);
 }

@@ -63,20 +63,9 @@ bool ChineseChessRoomPopup::ReplayMove(const std::string& move) {
                                    &redChessLst_, &blackChessLst_, chineseChessMode_))
         return false;
     const bool byBot = botTeam_ && *botTeam_ == currentTeam_;
-    if (chineseChessMode_ == ChineseChessMode::Hide) mover->SetIsShow(true);
-    const nlohmann::json record = {{"i", mover->Id}, {"p", {{"X", target.X}, {"Y", target.Y}}}};
-    nlohmann::json eat;
-    if (const Chess* captured = chessBoard_.board[target.Y][target.X]) {
-        eat = {{"i", captured->Id}};
-        // As the moves were made: the player's captures show their identity, the bot's
-        // captures of a face-down piece stay face-down.
-        if (chineseChessMode_ == ChineseChessMode::Hide) {
-            eat["s"] = byBot ? captured->IsShow : true;
-            eat["ic"] = captured->IdChess;
-        }
-    }
     const std::size_t before = record_.Size();
-    Fight(record, eat.is_null() ? nullptr : &eat, Other(currentTeam_), {source, target});
+    // As the move was made, by the player or by the bot.
+    FightMove(*mover, target, byBot);
     return record_.Size() == before + 1;
 }
 
