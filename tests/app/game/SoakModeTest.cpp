@@ -323,8 +323,8 @@ TEST(SoakRunTest, AFirstStartsChoicesAndCountersReachTheNextRunOfTheProgram) {
         EXPECT_EQ(view->Room()->BotLv(), 0);
         game::ScriptedPlayer player;
         const GamePilot::Game played = pilot.PlayGame(player);
-        ASSERT_TRUE(played.outcome == GamePilot::Outcome::Win ||
-                    played.outcome == GamePilot::Outcome::Lose)
+        // A win, a loss or a draw by the rules of repetition: each is counted as played.
+        ASSERT_NE(played.outcome, GamePilot::Outcome::Stuck)
             << GamePilot::OutcomeName(played.outcome) << " " << played.problem;
         won = played.outcome == GamePilot::Outcome::Win;
         EXPECT_TRUE(pilot.IsShown(UIViewConstanceId::UIMainScreenView));
