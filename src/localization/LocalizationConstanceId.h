@@ -110,6 +110,9 @@ struct LocalizationConstanceId {
     static constexpr std::string_view fen_paste_failed_title = "fen_paste_failed_title";
     static constexpr std::string_view record_empty_txt = "record_empty_txt";
     static constexpr std::string_view records_empty_txt = "records_empty_txt";
+    static constexpr std::string_view level_hide_note_txt = "level_hide_note_txt";
+    static constexpr std::string_view saved_games_title = "saved_games_title";
+    static constexpr std::string_view record_back_btn = "record_back_btn";
     static constexpr auto All =
         std::to_array<std::string_view>({setting_btn,
                                          share_btn,
@@ -205,7 +208,10 @@ struct LocalizationConstanceId {
                                          record_open_failed_title,
                                          fen_paste_failed_title,
                                          record_empty_txt,
-                                         records_empty_txt});
+                                         records_empty_txt,
+                                         level_hide_note_txt,
+                                         saved_games_title,
+                                         record_back_btn});
 };
 
 }  // namespace localization

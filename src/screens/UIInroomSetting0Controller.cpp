@@ -229,16 +229,25 @@ std::string UIInroomSetting0Controller::OnlineNoteText() const {
     return note != nullptr && note->GetNode().ActiveSelf() ? note->GetText() : std::string();
 }
 
+void UIInroomSetting0Controller::SetOnlineLevelsServed(bool served) {
+    onlineLevelsServed = served;
+    if (GetNode().ActiveSelf()) RefreshOnlineNote();
+}
+
 void UIInroomSetting0Controller::RefreshOnlineNote() {
     host::Text* note = onlineNote.Get();
     if (note == nullptr) return;
-    const bool offline = IsOnlineLevel(levelId) &&
-                         !(networkReachable ? networkReachable() : host::Http::IsReachable());
-    note->GetNode().SetActive(offline);
-    // Offline the room's own engine plays the online levels at its strongest level.
-    if (offline)
-        note->SetText(
-            LevelText(LocalizationConstanceId::level_offline_note_txt, EngineCode::LEVEL_COUNT));
+    // Where the room cannot ask the service, its own engine plays the online levels at its
+    // strongest level.
+    std::string_view key;
+    if (IsOnlineLevel(levelId)) {
+        if (!onlineLevelsServed)
+            key = LocalizationConstanceId::level_hide_note_txt;
+        else if (!(networkReachable ? networkReachable() : host::Http::IsReachable()))
+            key = LocalizationConstanceId::level_offline_note_txt;
+    }
+    note->GetNode().SetActive(!key.empty());
+    if (!key.empty()) note->SetText(LevelText(key, EngineCode::LEVEL_COUNT));
 }
 
 void UIInroomSetting0Controller::Show(int color, int first, int level) {

@@ -44,7 +44,8 @@ class UIInroomSetting0Controller : public host::Component {
     // The panel, built hidden: a dimmed cover of the screen holding "Panel" with the buttons
     // "ColorButton" (its king picture "ColorImg"), "FirstButton", "LevelDropDown" (one option per
     // bot level, the online ones marked so), "OnlineNote" (shown while an online level is chosen
-    // and no network is reachable: that level then plays as the strongest built-in one) and
+    // and the room cannot ask the service for it, in a game it does not serve or with no network:
+    // that level then plays as the strongest built-in one) and
     // "OkButton".
     static host::Template Make();
 
@@ -68,6 +69,10 @@ class UIInroomSetting0Controller : public host::Component {
 
     void SetWidgets(host::DropDown* dropDown, host::Text* first, host::Image* color);
     void SetOnlineNote(host::Text* note);
+    // Whether the room asks the engine service in the game the panel is set for (Classic only;
+    // true until set). Where it does not, an online level says it plays as the strongest
+    // built-in one.
+    void SetOnlineLevelsServed(bool served);
     // How the panel learns whether the network is reachable (the device's query by default).
     void SetNetworkCheck(std::function<bool()> reachable);
     // The text the online note shows now; empty while it is hidden.
@@ -84,6 +89,7 @@ class UIInroomSetting0Controller : public host::Component {
     host::Weak<host::Image> colorImg;
     host::Weak<host::Text> onlineNote;
     std::function<bool()> networkReachable;
+    bool onlineLevelsServed = true;
     int tempColorId = 0;
     int tempFirstId = 0;
     int tempLevelId = 0;

@@ -668,6 +668,8 @@ void UIInroomView::PressLevel() {
     } else if (typePress_ == kHard) {
         if (auto* panel = Setting1()) panel->Show(COLOR(), LEVEL_HARD());
     } else if (auto* panel = Setting0()) {
+        // The room asks the engine service only in Classic games.
+        panel->SetOnlineLevelsServed(typePress_ == kClassic);
         panel->Show(COLOR(), typePress_ == kHide ? FIRST_HIDE() : FIRST_CLASSIC(), LEVEL());
     }
     Log("PressLevel");

@@ -103,25 +103,31 @@ TEST_F(InroomSettingPanelTest, ShowsLevelsAndWhoMovesFirstInTheLanguage) {
     EXPECT_EQ(panel.FirstId(), 0);
 }
 
-TEST_F(InroomSettingPanelTest, AnOnlineLevelChosenOfflineSaysItPlaysAsTheStrongestBuiltInOne) {
+TEST_F(InroomSettingPanelTest, AnOnlineLevelTheRoomCannotAskForSaysItPlaysAsTheStrongestBuiltIn) {
     bool online = false;
     panel.SetNetworkCheck([&online] { return online; });
     struct Case {
+        bool served;  // the room asks the service in this game (Classic)
         bool online;
         int level;
         std::string note;
     };
     const Case cases[] = {
-        {false, 8, "Offline: plays as level 8 until the network is back"},
-        {false, 7, ""},
-        {true, 8, ""},
+        {true, false, 8, "Offline: plays as level 8 until the network is back"},
+        {true, false, 7, ""},
+        {true, true, 8, ""},
+        {false, true, 8, "Hidden Pieces: plays as level 8"},
+        {false, false, 8, "Hidden Pieces: plays as level 8"},
+        {false, true, 7, ""},
     };
     for (const Case& check : cases) {
+        SCOPED_TRACE(testing::Message() << check.served << check.online << check.level);
         online = check.online;
+        panel.SetOnlineLevelsServed(check.served);
         panel.Show(0, 0, 0);
         EXPECT_EQ(panel.OnlineNoteText(), "");
         ChooseLevel(check.level);
-        EXPECT_EQ(panel.OnlineNoteText(), check.note) << check.online << " " << check.level;
+        EXPECT_EQ(panel.OnlineNoteText(), check.note);
         // The next Show at that level says the same at once.
         panel.Show(0, 0, check.level);
         EXPECT_EQ(panel.OnlineNoteText(), check.note);

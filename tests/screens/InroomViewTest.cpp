@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "config/StoredBool.h"
 #include "host/device/StoreReview.h"
 #include "localization/LocalizationConstanceId.h"
 #include "screens/InroomLayout.h"
+#include "screens/UIInroomSetting0Controller.h"
 #include "screens/UILoseTransfController.h"
 #include "tests/screens/InroomFixture.h"
 
@@ -420,6 +422,23 @@ TEST(InroomView, TheLevelButtonOpensThePanelWhoseChangeRestartsTheGame) {
     EXPECT_EQ(UIInroomView::FIRST_CLASSIC(), 1);
     EXPECT_TRUE(game.Room().IsBotTurnRunning());
     EXPECT_TRUE(game.Logged("OnUpdateInroomSetting00_1_4"));
+}
+
+TEST(InroomView, TheLevelPanelSaysWhereTheOnlineLevelPlaysBuiltIn) {
+    // The room asks the engine service in Classic only: in Hide the online level says so.
+    const std::pair<int, std::string> cases[] = {
+        {UIInroomView::kClassic, ""},
+        {UIInroomView::kHide, "Hidden Pieces: plays as level 8"},
+    };
+    for (const auto& [mode, note] : cases) {
+        SCOPED_TRACE(mode);
+        InroomFixture game;
+        UIInroomView::SetLEVEL(UIInroomSetting0Controller::kBuiltInLevelCount);
+        UIInroomView& view = game.Show(mode);
+        view.Setting0()->SetNetworkCheck([] { return true; });
+        ASSERT_TRUE(game.Driver().TapPath(view.GetParts().levelBtn->Path()));
+        EXPECT_EQ(view.Setting0()->OnlineNoteText(), note);
+    }
 }
 
 struct ReviewCase {
