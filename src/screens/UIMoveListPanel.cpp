@@ -130,7 +130,7 @@ void AddActions(host::Node& panel, Built& built) {
     built.save = &AddCaptioned(panel, UIMoveListPanel::kSaveButton, ArtNames::kButtonBlue,
                                kActionSize, LocalizationConstanceId::record_save_btn);
     PlaceAt(*built.save, x, kUpperRowBottom);
-    // The open button reads "Moves" while the saved games are listed.
+    // The open button reads "Back" while the saved games are listed.
     built.open = &AddCaptioned(panel, UIMoveListPanel::kOpenButton, ArtNames::kButtonBlue,
                                kActionSize, LocalizationConstanceId::record_open_btn);
     PlaceAt(*built.open, -x, kLowerRowBottom);
@@ -141,13 +141,14 @@ void AddActions(host::Node& panel, Built& built) {
     back.SetBold(true);
     back.SetBestFit(LayoutWidgets::kFitFloor);
     back.GetNode().AddComponent<LocalizationComponent>(
-        std::string(LocalizationConstanceId::moves_btn));
+        std::string(LocalizationConstanceId::record_back_btn));
     back.GetNode().SetActive(false);
     built.widgets.openCaption = &caption;
     built.widgets.movesCaption = &back.GetNode();
     built.paste = &AddCaptioned(panel, UIMoveListPanel::kPasteButton, ArtNames::kButtonBlue,
                                 kActionSize, LocalizationConstanceId::record_paste_btn);
     PlaceAt(*built.paste, x, kLowerRowBottom);
+    built.widgets.movesOnly = {&built.copy->GetNode(), &built.save->GetNode()};
     built.close =
         &AddCaptioned(panel, UIMoveListPanel::kCloseButton, ArtNames::kButtonGreen,
                       LayoutWidgets::kButtonSize, LocalizationConstanceId::record_close_btn);
@@ -158,12 +159,22 @@ std::unique_ptr<host::Node> Build() {
     std::unique_ptr<host::Node> root =
         LayoutWidgets::ModalRoot(std::string(UIMoveListPanel::kName));
     host::Node& panel = LayoutWidgets::AddDialogPanel(*root, UIMoveListPanel::kPanelSize);
-    LayoutWidgets::AddDialogTitle(panel, LocalizationConstanceId::move_list_title,
-                                  LayoutWidgets::kTitleFontSize, kMargin, kTitleTop, kTitleHeight);
     Built built;
+    built.widgets.movesTitle = &LayoutWidgets::AddDialogTitle(
+                                    panel, LocalizationConstanceId::move_list_title,
+                                    LayoutWidgets::kTitleFontSize, kMargin, kTitleTop, kTitleHeight)
+                                    .GetNode();
+    built.widgets.savedTitle = &LayoutWidgets::AddDialogTitle(
+                                    panel, LocalizationConstanceId::saved_games_title,
+                                    LayoutWidgets::kTitleFontSize, kMargin, kTitleTop, kTitleHeight)
+                                    .GetNode();
+    built.widgets.savedTitle->SetName("SavedTitle");
+    built.widgets.savedTitle->SetActive(false);
     AddChoices(panel, built);
     AddList(panel, built);
     AddActions(panel, built);
+    built.widgets.movesOnly.push_back(&built.chinese->GetNode());
+    built.widgets.movesOnly.push_back(&built.wxf->GetNode());
 
     auto& controller = root->AddComponent<UIMoveListPanel>();
     controller.SetWidgets(built.widgets, UIMoveListCell::Make());
@@ -228,6 +239,9 @@ void UIMoveListPanel::SetWidgets(Widgets widgets, host::Template cell) {
     wxfImg_ = widgets.wxfImg;
     openCaption_ = widgets.openCaption;
     movesCaption_ = widgets.movesCaption;
+    movesTitle_ = widgets.movesTitle;
+    savedTitle_ = widgets.savedTitle;
+    movesOnly_.assign(widgets.movesOnly.begin(), widgets.movesOnly.end());
     cellItem_ = std::move(cell);
     if (widgets.list != nullptr) widgets.list->SetDataSource(this);
 }
@@ -331,6 +345,10 @@ void UIMoveListPanel::Refresh(bool toEnd) {
                                                                       : ArtNames::kButtonGray));
     if (host::Node* caption = openCaption_.Get()) caption->SetActive(!showsSaved_);
     if (host::Node* caption = movesCaption_.Get()) caption->SetActive(showsSaved_);
+    if (host::Node* title = movesTitle_.Get()) title->SetActive(!showsSaved_);
+    if (host::Node* title = savedTitle_.Get()) title->SetActive(showsSaved_);
+    for (const host::Weak<host::Node>& control : movesOnly_)
+        if (host::Node* node = control.Get()) node->SetActive(!showsSaved_);
     const bool empty = showsSaved_ ? savedNames_.empty() : written_.empty();
     if (host::Text* text = emptyText_.Get()) {
         text->GetNode().SetActive(empty);

@@ -38,8 +38,8 @@ class UIMoveListPanel : public host::Component, public host::ScrollListDataSourc
     static constexpr std::string_view kName = "UIMoveListPanel";
     // The notation choice: 0 Chinese, 1 WXF.
     static constexpr std::string_view kNotationKey = "UIMoveListPanel_NOTATION";
-    static constexpr host::Vector2 kPanelSize{640.0f, 1040.0f};
-    static constexpr float kCellSpacing = 8.0f;
+    static constexpr host::Vector2 kPanelSize{640.0f, 924.0f};
+    static constexpr float kCellSpacing = 4.0f;
 
     // Node names inside "Panel".
     static constexpr std::string_view kChineseButton = "ChineseButton";
@@ -78,7 +78,8 @@ class UIMoveListPanel : public host::Component, public host::ScrollListDataSourc
     void Show();
     void Hide();
     bool IsShown() const;
-    // Opens the saved-games list, or goes back from it to the moves.
+    // Opens the saved-games list (its own title, no notation choice, copy or save; the open
+    // button reads "Back"), or goes back from it to the moves.
     void PressOpen();
     void PressNotation(NotationStyle style);
     void PressCopy();
@@ -109,6 +110,11 @@ class UIMoveListPanel : public host::Component, public host::ScrollListDataSourc
         host::Image* wxfImg = nullptr;
         host::Node* openCaption = nullptr;
         host::Node* movesCaption = nullptr;
+        // The titles of the moves and of the saved games.
+        host::Node* movesTitle = nullptr;
+        host::Node* savedTitle = nullptr;
+        // The controls only the moves use (notation choice, copy, save).
+        std::vector<host::Node*> movesOnly;
     };
     void SetWidgets(Widgets widgets, host::Template cell);
 
@@ -137,6 +143,9 @@ class UIMoveListPanel : public host::Component, public host::ScrollListDataSourc
     host::Weak<host::Image> wxfImg_;
     host::Weak<host::Node> openCaption_;
     host::Weak<host::Node> movesCaption_;
+    host::Weak<host::Node> movesTitle_;
+    host::Weak<host::Node> savedTitle_;
+    std::vector<host::Weak<host::Node>> movesOnly_;
     host::Template cellItem_;
     std::vector<std::string> written_;
     std::vector<std::string> savedNames_;

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "host/scene/Node.h"
 #include "host/widgets/ScrollList.h"
+#include "host/widgets/Text.h"
 #include "room/GameRecord.h"
 #include "screens/GameRecordShelf.h"
 #include "screens/UIMoveListCell.h"
@@ -159,6 +161,37 @@ TEST_F(MoveListPanelTest, AGameSavedIsListedAndOpensAsANewGame) {
     fixture.Driver().AdvanceFrames(2);
     EXPECT_EQ(fixture.Room().Record().StartFen(), kStart);
     EXPECT_EQ(fixture.Room().Record().Moves(), Opening().Moves());
+}
+
+TEST_F(MoveListPanelTest, TheSavedGamesHaveTheirOwnTitleAndControlsAndAWayBack) {
+    view->StartFromRecord(Opening());
+    ASSERT_TRUE(fixture.Tap("SafeArea/Footer/MovesButton"));
+    const auto shown = [this](const char* part) {
+        const host::Node* node = panel->GetNode().Find(std::string("Panel/").append(part));
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    const char* const movesOnly[] = {"Title",      "ChineseButton", "WxfButton",
+                                     "CopyButton", "SaveButton",    "OpenButton/Caption"};
+    const char* const savedOnly[] = {"SavedTitle", "OpenButton/MovesCaption"};
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved games" : "moves again");
+        ASSERT_TRUE(fixture.Tap(kPanel + "OpenButton"));
+        ASSERT_EQ(panel->ShowsSavedGames(), saved);
+        for (const char* part : movesOnly)
+            EXPECT_EQ(shown(part), !saved) << part;
+        for (const char* part : savedOnly)
+            EXPECT_EQ(shown(part), saved) << part;
+        EXPECT_TRUE(shown("PasteButton"));
+        EXPECT_TRUE(shown("CloseButton"));
+    }
+    const auto text = [this](const char* part) {
+        return panel->GetNode()
+            .Find(std::string("Panel/").append(part))
+            ->GetComponent<host::Text>()
+            ->GetText();
+    };
+    EXPECT_EQ(text("SavedTitle"), "Saved games");
+    EXPECT_EQ(text("OpenButton/MovesCaption"), "Back");
 }
 
 TEST_F(MoveListPanelTest, ABadSavedFileIsNamedAndTheGameStaysAsItWas) {
