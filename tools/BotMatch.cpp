@@ -7,6 +7,7 @@
 //                                    mover and fsf0, L7 against fsf10
 //   bot-match [games] [threads] [first-level] [last-level]   neighbouring levels, as before
 //
+// --help (or -h) prints the usage. A game line names the winner by its pair name ("L7 wins").
 // Options: --games N (a pair, default 20), --threads T (games at once, default 2), --seed S,
 // --bots FILE (default the shipped bot table), --fsf PATH (default fairy-stockfish on PATH or
 // in /usr/games), --movetime MS (fairy-stockfish's time a move, default 200).
@@ -32,6 +33,7 @@
 #include <mutex>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -56,6 +58,12 @@ struct Player {
         if (kind == RANDOM) return "random";
         if (kind == FSF) return "FSF skill " + std::to_string(value);
         return EngineCode::botNames[value] + " (L" + std::to_string(value) + ")";
+    }
+    // The name a pair uses on the command line: L7, random, fsf10.
+    std::string ShortName() const {
+        if (kind == RANDOM) return "random";
+        std::string name = kind == FSF ? "fsf" : "L";
+        return name.append(std::to_string(value));
     }
 };
 
@@ -375,13 +383,37 @@ bool AllNumbers(int argc, char** argv) {
     return true;
 }
 
+constexpr const char* USAGE =
+    "usage: bot-match [options] PAIR...      play the pairs; side A of A:B is the one measured\n"
+    "       bot-match [options] --ladder     every level against the one below, L0 against\n"
+    "                                        random and fsf0, L7 against fsf10\n"
+    "       bot-match [games] [threads] [first-level] [last-level]\n"
+    "                                        neighbouring levels (defaults 10 2 0 7)\n"
+    "       bot-match                        the same with the defaults: 10 games a pair of\n"
+    "                                        L1:L0 .. L7:L6, 2 at once\n"
+    "       bot-match --help | -h            this text\n"
+    "PAIR is A:B, each side L0..L7 (a bot level), random (a random legal mover) or fsf0..fsf20\n"
+    "(fairy-stockfish at that skill), e.g. L7:fsf10 L3:random.\n"
+    "options:\n"
+    "  --games N      games a pair (default 20), half of them with A as Red\n"
+    "  --threads T    games played at once (default 2)\n"
+    "  --seed S       seed of the openings and the bots' choices (default 1)\n"
+    "  --bots FILE    the bot table (default the shipped " XQ_ASSET_DIR
+    "/bots.json)\n"
+    "  --fsf PATH     fairy-stockfish (default fairy-stockfish on PATH or in /usr/games)\n"
+    "  --movetime MS  fairy-stockfish's time a move (default 200)\n"
+    "Prints one line per game and a table per pair; exits 1 when a game could not be played,\n"
+    "2 on a bad command line.\n";
+
 int Usage(const std::string& problem) {
-    std::fprintf(stderr,
-                 "bot-match: %s\nusage: bot-match [--games N] [--threads T] [--seed S] [--bots "
-                 "FILE] [--fsf PATH] [--movetime MS] (--ladder | A:B ...)\n       A, B: L0..L7, "
-                 "random, fsf0..fsf20\n",
-                 problem.c_str());
+    std::fprintf(stderr, "bot-match: %s\n%s", problem.c_str(), USAGE);
     return 2;
+}
+
+bool AsksForHelp(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") return true;
+    return false;
 }
 
 }  // namespace
@@ -389,6 +421,10 @@ int Usage(const std::string& problem) {
 int main(int argc, char** argv) {
     // A child engine that quits must not end the tool through a write to its closed pipe.
     std::signal(SIGPIPE, SIG_IGN);
+    if (AsksForHelp(argc, argv)) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
     Options options;
     if (AllNumbers(argc, argv)) {
         options.games = argc > 1 ? std::atoi(argv[1]) : 10;
@@ -470,15 +506,19 @@ int main(int argc, char** argv) {
             for (size_t i = next++; i < jobs.size(); i = next++) {
                 GameResult r = PlayGame(options, jobs[i].pair, jobs[i].game);
                 const Pair& pair = options.pairs[r.pair];
+                std::string outcome = r.failed ? "not played" : "draw";
+                if (!r.failed && r.aScore != 0.5) {
+                    outcome = (r.aScore == 1 ? pair.a : pair.b).ShortName();
+                    // A bot against itself: which of the two.
+                    if (pair.a.ShortName() == pair.b.ShortName())
+                        outcome.append(r.aScore == 1 ? " (A)" : " (B)");
+                    outcome.append(" wins");
+                }
                 const std::lock_guard<std::mutex> guard(lock);
                 std::printf("%s (%s) vs %s game %d: %s after %d plies (%s)\n",
                             pair.a.Name().c_str(), r.aIsRed ? "red" : "black",
-                            pair.b.Name().c_str(), r.game,
-                            r.failed        ? "not played"
-                            : r.aScore == 1 ? "A wins"
-                            : r.aScore == 0 ? "B wins"
-                                            : "draw",
-                            r.plies, r.reason.c_str());
+                            pair.b.Name().c_str(), r.game, outcome.c_str(), r.plies,
+                            r.reason.c_str());
                 std::fflush(stdout);
                 results.push_back(std::move(r));
             }
