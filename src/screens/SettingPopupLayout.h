@@ -13,7 +13,7 @@
 // "Sound", "Music" and "Statistics", each with "Icon/Off", "Icon/On", "Label" and "Switch";
 // "Language" with "Flag" and "Button"; "PieceColor" with "Preview" and "Button"; "Version".
 struct SettingPopupLayout {
-    static constexpr host::Vector2 kPanelSize{664.0f, 1046.0f};
+    static constexpr host::Vector2 kPanelSize{664.0f, 900.0f};
     static constexpr host::Vector2 kSwitchSize{180.0f, 76.0f};
 
     // Named "UISettingPopup"; the popup reports its presses to `logCustom`.
