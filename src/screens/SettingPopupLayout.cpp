@@ -226,6 +226,7 @@ SwitchRow AddSwitchRow(host::Node& panel, std::string name, float top, std::stri
                                         {-SettingPopupLayout::kSwitchSize.x - kLabelGap, 0.0f});
     label.SetAlignment(host::TextAlignment::MiddleLeft);
     label.SetBold(true);
+    label.SetBestFit(LayoutWidgets::kFitFloor);
     result.control = &AddSwitch(row);
     return result;
 }
