@@ -19,7 +19,7 @@ class Text;
 class UIMoveListCell : public host::Component {
   public:
     static constexpr std::string_view kName = "UIMoveListCell";
-    static constexpr host::Vector2 kCellSize{536.0f, 60.0f};
+    static constexpr host::Vector2 kCellSize{536.0f, 48.0f};
 
     // A row "UIMoveListCell" with the texts "Number", "First" and "Second" and a button.
     static host::Template Make();
