@@ -32,10 +32,10 @@ class ScrollList;
 class UIInroomSetting1Controller : public host::Component, public host::ScrollListDataSource {
   public:
     static constexpr std::string_view kName = "UIInroomSetting1Controller";
-    static constexpr host::Vector2 kPanelSize{640.0f, 1040.0f};
+    static constexpr host::Vector2 kPanelSize{640.0f, 912.0f};
     static constexpr float kCellSpacing = 12.0f;
     // The whole cells the list shows at rest.
-    static constexpr int kVisibleCells = 5;
+    static constexpr int kVisibleCells = 4;
     // How long after a rebuild the list moves the chosen puzzle to its top.
     static constexpr float kJumpDelay = 0.2f;
 
