@@ -14,7 +14,7 @@
 // Node names (below "UIOtherGamePopup"): "Panel" with "Title", "CloseButton" and "ListFrame",
 // which holds "Scroller" (its rows "Cell 0", "Cell 1"...) and "Empty".
 struct OtherGamePopupLayout {
-    static constexpr host::Vector2 kPanelSize{680.0f, 960.0f};
+    static constexpr host::Vector2 kPanelSize{680.0f, 856.0f};
     static constexpr float kCellSpacing = 12.0f;
 
     static std::unique_ptr<host::Node> Build(const UIOtherGamePopup::Services& services);
