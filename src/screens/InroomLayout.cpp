@@ -70,16 +70,19 @@ void AddBar(host::Node& area, UIInroomView& view, UIInroomView::Parts& parts) {
     parts.levelTxt = &title;
 }
 
-// The hint level, a small dark button on the hint button's top right corner: each tap takes
-// the next level.
+// The hint level, a dark button astride the hint button's top edge, flush with its right end
+// so that it stays on the screen when the footer is full: each tap takes the next level. Its
+// caption keeps a thin margin, so the level's name can fill the badge.
 void AddHintLevelBadge(host::Node& hint, UIInroomView& view, UIInroomView::Parts& parts) {
     host::Button& badge =
         LayoutWidgets::AddButton<host::Text>(hint, std::string(InroomLayout::kHintLevelBadge),
                                              ArtNames::kPanelDark, InroomLayout::kBadgeSize, "");
     host::RectLayout& layout = badge.GetNode().Layout();
     layout.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    layout.pivot = {0.5f, 0.5f};
-    layout.anchoredPosition = {-8.0f, -6.0f};
+    layout.pivot = {1.0f, 0.5f};
+    layout.anchoredPosition = {0.0f, -InroomLayout::kBadgeDrop};
+    host::RectLayout& captionLayout = badge.GetNode().Child(0).Layout();
+    captionLayout.SetOffsets({8.0f, 4.0f}, {-8.0f, -4.0f});
     auto* text = badge.GetNode().Child(0).GetComponent<host::Text>();
     text->SetFontSize(InroomLayout::kBadgeFontSize);
     text->SetWrap(false);

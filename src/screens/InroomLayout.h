@@ -24,8 +24,11 @@ struct InroomLayout {
     // The footer's row of buttons keeps within this width, its buttons narrowing as needed.
     static constexpr float kFooterWidth = 680.0f;
     static constexpr float kFooterTightGap = 10.0f;
-    static constexpr host::Vector2 kBadgeSize{64.0f, 40.0f};
-    static constexpr float kBadgeFontSize = 22.0f;
+    // The hint level badge: about as wide as the hint button in the full footer, its centre
+    // kBadgeDrop below the button's top edge.
+    static constexpr host::Vector2 kBadgeSize{96.0f, 46.0f};
+    static constexpr float kBadgeDrop = 10.0f;
+    static constexpr float kBadgeFontSize = 28.0f;
     static constexpr host::Vector2 kCountsSize{420.0f, 52.0f};
     static constexpr float kCountsFontSize = 26.0f;
     static constexpr float kTitleFontSize = 36.0f;
