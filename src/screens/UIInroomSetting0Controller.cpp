@@ -34,22 +34,28 @@ static_assert(UIInroomSetting0Controller::kBuiltInLevelCount == EngineCode::LEVE
 constexpr float kMargin = 40.0f;
 constexpr float kTitleTop = 36.0f;
 constexpr float kTitleHeight = 80.0f;
-constexpr float kRowTop = 140.0f;
+// The rows start low enough that the level list, opened above the level row, stays below the
+// title.
+constexpr float kRowTop = 170.0f;
 constexpr float kRowHeight = 120.0f;
-constexpr float kRowGap = 16.0f;
+constexpr float kRowGap = 30.0f;
 constexpr host::Vector2 kControlSize{280.0f, 96.0f};
 constexpr host::Vector2 kColorButtonSize{120.0f, 120.0f};
 constexpr float kOkBottom = 40.0f;
 constexpr float kArrowWidth = 56.0f;
 // The level list: rows low enough that all levels fit above the drop-down inside the panel,
 // so the list opens over the rows above and leaves OK in view.
-constexpr float kLevelItemHeight = 42.0f;
-constexpr float kLevelListPadding = 10.0f;
+constexpr float kLevelItemHeight = 38.0f;
+constexpr float kLevelListPadding = 8.0f;
+constexpr float kLevelFontSize = 26.0f;
+constexpr float kLevelTextInset = 14.0f;
+constexpr float kCaptionInset = 16.0f;
 constexpr float kLevelListMargin = 16.0f;
-// The online note: one line between the level row and OK.
-constexpr float kNoteTop = 540.0f;
-constexpr float kNoteHeight = 40.0f;
-constexpr float kNoteFontSize = 22.0f;
+// The online note: up to two lines between the level row and OK, kept off the panel's edges.
+constexpr float kNoteTop = 598.0f;
+constexpr float kNoteHeight = 66.0f;
+constexpr float kNoteMargin = 64.0f;
+constexpr float kNoteFontSize = 24.0f;
 
 // A labelled row below the panel's top: the label on the left half, the control to add on the
 // right half ("Control" is the row's right half, centred).
@@ -75,11 +81,12 @@ host::Node& AddRow(host::Node& panel, std::string name, int index, std::string_v
 host::DropDown& AddLevelDropDown(host::Node& parent) {
     host::Image& image =
         LayoutWidgets::AddSliced(parent, "LevelDropDown", ArtNames::kButtonGold, kControlSize);
-    // Centred on the button, as the options are centred on the list below it.
+    // Left of the arrow on one line, shrunk to fit a long level name.
     auto& caption = LayoutWidgets::AddText<host::Text>(
         image.GetNode(), "Caption", LayoutWidgets::kButtonFontSize, host::Color::White(),
-        {kArrowWidth, 8.0f}, {kArrowWidth, 12.0f});
+        {kCaptionInset, 8.0f}, {kArrowWidth, 12.0f});
     caption.SetBold(true);
+    caption.SetWrap(false);
     caption.SetBestFit(LayoutWidgets::kFitFloor);
     // The cue that the button opens a list.
     auto& arrow =
@@ -92,9 +99,9 @@ host::DropDown& AddLevelDropDown(host::Node& parent) {
     dropDown.SetCaption(&caption);
     host::DropDownListStyle style;
     style.itemHeight = kLevelItemHeight;
-    style.fontSize = LayoutWidgets::kBodyFontSize;
+    style.fontSize = kLevelFontSize;
     style.listSprite = std::string(ArtNames::kPanelLight);
-    style.textInset = 28.0f;
+    style.textInset = kLevelTextInset;
     style.textAlignment = host::TextAlignment::MiddleCenter;
     style.listPadding = kLevelListPadding;
     style.screenMargin = kLevelListMargin;
@@ -139,9 +146,11 @@ std::unique_ptr<host::Node> Build() {
                                                     LayoutWidgets::kInkOnLight);
     note.GetNode().Layout().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     note.GetNode().Layout().pivot = {0.5f, 1.0f};
-    note.GetNode().Layout().SetOffsets({kMargin, -kNoteTop - kNoteHeight}, {-kMargin, -kNoteTop});
+    note.GetNode().Layout().SetOffsets({kNoteMargin, -kNoteTop - kNoteHeight},
+                                       {-kNoteMargin, -kNoteTop});
     note.SetAlignment(host::TextAlignment::MiddleCenter);
-    note.SetBestFit(LayoutWidgets::kFitFloor);
+    // A long note wraps onto a second line at its size rather than shrinking onto one.
+    note.SetWrap(true);
     note.GetNode().SetActive(false);
 
     host::Button& ok = LayoutWidgets::AddButton<host::Text>(

@@ -28,7 +28,7 @@ class Text;
 class UIInroomSetting0Controller : public host::Component {
   public:
     static constexpr std::string_view kName = "UIInroomSetting0Controller";
-    static constexpr host::Vector2 kPanelSize{640.0f, 720.0f};
+    static constexpr host::Vector2 kPanelSize{640.0f, 800.0f};
     // The drop-down offers the built-in levels, then the online levels the engine service plays
     // (the room asks the service from the first level past the built-in ones).
     // kBuiltInLevelCount is EngineCode::LEVEL_COUNT (checked where the panel is built).

@@ -2,12 +2,18 @@
 // with a screenshot of each (<screen>_<language>.png) for checking the layouts by eye.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <string>
+
 #include "host/device/StoreReview.h"
 #include "host/widgets/DropDown.h"
 #include "host/widgets/ScrollList.h"
 #include "room/ChineseChessRoomPopup.h"
 #include "room/GameRecord.h"
+#include "screens/UIInroomSetting0Controller.h"
+#include "screens/UIMoveListPanel.h"
 #include "tests/app/game/ScreensScreenshotFixture.h"
+#include "tests/support/TempDirectory.h"
 #include "ui/UIManager.h"
 
 namespace frameworktest {
@@ -77,12 +83,35 @@ TEST_P(ScreensScreenshotTest, EveryScreenAndPopup) {
     ASSERT_TRUE(TapIn("UIInroomView", "ChineseButton"));
     ASSERT_TRUE(TapIn("UIInroomView", "OpenButton"));
     Save("inroom_moves_saved");
+    // One game saved, then listed; then a position pasted that is no position.
+    const TempDirectory records;
+    Inroom()->MoveList()->SetServices({{},
+                                       [] { return std::string("rnbakabnr/9/9 w"); },
+                                       records.Path(),
+                                       [] { return std::time_t{1798204500}; },
+                                       {}});
+    ASSERT_TRUE(TapIn("UIInroomView", "OpenButton"));
+    ASSERT_TRUE(TapIn("UIInroomView", "SaveButton", 3.0f));
+    ASSERT_TRUE(TapIn("UIInroomView", "OpenButton"));
+    ASSERT_FALSE(Inroom()->MoveList()->SavedNames().empty());
+    Save("inroom_moves_saved_list");
+    ASSERT_TRUE(TapIn("UIInroomView", "PasteButton"));
+    Save("inroom_moves_paste_error");
+    CloseAllPopups();
     ASSERT_TRUE(TapIn("UIInroomView", "CloseButton"));
     ASSERT_TRUE(TapIn("UIInroomView", "LevelButton"));
     ASSERT_TRUE(TapIn("UIInroomView", "LevelDropDown", 0.5f));
     ASSERT_TRUE(
         FindIn("UIInroomView", "LevelDropDown")->GetComponent<host::DropDown>()->IsExpanded());
     Save("inroom_classic_levels");
+    // The online level chosen with no network: the note says how it plays.
+    Inroom()->Setting0()->SetNetworkCheck([] { return false; });
+    host::Node* online = FindIn("UIInroomView", "LevelDropDown")->Find("List/Item 8");
+    ASSERT_NE(online, nullptr);
+    ASSERT_TRUE(driver.TapPath(online->Path()));
+    driver.AdvanceSeconds(0.5f);
+    ASSERT_FALSE(Inroom()->Setting0()->OnlineNoteText().empty());
+    Save("inroom_classic_offline");
     Inroom()->Setting0()->Hide();
     driver.AdvanceSeconds(0.3f);
     Inroom()->SetChieuHet(true, true, true);
@@ -108,6 +137,11 @@ TEST_P(ScreensScreenshotTest, EveryScreenAndPopup) {
     ASSERT_TRUE(TapIn("UIInroomView", "LevelButton"));
     ASSERT_TRUE(TapIn("UIInroomView", "LevelDropDown", 0.5f));
     Save("inroom_hide_levels");
+    online = FindIn("UIInroomView", "LevelDropDown")->Find("List/Item 8");
+    ASSERT_NE(online, nullptr);
+    ASSERT_TRUE(driver.TapPath(online->Path()));
+    driver.AdvanceSeconds(0.5f);
+    Save("inroom_hide_online");
     Inroom()->Setting0()->Hide();
     driver.AdvanceSeconds(0.3f);
 
