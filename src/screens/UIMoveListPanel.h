@@ -15,9 +15,8 @@
 #include "host/scene/Component.h"
 #include "host/scene/Template.h"
 #include "host/widgets/ScrollListDataSource.h"
+#include "room/ChineseChessRoomPopup.h"
 #include "room/GameRecord.h"
-
-class ChineseChessRoomPopup;
 
 namespace host {
 class Image;
