@@ -47,34 +47,21 @@ void SetWhy(std::string* why, std::initializer_list<std::string_view> parts) {
 std::optional<RecordBoard> RecordBoard::FromFen(std::string_view fen) {
     const auto letters = NotationBoard::FromFen(fen);
     if (!letters || letters->FreeGuards()) return std::nullopt;
-    RecordBoard board;
     const std::size_t space = fen.find(' ');
-    board.toMove_ = space != std::string_view::npos && fen.substr(space + 1, 1) == "b" ? Team::Black
-                                                                                       : Team::Red;
+    const Team toMove = space != std::string_view::npos && fen.substr(space + 1, 1) == "b"
+                            ? Team::Black
+                            : Team::Red;
+    std::vector<Chess> pieces;
     for (int y = 0; y < ChessBoard::RowBoard; ++y) {
         for (int x = 0; x < ChessBoard::ColumnBoard; ++x) {
             const char letter = letters->At({x, y});
             if (letter == 0) continue;
             const Team team = NotationBoard::TeamOf(letter);
             const int id = ChessIdentity::IdOf(SlotOf(NotationBoard::KindOf(letter, {x, y})), team);
-            auto& chess =
-                board.pieces_.emplace_back(std::make_unique<Chess>(id, CustomVector2{x, y}, true));
-            board.grid_[y][x] = chess.get();
-            board.ListOf(team).push_back(chess.get());
-            if (id == -ChessIdentity::KingSlot && board.redKing_ == nullptr)
-                board.redKing_ = chess.get();
-            if (id == ChessIdentity::KingSlot && board.blackKing_ == nullptr)
-                board.blackKing_ = chess.get();
+            pieces.emplace_back(id, CustomVector2{x, y}, true);
         }
     }
-    return board;
-}
-
-std::vector<CustomVector2> RecordBoard::LegalDestinations(Chess& chess) {
-    std::vector<CustomVector2> destinations = chess.GetPointFightLst(&grid_, kClassic);
-    chess.GetPointFightAvailableLst(&destinations, &grid_, redKing_, blackKing_, &red_, &black_,
-                                    kClassic);
-    return destinations;
+    return RecordBoard(std::make_unique<RuleBoard>(pieces, kClassic), toMove);
 }
 
 bool RecordBoard::Play(std::string_view move, std::string* why) {
@@ -84,7 +71,7 @@ bool RecordBoard::Play(std::string_view move, std::string* why) {
         return false;
     }
     const auto [from, to] = *squares;
-    Chess* mover = grid_[from.Y][from.X];
+    const Chess* mover = board_->At(from);
     if (mover == nullptr) {
         SetWhy(why, {"no piece stands on ", move.substr(0, 2)});
         return false;
@@ -94,24 +81,16 @@ bool RecordBoard::Play(std::string_view move, std::string* why) {
                      move.substr(0, 2)});
         return false;
     }
-    const auto legal = LegalDestinations(*mover);
+    const auto legal = board_->Destinations(from);
     if (std::find(legal.begin(), legal.end(), to) == legal.end()) {
         SetWhy(why, {"the piece on ", move.substr(0, 2), " cannot move to ", move.substr(2, 2)});
         return false;
     }
-    if (Chess* taken = grid_[to.Y][to.X]; taken != nullptr) {
-        auto& side = ListOf(taken->team);
-        side.erase(std::remove(side.begin(), side.end(), taken), side.end());
-    }
-    grid_[from.Y][from.X] = nullptr;
-    grid_[to.Y][to.X] = mover;
-    mover->SetCurrentPosition(to);
+    board_->Apply(from, to);
     toMove_ = toMove_ == Team::Red ? Team::Black : Team::Red;
     return true;
 }
 
 bool RecordBoard::HasLegalMove() {
-    const std::vector<Chess*> side = ListOf(toMove_);
-    return std::any_of(side.begin(), side.end(),
-                       [this](Chess* chess) { return !LegalDestinations(*chess).empty(); });
+    return !board_->LegalMoves(toMove_).empty();
 }

@@ -4,16 +4,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
-#include "board/Chess.h"
-#include "board/ChessBoard.h"
-#include "board/CustomVector2.h"
 #include "board/Team.h"
+#include "room/RuleBoard.h"
 
 // A Classic position held as the board view's pieces, so a record's moves can be checked one by
 // one with the same move rules the room plays by (own king left safe) before any of them reaches
-// a game.
+// a game. The moves are tried on the repetition rules' scratch board.
 class RecordBoard {
   public:
     // The board of a position text ("<board> w|b"); nullopt for a text the letter board cannot
@@ -31,15 +29,10 @@ class RecordBoard {
     bool HasLegalMove();
 
   private:
-    RecordBoard() = default;
-    std::vector<CustomVector2> LegalDestinations(Chess& chess);
-    std::vector<Chess*>& ListOf(Team team) { return team == Team::Red ? red_ : black_; }
+    RecordBoard(std::unique_ptr<RuleBoard> board, Team toMove)
+        : board_(std::move(board)), toMove_(toMove) {}
 
-    std::vector<std::unique_ptr<Chess>> pieces_;
-    ChessGrid grid_{};
-    std::vector<Chess*> red_;
-    std::vector<Chess*> black_;
-    Chess* redKing_ = nullptr;
-    Chess* blackKing_ = nullptr;
+    // Held by pointer: the scratch board's grid points into its own pieces, so it never moves.
+    std::unique_ptr<RuleBoard> board_;
     Team toMove_ = Team::Red;
 };
