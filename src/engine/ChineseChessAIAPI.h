@@ -155,10 +155,8 @@ class ChineseChessAIAPI {
     static constexpr int MATE_SCORE = 48000;
     static constexpr int NO_HASH = 100000;
     static constexpr int HASH_EXACT = 0, HASH_ALPHA = 1, HASH_BETA = 2;
-    // The null-move flag negamax passes down. No null-move pruning runs (negamax ignores the
-    // flag): pruning would change the moves every bot level plays and every node count. The
-    // flag, makeNullMove and takeNullMove stay, with their tests, so the stage can be tried
-    // without changing the search's interface or the undo stack.
+    // The null-move flag negamax passes down: NO_NULL below a null move, so two never follow
+    // each other. Only the selective search (Engine::setSelectiveSearch) makes null moves.
     static constexpr int DO_NULL = 1, NO_NULL = 0;
     static constexpr int ALL_MOVES = 0, ONLY_CAPTURES = 1;
     static constexpr std::string_view VERSION = "1.0";

@@ -150,6 +150,13 @@ class ChineseChessAIAPI::Engine {
     void storePvMove(int move);
     int quiescence(int alpha, int beta);
     int negamax(int alpha, int beta, int depth, int nullMove);
+    // Selective search: null-window nodes may end at a stored score, cut off on their static
+    // score or a null move, leave their last plies to quiescence (razoring), skip quiet moves
+    // when far below alpha (futility) and search late quiet moves shallower first. Off (the
+    // default) the search is exactly the plain one, node for node; the strong bot levels turn
+    // it on. It stays set until changed.
+    void setSelectiveSearch(bool on) { selective = on; }
+    bool isSelectiveSearch() const { return selective; }
 
     // The debug log that receives the "info" and "bestmove" lines (discarded when unset).
     void setLogSink(LogSink sink) { logSink = std::move(sink); }
@@ -263,4 +270,22 @@ class ChineseChessAIAPI::Engine {
 
     LogSink logSink;
     const std::atomic<bool>* stopSignal = nullptr;
+    bool selective = false;
+
+    // The selective stages' constants: a pawn's worth per ply above beta or below alpha; the
+    // null move searches three plies shallower; razoring and futility act on the last three
+    // plies; late quiet moves (after the fourth) are reduced from depth 3 on.
+    static constexpr int FUTILITY_STEP = MATERIAL_WEIGHTS[RED_PAWN];
+    static constexpr std::array<int, 4> FUTILITY_MARGINS = {
+        0, MATERIAL_WEIGHTS[RED_PAWN], MATERIAL_WEIGHTS[RED_KNIGHT], MATERIAL_WEIGHTS[RED_CANNON]};
+    static constexpr int NULL_MOVE_REDUCTION = 2;
+    static constexpr int NULL_MOVE_MIN_DEPTH = 3;
+    static constexpr int RAZOR_MAX_DEPTH = 3;
+    static constexpr int LATE_MOVE_MIN_DEPTH = 3;
+    static constexpr int LATE_MOVE_AFTER = 4;
+
+    // The score of passing at a null-window node: the opponent searches NULL_MOVE_REDUCTION
+    // plies shallower against beta.
+    int nullMoveScore(int beta, int depth);
+    bool isKillerMove(int move) const;
 };

@@ -48,6 +48,8 @@ void EngineCode::SetBotTable(nlohmann::json table) {
         readSetting(*it, name, "time");
         readSetting(*it, name, "depth");
         readSetting(*it, name, "weakness");
+        if (readSetting(*it, name, "selective") > 1)
+            throw EngineError("bot level \"" + name + "\": \"selective\" must be 0 or 1");
     }
     // Moved, not copied: the table is handed over whole.
     gsBots = std::make_shared<const nlohmann::json>(std::move(table));
@@ -76,7 +78,7 @@ EngineCode::BotSettings EngineCode::SettingsFor(int lv) {
     if (it == gsBots->end())
         throw EngineError("bot level \"" + name + "\" is missing from the bot table");
     return {readSetting(*it, name, "time"), readSetting(*it, name, "depth"),
-            readSetting(*it, name, "weakness")};
+            readSetting(*it, name, "weakness"), readSetting(*it, name, "selective")};
 }
 
 Engine& EngineCode::sharedEngine() {
@@ -111,6 +113,7 @@ std::string EngineCode::BestMoveWith(Engine& target, std::string_view fen, int m
                                      uint32_t noiseSeed) {
     if (!fen.empty()) target.setBoard(fen, mode);
     target.resetTimeControl();
+    target.setSelectiveSearch(settings.selective != 0);
     const int64_t now = Helper::CustomDateTime::CurrentMillitime();
     if (settings.time != 0) {
         TimeControlItem timing;

@@ -19,12 +19,15 @@ class EngineCode {
     static constexpr int LEVEL_COUNT = 8;
     static const std::array<std::string, LEVEL_COUNT> botNames;
 
-    // One level's settings: a time limit in seconds (0 for none), a depth in plies and a
-    // weakness (0 for none: the search's own move; see BotWeakness for the mistakes it makes).
+    // One level's settings: a time limit in seconds (0 for none), a depth in plies, a
+    // weakness (0 for none: the search's own move; see BotWeakness for the mistakes it makes)
+    // and whether the level searches selectively (1) or plainly (0; see
+    // Engine::setSelectiveSearch).
     struct BotSettings {
         int time = 0;
         int depth = 0;
         int weakness = 0;
+        int selective = 0;
     };
 
     // Installs the bot table (a JSON object with one member per level name), taking it over.

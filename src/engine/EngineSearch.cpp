@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/Engine.h"
@@ -175,14 +176,20 @@ int Engine::quiescence(int alpha, int beta) {
     return alpha;
 }
 
-int Engine::negamax(int alpha, int beta, int depth, [[maybe_unused]] int nullMove) {
+int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
     // Step 1. Start this ply's principal variation empty.
     pvLength[searchPly] = searchPly;
     // Step 2. Probe the hash table below the root. Only the stored move is taken, to be tried
     // first; the stored score never ends the search here. That is deliberate: the moves the
     // bot levels play and every node count rest on it.
     MoveStackItem best;
-    if (searchPly != 0) readHashEntry(alpha, beta, best, depth);
+    // Null-window nodes of a selective search (the window is one point wide) may also end at
+    // the stored score; the root and the principal variation never do.
+    const bool pruning = selective && beta - alpha == 1 && searchPly != 0;
+    if (searchPly != 0) {
+        const int stored = readHashEntry(alpha, beta, best, depth);
+        if (pruning && stored != NO_HASH) return stored;
+    }
     // Step 3. Poll the clock, the stop signal and the node limit every CLOCK_POLL_MASK + 1
     // nodes, or at the node limit when that comes first.
     if (nodes >= nextPoll) {
@@ -208,8 +215,33 @@ int Engine::negamax(int alpha, int beta, int depth, [[maybe_unused]] int nullMov
     if (a0 >= b) return a0;
     int a = a0;
     // Step 8. Check extension: a side in check searches one ply deeper.
-    if (isSquareAttacked(kingSquare[side], side ^ 1)) ++depth;
-    // No null-move stage runs here; DO_NULL says why the flag still exists.
+    const bool inCheck = isSquareAttacked(kingSquare[side], side ^ 1);
+    if (inCheck) ++depth;
+    // Selective stages of null-window nodes: a node whose static score is far enough above
+    // beta, or stays above it when the side to move passes, cuts off; one far below alpha at
+    // the last plies is left to quiescence, or skips its quiet moves.
+    bool futile = false;
+    if (pruning && !inCheck) {
+        const int eval = evaluate();
+        if (depth <= 2 && eval - FUTILITY_STEP * depth >= b) return eval - FUTILITY_STEP * depth;
+        if (nullMove == DO_NULL && eval >= b && depth >= NULL_MOVE_MIN_DEPTH) {
+            const int score = nullMoveScore(b, depth);
+            if (timing.stopped == 1) return 0;
+            if (score >= b) return b;
+        }
+        int razor = eval + FUTILITY_STEP;
+        if (depth == 1 && razor < b) return std::max(quiescence(a, b), razor);
+        if (depth <= RAZOR_MAX_DEPTH) {
+            razor += FUTILITY_STEP;
+            if (razor < b) {
+                const int score = quiescence(a, b);
+                if (timing.stopped == 1) return 0;
+                if (score < b) return std::max(score, razor);
+            }
+        }
+        futile = depth <= RAZOR_MAX_DEPTH && std::abs(a) < MATE_SCORE &&
+                 eval + FUTILITY_MARGINS[depth] <= a;
+    }
 
     // Step 9. Generate the moves; the hash move, or else the principal variation's move, first.
     ScoredMove* list = &moveBuffer[static_cast<size_t>(searchPly) * MAX_MOVES];
@@ -224,11 +256,22 @@ int Engine::negamax(int alpha, int beta, int depth, [[maybe_unused]] int nullMov
         const int move = list[k].move;
         if (!makeMove(move)) continue;
         ++legal;
+        // Quiet moves that give no check are pruned behind a futile node's first move and
+        // searched one ply shallower late in the list, where good moves seldom stand.
+        const bool quietMove = pruning && legal > 1 && !getCaptureFlag(move) &&
+                               !isSquareAttacked(kingSquare[side], side ^ 1);
+        if (quietMove && futile) {
+            takeBack();
+            continue;
+        }
         int score;
         if (legal == 1) {
             score = -negamax(-b, -a, depth - 1, DO_NULL);
         } else {
-            score = -negamax(-a - 1, -a, depth - 1, DO_NULL);
+            const bool reduce = quietMove && !inCheck && depth >= LATE_MOVE_MIN_DEPTH &&
+                                legal > LATE_MOVE_AFTER && !isKillerMove(move);
+            score = reduce ? -negamax(-a - 1, -a, depth - 2, DO_NULL) : a + 1;
+            if (score > a) score = -negamax(-a - 1, -a, depth - 1, DO_NULL);
             if (a < score && score < b) score = -negamax(-b, -a, depth - 1, DO_NULL);
         }
         takeBack();
@@ -264,6 +307,24 @@ int Engine::negamax(int alpha, int beta, int depth, [[maybe_unused]] int nullMov
     // Step 14. Store the result: exact when a move beat alpha, otherwise an upper bound.
     writeHashEntry(a, best.value, depth, flag);
     return drawnByCount ? 0 : a;
+}
+
+int Engine::nullMoveScore(int beta, int depth) {
+    makeNullMove();
+    ++searchPly;
+    const int score = -negamax(-beta, -beta + 1, depth - NULL_MOVE_REDUCTION - 1, NO_NULL);
+    --searchPly;
+    takeNullMove();
+    return score;
+}
+
+bool Engine::isKillerMove(int move) const {
+    // Killers are compared by their squares, as move ordering ranks them.
+    const auto sameSquares = [move](int killer) {
+        return killer != 0 && getSourceSquare(killer) == getSourceSquare(move) &&
+               getTargetSquare(killer) == getTargetSquare(move);
+    };
+    return sameSquares(killerMoves[searchPly]) || sameSquares(killerMoves[MAX_PLY + searchPly]);
 }
 
 // The info line of a finished iteration. Its words stay exactly as they are: GUIs, the engine

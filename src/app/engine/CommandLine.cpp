@@ -31,7 +31,8 @@ PositionSetup positionOf(const ArgumentList& list) {
 std::string CommandLine::usage() {
     return "usage:\n"
            "  xiangqi-engine                       protocol mode (UCI or UCCI) on stdin/stdout\n"
-           "  xiangqi-engine search \"<FEN>\" <depth> [--mode classic|hide] [--ban <move>]\n"
+           "  xiangqi-engine search \"<FEN>\" <depth> [--mode classic|hide] [--ban <move>] "
+           "[--selective]\n"
            "  xiangqi-engine perft \"<FEN>\" <depth> [--mode classic|hide] [--divide]\n"
            "  xiangqi-engine bestmove \"<FEN>\" --level <0-7> [--mode classic|hide] "
            "[--ban <move>]\n"
@@ -68,12 +69,12 @@ void CommandLine::dispatch(std::span<const std::string> words, std::ostream& out
 }
 
 void CommandLine::search(std::span<const std::string> words, std::ostream& out) {
-    const ArgumentList list(words, {"--mode", "--ban"});
+    const ArgumentList list(words, {"--mode", "--ban"}, {"--selective"});
     list.requirePositional(2, 2, "search");
     const auto depth = IntegerArgument::parse(list.positional()[1], "search depth", 0,
                                               OneShotCommands::MAX_SEARCH_DEPTH);
     OneShotCommands::search(positionOf(list), static_cast<int>(depth),
-                            list.value("--ban").value_or(""), out);
+                            list.value("--ban").value_or(""), list.has("--selective"), out);
 }
 
 void CommandLine::perft(std::span<const std::string> words, std::ostream& out) {

@@ -47,11 +47,12 @@ std::vector<std::pair<std::string, uint64_t>> divideCounts(Engine& engine, int d
 }  // namespace
 
 void OneShotCommands::search(const PositionSetup& position, int depth, std::string_view ban,
-                             std::ostream& out) {
+                             bool selective, std::ostream& out) {
     requireDepth(depth, 0, MAX_SEARCH_DEPTH, "search depth");
     auto engine = loadedEngine(position, ban);
     engine->setLogSink([&out](const std::string& line) { out << line << '\n' << std::flush; });
     engine->resetTimeControl();
+    engine->setSelectiveSearch(selective);
     engine->searchPosition(depth, ban);
 }
 

@@ -15,9 +15,10 @@ class OneShotCommands {
     static constexpr int MAX_PERFT_DEPTH = 10;
 
     // A fixed-depth search without a time limit: the engine's info lines, then its bestmove
-    // line. An empty `ban` bans nothing.
+    // line. An empty `ban` bans nothing; `selective` makes it the strong levels' selective
+    // search.
     static void search(const PositionSetup& position, int depth, std::string_view ban,
-                       std::ostream& out);
+                       bool selective, std::ostream& out);
     // The number of legal move paths of `depth` plies as "nodes <N>", after one
     // "<move> <count>" line per legal root move (sorted by move) when `divide` is set.
     static void perft(const PositionSetup& position, int depth, bool divide, std::ostream& out);

@@ -53,6 +53,7 @@ void SearchWorker::start(Job job) {
     const int entries = job.hashEntries > 0 ? job.hashEntries : Engine::hashEntriesFor(job.hashMb);
     if (entries != engine_->getHashEntries()) engine_->setHashEntries(entries);
     engine_->setNodeLimit(job.maxNodes);
+    engine_->setSelectiveSearch(job.selective);
     job.position.applyTo(*engine_);
     if (!job.ban.empty()) MoveText::legalMove(*engine_, job.ban);
     job_ = std::move(job);

@@ -47,6 +47,8 @@ class SearchWorker {
         // of its mistakes.
         int weakness = 0;
         uint32_t noiseSeed = 0;
+        // Whether the search is selective (see Engine::setSelectiveSearch), as a level says.
+        bool selective = false;
         // Receives the answer on the search thread: a move string, "xxxx" for none.
         std::function<void(const std::string&)> onBestMove;
     };

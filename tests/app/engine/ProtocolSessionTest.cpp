@@ -256,6 +256,30 @@ TEST_F(Session, AWeakenedLevelVariesItsMoveFromGameToGame) {
     EXPECT_GT(answers[1].size(), 1u);
 }
 
+// A selective level searches selectively in protocol mode too: the same depth, far fewer nodes.
+TEST_F(Session, ASelectiveLevelPrunesItsSearch) {
+    engine_cli::BotTableLocator::ensureLoaded();
+    const nlohmann::json shipped = *EngineCode::BotTable();
+    long long nodes[2] = {0, 0};
+    for (const int selective : {0, 1}) {
+        nlohmann::json table = shipped;
+        table["Ambra"] = {{"time", 0}, {"depth", 6}, {"selective", selective}};
+        EngineCode::SetBotTable(table);
+        send("setoption name Level value 0");
+        send("position startpos");
+        const size_t before = output.lines().size();
+        EXPECT_TRUE(startsWith(searchAndWait("go"), "bestmove "));
+        const Lines all = output.lines();
+        for (size_t i = before; i < all.size(); ++i) {
+            const size_t at = all[i].find(" depth 6 nodes ");
+            if (at != std::string::npos) nodes[selective] = std::stoll(all[i].substr(at + 15));
+        }
+    }
+    EngineCode::SetBotTable(shipped);
+    ASSERT_GT(nodes[1], 0);
+    EXPECT_LT(nodes[1] * 3, nodes[0]);
+}
+
 // The handshakes advertise as Level's default the level a go without limits plays while none
 // is set, and such a go answers by itself at that level's depth.
 TEST_F(Session, APlainGoWithoutALevelPlaysTheAdvertisedDefaultLevel) {
