@@ -151,10 +151,11 @@ class ChineseChessAIAPI::Engine {
     int quiescence(int alpha, int beta);
     int negamax(int alpha, int beta, int depth, int nullMove);
     // Selective search: null-window nodes may end at a stored score, cut off on their static
-    // score or a null move, leave their last plies to quiescence (razoring), skip quiet moves
-    // when far below alpha (futility) and search late quiet moves shallower first. Off (the
-    // default) the search is exactly the plain one, node for node; the strong bot levels turn
-    // it on. It stays set until changed.
+    // score or a null move, leave their last plies to quiescence (razoring) and skip quiet
+    // moves when far below alpha (futility); every node searches its late quiet moves a ply
+    // shallower first; the root tries the last iteration's move first; and a timed search
+    // starts no iteration after half its time. Off (the default) the search is exactly the
+    // plain one, node for node; the strong bot levels turn it on. It stays set until changed.
     void setSelectiveSearch(bool on) { selective = on; }
     bool isSelectiveSearch() const { return selective; }
 
@@ -288,4 +289,6 @@ class ChineseChessAIAPI::Engine {
     // plies shallower against beta.
     int nullMoveScore(int beta, int depth);
     bool isKillerMove(int move) const;
+    // Whether `color` has a rook, horse, cannon or face-down piece.
+    bool hasAttackingPiece(int color) const;
 };

@@ -224,7 +224,8 @@ int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
     if (pruning && !inCheck) {
         const int eval = evaluate();
         if (depth <= 2 && eval - FUTILITY_STEP * depth >= b) return eval - FUTILITY_STEP * depth;
-        if (nullMove == DO_NULL && eval >= b && depth >= NULL_MOVE_MIN_DEPTH) {
+        if (nullMove == DO_NULL && eval >= b && depth >= NULL_MOVE_MIN_DEPTH &&
+            hasAttackingPiece(side)) {
             const int score = nullMoveScore(b, depth);
             if (timing.stopped == 1) return 0;
             if (score >= b) return b;
@@ -247,6 +248,11 @@ int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
     ScoredMove* list = &moveBuffer[static_cast<size_t>(searchPly) * MAX_MOVES];
     const int count = generateMoves(ALL_MOVES, list);
     sortPvMove(list, count, best);
+    // A selective root tries the last iteration's best move first.
+    if (selective && searchPly == 0) {
+        for (int i = 0; i < count; ++i)
+            if (list[i].move == pvTable[0]) list[i].score = HASH_MOVE_SCORE;
+    }
     int legal = 0;
     int flag = HASH_ALPHA;
     // Step 10. Search the legal moves best-ordered first: the first with the full window, the
@@ -256,11 +262,11 @@ int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
         const int move = list[k].move;
         if (!makeMove(move)) continue;
         ++legal;
-        // Quiet moves that give no check are pruned behind a futile node's first move and
-        // searched one ply shallower late in the list, where good moves seldom stand.
-        const bool quietMove = pruning && legal > 1 && !getCaptureFlag(move) &&
+        // Quiet moves that give no check are pruned behind a futile null-window node's first
+        // move, and searched one ply shallower late in any list, where good moves seldom stand.
+        const bool quietMove = selective && legal > 1 && !getCaptureFlag(move) &&
                                !isSquareAttacked(kingSquare[side], side ^ 1);
-        if (quietMove && futile) {
+        if (quietMove && futile && pruning) {
             takeBack();
             continue;
         }
@@ -318,6 +324,18 @@ int Engine::nullMoveScore(int beta, int depth) {
     return score;
 }
 
+bool Engine::hasAttackingPiece(int color) const {
+    // Passing is a fair test of a position only where passing would not help: a side left with
+    // pawns, guards and elephants can be in zugzwang.
+    for (int word = 0; word < 3; ++word) {
+        for (uint64_t bits = occupied[color][word]; bits != 0; bits &= bits - 1) {
+            const int type = PIECE_TYPE[board[word * 64 + __builtin_ctzll(bits)]];
+            if (type == ROOK || type == KNIGHT || type == CANNON || type == HIDE) return true;
+        }
+    }
+    return false;
+}
+
 bool Engine::isKillerMove(int move) const {
     // Killers are compared by their squares, as move ordering ranks them.
     const auto sameSquares = [move](int killer) {
@@ -362,6 +380,9 @@ int Engine::searchPosition(int depth, std::string_view banMove) {
         const std::string line = infoLine(score, d, now - start);
         log(line);
         if (line.find("mate") != std::string::npos) break;
+        // A selective search, whose iterations grow steeply, starts none it could hardly
+        // finish: once half its time has gone the next would end at the deadline, unused.
+        if (selective && timing.timeSet == 1 && now - start > timing.time / 2) break;
     }
     const int answer = timing.stopped == 1 ? result : pvTable[0];
     // "bestmove <move>" stays word for word, like the info lines: GUIs and tests parse it.

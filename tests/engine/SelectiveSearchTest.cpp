@@ -10,6 +10,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/EngineCode.h"
+#include "helper/CustomDateTime.h"
 
 namespace {
 
@@ -116,6 +117,25 @@ TEST(SelectiveSearch, PrunesAndSwitchesBackToThePlainSearch) {
         const std::string& b = again.lines[i];
         EXPECT_EQ(a.substr(0, a.find(" time ")), b.substr(0, b.find(" time ")));
     }
+}
+
+// With a time limit, a selective search starts no iteration once half its time has gone: here
+// the deadline is ten minutes away but the limit says 2 ms, so the deepening ends within a few
+// iterations, answering the last one's move.
+TEST(SelectiveSearch, StartsNoIterationAfterHalfItsTime) {
+    auto engine = loaded(kMiddlegame);
+    TimeControlItem limit;
+    limit.timeSet = 1;
+    limit.time = 2;
+    limit.stopTime = Helper::CustomDateTime::CurrentMillitime() + 600000;
+    engine->setTimeControl(limit);
+    const Outcome out = searchWith(*engine, true, Api::MAX_PLY - 1);
+    ASSERT_GE(out.lines.size(), 2u);
+    EXPECT_LT(out.lines.size(), 20u) << testing::PrintToString(out.lines);
+    EXPECT_EQ(engine->getTimeControl().stopped, 0) << "no iteration was cut short";
+    const std::string& last = out.lines[out.lines.size() - 2];
+    const std::string firstMove = last.substr(last.find(" pv ") + 4, 4);
+    EXPECT_EQ(out.lines.back(), "bestmove " + firstMove);
 }
 
 // A level's "selective" member: read, checked, and set on the engine for each of its searches
