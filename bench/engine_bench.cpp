@@ -1,4 +1,5 @@
-// Engine speed: perft (make and take back at every leaf), fixed-depth search, evaluation.
+// Engine speed: perft (make and take back at every leaf), fixed-depth search (plain and
+// selective), evaluation.
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
@@ -23,8 +24,9 @@ void perftStart(benchmark::State& state) {
 }
 BENCHMARK(perftStart)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
-void search(benchmark::State& state, const char* fen, int mode, int depth) {
+void search(benchmark::State& state, const char* fen, int mode, int depth, bool selective) {
     Engine engine;
+    engine.setSelectiveSearch(selective);
     int64_t nodes = 0;
     for (auto _ : state) {
         engine.setBoard(fen, mode);
@@ -34,9 +36,16 @@ void search(benchmark::State& state, const char* fen, int mode, int depth) {
     state.counters["nodes/s"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
-BENCHMARK_CAPTURE(search, start_depth7, START, 0, 7)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(search, middlegame_depth6, MIDDLEGAME, 0, 6)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(search, hide_start_depth5, HIDE_START, 1, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, start_depth7, START, 0, 7, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, middlegame_depth6, MIDDLEGAME, 0, 6, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, hide_start_depth5, HIDE_START, 1, 5, false)
+    ->Unit(benchmark::kMillisecond);
+// The strong levels' selective search: the depths it reaches within their time.
+BENCHMARK_CAPTURE(search, selective_start_depth10, START, 0, 10, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(search, selective_middlegame_depth10, MIDDLEGAME, 0, 10, true)
+    ->Unit(benchmark::kMillisecond);
 
 void evaluate(benchmark::State& state) {
     Engine engine;
