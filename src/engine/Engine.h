@@ -154,7 +154,7 @@ class ChineseChessAIAPI::Engine {
     // score or a null move, leave their last plies to quiescence (razoring) and skip quiet
     // moves when far below alpha (futility); every node searches its late quiet moves a ply
     // shallower first; the root tries the last iteration's move first; and a timed search
-    // starts no iteration after half its time. Off (the default) the search is exactly the
+    // starts no iteration after a third of its time. Off (the default) the search is exactly the
     // plain one, node for node; the strong bot levels turn it on. It stays set until changed.
     void setSelectiveSearch(bool on) { selective = on; }
     bool isSelectiveSearch() const { return selective; }

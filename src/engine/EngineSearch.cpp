@@ -380,9 +380,10 @@ int Engine::searchPosition(int depth, std::string_view banMove) {
         const std::string line = infoLine(score, d, now - start);
         log(line);
         if (line.find("mate") != std::string::npos) break;
-        // A selective search, whose iterations grow steeply, starts none it could hardly
-        // finish: once half its time has gone the next would end at the deadline, unused.
-        if (selective && timing.timeSet == 1 && now - start > timing.time / 2) break;
+        // A selective search, whose iterations grow steeply (three to six times the one
+        // before), starts none it could hardly finish: once a third of its time has gone, the
+        // next would mostly end at the deadline, unused.
+        if (selective && timing.timeSet == 1 && now - start > timing.time / 3) break;
     }
     const int answer = timing.stopped == 1 ? result : pvTable[0];
     // "bestmove <move>" stays word for word, like the info lines: GUIs and tests parse it.

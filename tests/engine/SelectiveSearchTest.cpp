@@ -119,14 +119,14 @@ TEST(SelectiveSearch, PrunesAndSwitchesBackToThePlainSearch) {
     }
 }
 
-// With a time limit, a selective search starts no iteration once half its time has gone: here
-// the deadline is ten minutes away but the limit says 2 ms, so the deepening ends within a few
-// iterations, answering the last one's move.
-TEST(SelectiveSearch, StartsNoIterationAfterHalfItsTime) {
+// With a time limit, a selective search starts no iteration once a third of its time has gone:
+// here the deadline is ten minutes away but the limit says 3 ms, so the deepening ends within a
+// few iterations, answering the last one's move.
+TEST(SelectiveSearch, StartsNoIterationAfterAThirdOfItsTime) {
     auto engine = loaded(kMiddlegame);
     TimeControlItem limit;
     limit.timeSet = 1;
-    limit.time = 2;
+    limit.time = 3;
     limit.stopTime = Helper::CustomDateTime::CurrentMillitime() + 600000;
     engine->setTimeControl(limit);
     const Outcome out = searchWith(*engine, true, Api::MAX_PLY - 1);
