@@ -385,7 +385,11 @@ int Engine::searchPosition(int depth, std::string_view banMove) {
         // next would mostly end at the deadline, unused.
         if (selective && timing.timeSet == 1 && now - start > timing.time / 3) break;
     }
-    const int answer = timing.stopped == 1 ? result : pvTable[0];
+    // A stopped plain search answers its last finished iteration's move. A selective one
+    // tries that move first, and the root's entry changes only when a move's search finished,
+    // so the entry is a sound answer and may be a better one.
+    int answer = timing.stopped == 1 ? result : pvTable[0];
+    if (selective && pvTable[0] != 0) answer = pvTable[0];
     // "bestmove <move>" stays word for word, like the info lines: GUIs and tests parse it.
     log("bestmove " + moveToString(answer));
     return answer;

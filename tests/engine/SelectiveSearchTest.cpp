@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,32 @@ TEST(SelectiveSearch, StartsNoIterationAfterAThirdOfItsTime) {
     const std::string& last = out.lines[out.lines.size() - 2];
     const std::string firstMove = last.substr(last.find(" pv ") + 4, 4);
     EXPECT_EQ(out.lines.back(), "bestmove " + firstMove);
+}
+
+// A selective search stopped inside an iteration answers a legal move that a finished search
+// of some root move chose, never nothing when the first iteration has finished.
+TEST(SelectiveSearch, AStoppedSearchAnswersAFinishedRootMove) {
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        auto engine = loaded(kMiddlegame);
+        std::atomic<bool> stop{false};
+        engine->setStopSignal(&stop);
+        engine->setSelectiveSearch(true);
+        std::vector<std::string> lines;
+        const std::string trigger = " depth " + std::to_string(k) + " ";
+        engine->setLogSink([&](const std::string& line) {
+            lines.push_back(line);
+            if (line.find(trigger) != std::string::npos) stop = true;
+        });
+        const int answer = engine->searchPosition(Api::MAX_PLY - 1, "");
+        ASSERT_NE(answer, 0);
+        bool legal = false;
+        for (const MoveStackItem& item : engine->generateLegalMoves())
+            legal = legal || item.move == answer;
+        EXPECT_TRUE(legal) << Engine::moveToString(answer);
+        EXPECT_EQ(lines.back(), "bestmove " + Engine::moveToString(answer));
+        EXPECT_EQ(engine->getMoveStackSize(), 0);
+    }
 }
 
 // A level's "selective" member: read, checked, and set on the engine for each of its searches
