@@ -205,7 +205,11 @@ int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
     if (searchPly != 0 && isRepetition()) return REPETITION_SCORE;
     // Step 6. At the horizon, or where the 64-ply tables end, quiescence finishes the line.
     // The node is counted here and again by quiescence; the figures depend on it, so it stays.
-    if (depth == 0 || searchPly >= MAX_PLY - 1) {
+    // A selective search does not end a line in check: the check extension below searches the
+    // evasions, so a mate on the horizon is seen.
+    const bool atHorizon = depth == 0 || searchPly >= MAX_PLY - 1;
+    if (atHorizon && (!selective || searchPly >= MAX_PLY - 1 ||
+                      !isSquareAttacked(kingSquare[side], side ^ 1))) {
         ++nodes;
         return quiescence(alpha, beta);
     }
