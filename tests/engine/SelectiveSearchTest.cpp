@@ -52,7 +52,9 @@ TEST(SelectiveSearch, FindsMatesAndKeepsBans) {
         const char* firstMateLine;
     };
     const Case cases[] = {
-        {"mate in one", "4k4/R8/1R7/9/9/9/3P5/9/9/3K5 w", "", 6, "b7b9", "info score mate 1 "},
+        // Seen at depth 1: the mated reply stands in check on the horizon and is searched.
+        {"mate in one", "4k4/R8/1R7/9/9/9/3P5/9/9/3K5 w", "", 6, "b7b9",
+         "info score mate 1 depth 1 "},
         {"mate in one from check", "R2rk4/R8/9/9/9/9/9/9/9/3K5 w", "", 6, "a9d9",
          "info score mate 1 "},
         {"mate in two", "4k4/9/9/9/9/9/3P5/9/R8/1R1K5 w", "", 8, "", "info score mate 2 "},
