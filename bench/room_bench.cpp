@@ -131,7 +131,7 @@ std::vector<std::string> Positions(int count) {
     return positions;
 }
 
-// Fewer positions at the top level, which may think for its full ten seconds each time.
+// Fewer positions at the top level, which may think for its full time limit each time.
 int PositionsAt(int level) {
     return level <= 6 ? 20 : 8;
 }

@@ -142,7 +142,7 @@ TEST(EngineCodeLevels, DeeplyNestedTablesAreRefusedAndTheOldTableKept) {
         try {
             EngineCode::LoadBotTableFile(file);
             EXPECT_TRUE(c.accepted) << c.label;
-            EXPECT_EQ(EngineCode::SettingsFor(7).depth, 8) << c.label << ": the shipped table";
+            EXPECT_EQ(EngineCode::SettingsFor(7).depth, 24) << c.label << ": the shipped table";
         } catch (const EngineError& error) {
             EXPECT_FALSE(c.accepted) << c.label << ": " << error.what();
             EXPECT_THAT(error.what(),

@@ -281,15 +281,21 @@ TEST_F(Session, ASelectiveLevelPrunesItsSearch) {
 }
 
 // The handshakes advertise as Level's default the level a go without limits plays while none
-// is set, and such a go answers by itself at that level's depth.
+// is set, and such a go answers by itself at that level's depth (here a plain depth-5 level: a
+// selective one may stop deepening early).
 TEST_F(Session, APlainGoWithoutALevelPlaysTheAdvertisedDefaultLevel) {
+    engine_cli::BotTableLocator::ensureLoaded();
+    const nlohmann::json shipped = *EngineCode::BotTable();
+    nlohmann::json table = shipped;
+    table[EngineCode::botNames[EngineOptions::DEFAULT_LEVEL]] = {{"time", 0}, {"depth", 5}};
+    EngineCode::SetBotTable(table);
     const std::string level = std::to_string(EngineOptions::DEFAULT_LEVEL);
     EXPECT_EQ(countPrefix(send("uci"), "option name Level type spin default " + level + " "), 1);
     EXPECT_EQ(countPrefix(send("ucci"), "option Level type spin min 0 max 7 default " + level), 1);
     send(std::string("position fen ") + QUIET);
     EXPECT_TRUE(startsWith(searchAndWait("go"), "bestmove "));
-    EXPECT_EQ(deepestDepth(output.lines()),
-              EngineCode::SettingsFor(EngineOptions::DEFAULT_LEVEL).depth);
+    EXPECT_EQ(deepestDepth(output.lines()), 5);
+    EngineCode::SetBotTable(shipped);
 }
 
 struct LevelGo {
