@@ -180,11 +180,11 @@ int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
     // Step 1. Start this ply's principal variation empty.
     pvLength[searchPly] = searchPly;
     // Step 2. Probe the hash table below the root. Only the stored move is taken, to be tried
-    // first; the stored score never ends the search here. That is deliberate: the moves the
-    // bot levels play and every node count rest on it.
+    // first; in the plain search the stored score never ends the search here. That is
+    // deliberate: the moves the plain bot levels play and every node count rest on it.
+    // Null-window nodes of a selective search (the window is one point wide) may end at the
+    // stored score; the root and the principal variation never do.
     MoveStackItem best;
-    // Null-window nodes of a selective search (the window is one point wide) may also end at
-    // the stored score; the root and the principal variation never do.
     const bool pruning = selective && beta - alpha == 1 && searchPly != 0;
     if (searchPly != 0) {
         const int stored = readHashEntry(alpha, beta, best, depth);
@@ -208,8 +208,8 @@ int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
     // A selective search does not end a line in check: the check extension below searches the
     // evasions, so a mate on the horizon is seen.
     const bool atHorizon = depth == 0 || searchPly >= MAX_PLY - 1;
-    if (atHorizon && (!selective || searchPly >= MAX_PLY - 1 ||
-                      !isSquareAttacked(kingSquare[side], side ^ 1))) {
+    if (atHorizon &&
+        (!selective || searchPly >= MAX_PLY - 1 || !isSquareAttacked(kingSquare[side], side ^ 1))) {
         ++nodes;
         return quiescence(alpha, beta);
     }
