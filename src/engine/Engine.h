@@ -155,7 +155,7 @@ class ChineseChessAIAPI::Engine {
     // moves when far below alpha (futility); every node searches its late quiet moves a ply
     // shallower first; no line ends in check (the evasions are searched a ply deeper); the
     // root tries the last iteration's move first; a timed search starts no iteration after a
-    // third of its time; and a stopped search answers the root's best move so far. Off (the
+    // quarter of its time; and a stopped search answers the root's best move so far. Off (the
     // default) the search is exactly the plain one, node for node; the strong bot levels turn
     // it on. It stays set until changed.
     void setSelectiveSearch(bool on) { selective = on; }

@@ -384,10 +384,10 @@ int Engine::searchPosition(int depth, std::string_view banMove) {
         const std::string line = infoLine(score, d, now - start);
         log(line);
         if (line.find("mate") != std::string::npos) break;
-        // A selective search, whose iterations grow steeply (three to six times the one
-        // before), starts none it could hardly finish: once a third of its time has gone, the
-        // next would mostly end at the deadline, unused.
-        if (selective && timing.timeSet == 1 && now - start > timing.time / 3) break;
+        // A selective search, whose iterations grow steeply (three to ten times the one
+        // before), starts none it could hardly finish: once a quarter of its time has gone,
+        // the next would mostly end at the deadline, unused.
+        if (selective && timing.timeSet == 1 && now - start > timing.time / 4) break;
     }
     // A stopped plain search answers its last finished iteration's move. A selective one
     // tries that move first, and the root's entry changes only when a move's search finished,

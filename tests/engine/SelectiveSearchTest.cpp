@@ -122,14 +122,14 @@ TEST(SelectiveSearch, PrunesAndSwitchesBackToThePlainSearch) {
     }
 }
 
-// With a time limit, a selective search starts no iteration once a third of its time has gone:
-// here the deadline is ten minutes away but the limit says 3 ms, so the deepening ends within a
-// few iterations, answering the last one's move.
-TEST(SelectiveSearch, StartsNoIterationAfterAThirdOfItsTime) {
+// With a time limit, a selective search starts no iteration once a quarter of its time has
+// gone: here the deadline is ten minutes away but the limit says 4 ms, so the deepening ends
+// within a few iterations, answering the last one's move.
+TEST(SelectiveSearch, StartsNoIterationAfterAQuarterOfItsTime) {
     auto engine = loaded(kMiddlegame);
     TimeControlItem limit;
     limit.timeSet = 1;
-    limit.time = 3;
+    limit.time = 4;
     limit.stopTime = Helper::CustomDateTime::CurrentMillitime() + 600000;
     engine->setTimeControl(limit);
     const Outcome out = searchWith(*engine, true, Api::MAX_PLY - 1);
