@@ -1,6 +1,6 @@
-// The selective search of the strong bot levels: it prunes null-window nodes only, so it still
-// finds mates and bans, leaves the position as it found it, and switching it off gives the plain
-// search back node for node.
+// The selective search of the strong bot levels: it prunes and reduces, yet still finds mates
+// and keeps bans, leaves the position as it found it, stops deepening early when timed, and
+// switching it off gives the plain search back node for node.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
