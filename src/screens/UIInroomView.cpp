@@ -491,24 +491,22 @@ void UIInroomView::PressReload() {
         Reload();
         Log("PressReload");
     };
-    if (isChieuHet_ || moveCount_ == 0) {
-        reload();
-        return;
-    }
-    UIManager::YesNoMessageBox(
-        LocalizationManager::GetText(LocalizationConstanceId::notification_title),
-        LocalizationManager::GetText(LocalizationConstanceId::confirm_reload_room_title), reload);
+    ConfirmIfUnderWay(LocalizationConstanceId::confirm_reload_room_title, reload);
 }
 
 void UIInroomView::PressLeaveRoom() {
+    ConfirmIfUnderWay(LocalizationConstanceId::confirm_leave_room_title, [this] { Leave(); });
+}
+
+void UIInroomView::ConfirmIfUnderWay(std::string_view question,
+                                     const std::function<void()>& action) {
     if (isChieuHet_ || moveCount_ == 0) {
-        Leave();
+        action();
         return;
     }
     UIManager::YesNoMessageBox(
         LocalizationManager::GetText(LocalizationConstanceId::notification_title),
-        LocalizationManager::GetText(LocalizationConstanceId::confirm_leave_room_title),
-        [this] { Leave(); });
+        LocalizationManager::GetText(question), action);
 }
 
 void UIInroomView::PressHelp() {
@@ -696,13 +694,7 @@ void UIInroomView::StartFromRecord(const GameRecord& record) {
         }
         Log("StartFromRecord");
     };
-    if (isChieuHet_ || moveCount_ == 0) {
-        play();
-        return;
-    }
-    UIManager::YesNoMessageBox(
-        LocalizationManager::GetText(LocalizationConstanceId::notification_title),
-        LocalizationManager::GetText(LocalizationConstanceId::confirm_reload_room_title), play);
+    ConfirmIfUnderWay(LocalizationConstanceId::confirm_reload_room_title, play);
 }
 
 void UIInroomView::PressSetting() {

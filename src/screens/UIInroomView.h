@@ -278,6 +278,9 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     bool ShouldAskReview() const;
     void OfferNextPuzzle();
     void Leave();
+    // Runs `action` at once when no game is under way (it ended, or no move was made), else
+    // after the player answers yes to `question` (a text key).
+    void ConfirmIfUnderWay(std::string_view question, const std::function<void()>& action);
     void SubscribePanels();
     void UnsubscribePanels();
     void Log(std::string_view content) const;
