@@ -264,6 +264,8 @@ int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
     for (int k = 0; k < count; ++k) {
         sortMoves(k, list, count);
         const int move = list[k].move;
+        // Killers belong to this ply, so they are asked about before the move is made.
+        const bool killer = selective && isKillerMove(move);
         if (!makeMove(move)) continue;
         ++legal;
         // Quiet moves that give no check are pruned behind a futile null-window node's first
@@ -279,7 +281,7 @@ int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
             score = -negamax(-b, -a, depth - 1, DO_NULL);
         } else {
             const bool reduce = quietMove && !inCheck && depth >= LATE_MOVE_MIN_DEPTH &&
-                                legal > LATE_MOVE_AFTER && !isKillerMove(move);
+                                legal > LATE_MOVE_AFTER && !killer;
             score = reduce ? -negamax(-a - 1, -a, depth - 2, DO_NULL) : a + 1;
             if (score > a) score = -negamax(-a - 1, -a, depth - 1, DO_NULL);
             if (a < score && score < b) score = -negamax(-b, -a, depth - 1, DO_NULL);
