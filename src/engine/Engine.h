@@ -276,19 +276,23 @@ class ChineseChessAIAPI::Engine {
     bool selective = false;
 
     // The selective stages' constants: a pawn's worth per ply above beta or below alpha; the
-    // null move searches three plies shallower; razoring and futility act on the last three
-    // plies; late quiet moves (after the fourth) are reduced from depth 3 on.
+    // null move searches three plies shallower (four from depth 7 on); razoring and futility
+    // act on the last three plies; late quiet moves (after the fourth) are reduced a ply from
+    // depth 3 on, two plies after the twelfth from depth 6 on.
     static constexpr int FUTILITY_STEP = MATERIAL_WEIGHTS[RED_PAWN];
     static constexpr std::array<int, 4> FUTILITY_MARGINS = {
         0, MATERIAL_WEIGHTS[RED_PAWN], MATERIAL_WEIGHTS[RED_KNIGHT], MATERIAL_WEIGHTS[RED_CANNON]};
     static constexpr int NULL_MOVE_REDUCTION = 2;
     static constexpr int NULL_MOVE_MIN_DEPTH = 3;
+    static constexpr int NULL_MOVE_DEEP_DEPTH = 7;
     static constexpr int RAZOR_MAX_DEPTH = 3;
     static constexpr int LATE_MOVE_MIN_DEPTH = 3;
     static constexpr int LATE_MOVE_AFTER = 4;
+    static constexpr int LATE_MOVE_DEEP_DEPTH = 6;
+    static constexpr int LATE_MOVE_DEEP_AFTER = 12;
 
     // The score of passing at a null-window node: the opponent searches NULL_MOVE_REDUCTION
-    // plies shallower against beta.
+    // plies shallower against beta, a ply more from NULL_MOVE_DEEP_DEPTH on.
     int nullMoveScore(int beta, int depth);
     bool isKillerMove(int move) const;
     // Whether `color` has a rook, horse, cannon or face-down piece.

@@ -282,7 +282,9 @@ int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
         } else {
             const bool reduce = quietMove && !inCheck && depth >= LATE_MOVE_MIN_DEPTH &&
                                 legal > LATE_MOVE_AFTER && !killer;
-            score = reduce ? -negamax(-a - 1, -a, depth - 2, DO_NULL) : a + 1;
+            const int reduction =
+                depth >= LATE_MOVE_DEEP_DEPTH && legal > LATE_MOVE_DEEP_AFTER ? 2 : 1;
+            score = reduce ? -negamax(-a - 1, -a, depth - 1 - reduction, DO_NULL) : a + 1;
             if (score > a) score = -negamax(-a - 1, -a, depth - 1, DO_NULL);
             if (a < score && score < b) score = -negamax(-b, -a, depth - 1, DO_NULL);
         }
@@ -324,7 +326,8 @@ int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
 int Engine::nullMoveScore(int beta, int depth) {
     makeNullMove();
     ++searchPly;
-    const int score = -negamax(-beta, -beta + 1, depth - NULL_MOVE_REDUCTION - 1, NO_NULL);
+    const int reduction = NULL_MOVE_REDUCTION + (depth >= NULL_MOVE_DEEP_DEPTH ? 1 : 0);
+    const int score = -negamax(-beta, -beta + 1, depth - reduction - 1, NO_NULL);
     --searchPly;
     takeNullMove();
     return score;
