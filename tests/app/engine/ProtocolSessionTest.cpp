@@ -321,14 +321,14 @@ TEST_P(SessionLevels, BoundEveryGo) {
     EXPECT_EQ(deepestDepth(output.lines()), c.depth) << c.go;
 }
 
-// Levels 1 and 4 search to depths 2 and 4 in assets/bots.json.
+// Levels 1 and 3 search to depths 2 and 4 in assets/bots.json.
 INSTANTIATE_TEST_SUITE_P(Cases, SessionLevels,
                          testing::Values(LevelGo{1, "go", 2}, LevelGo{1, "go depth 9", 2},
                                          LevelGo{1, "go movetime 9999999999", 2},
                                          LevelGo{1, "go time 600000000 increment 1000", 2},
                                          LevelGo{1, "go wtime 600000000 btime 600000000", 2},
-                                         LevelGo{4, "go depth 2", 2},
-                                         LevelGo{4, "go depth 30", 4}));
+                                         LevelGo{3, "go depth 2", 2},
+                                         LevelGo{3, "go depth 30", 4}));
 
 // A go infinite at a level searches to the level's depth and still answers only after stop.
 TEST_F(Session, AnInfiniteGoAtALevelHoldsItsAnswerUntilStop) {
