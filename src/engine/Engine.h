@@ -153,10 +153,10 @@ class ChineseChessAIAPI::Engine {
     // Selective search: null-window nodes may end at a stored score, cut off on their static
     // score or a null move, leave their last plies to quiescence (razoring) and skip quiet
     // moves when far below alpha (futility); every node searches its late quiet moves a ply
-    // shallower first; no line ends in check (the evasions are searched a ply deeper); the
-    // root tries the last iteration's move first; a timed search starts no iteration after a
-    // quarter of its time; and a stopped search answers the root's best move so far. Off (the
-    // default) the search is exactly the plain one, node for node; the strong bot levels turn
+    // shallower first (two at deep nodes); no line ends in check (the evasions are searched a ply
+    // deeper); the root tries the last iteration's move first; a timed search starts no iteration
+    // after a quarter of its time; and a stopped search answers the root's best move so far. Off
+    // (the default) the search is exactly the plain one, node for node; the strong bot levels turn
     // it on. It stays set until changed.
     void setSelectiveSearch(bool on) { selective = on; }
     bool isSelectiveSearch() const { return selective; }
