@@ -29,9 +29,11 @@ XQ_BUILD_PACKAGES=(cmake ninja-build g++ make nlohmann-json3-dev pkg-config
                    fonts-dejavu-core fonts-arphic-ukai fonts-wqy-microhei fonts-noto-cjk libpugixml-dev
                    libcpp-httplib-dev libssl-dev)
 # Packages the test run adds: test and benchmark libraries, clang with the fuzzer runtime, the
-# formatter, python3 for the layer check, and openssl, with which the tests make certificates.
+# formatter and git, which lists the files it checks, python3 for the layer check, openssl, with
+# which the tests make certificates, and fonts-dejavu-extra, whose DejaVu Math TeX Gyre is the
+# font tests use as a Latin face without a bold of its own.
 XQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev openssl
-                  clang-format-14 python3)
+                  clang-format-14 git python3 fonts-dejavu-extra)
 
 xq_jobs() {
     nproc 2>/dev/null || echo 2
