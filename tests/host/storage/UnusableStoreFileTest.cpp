@@ -125,7 +125,8 @@ TEST_F(UnusableStoreFileTest, ReadOnlyFileIsReadAndLeftUntouched) {
 }
 
 TEST_F(UnusableStoreFileTest, FileOfMode0444IsReadAndLeftUntouched) {
-    if (::geteuid() == 0) GTEST_SKIP() << "skipped as root: root writes a file of mode 0444 all the same";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "skipped as root: root writes a file of mode 0444 all the same";
     MakeStore();
     ASSERT_EQ(::chmod(file_.c_str(), 0444), 0);
     const std::string before = ReadAll(file_);
@@ -142,7 +143,8 @@ TEST_F(UnusableStoreFileTest, FileOfMode0444IsReadAndLeftUntouched) {
 }
 
 TEST_F(UnusableStoreFileTest, FileThatMayNotBeReadIsLeftAlone) {
-    if (::geteuid() == 0) GTEST_SKIP() << "skipped as root: root reads a file of mode 0000 all the same";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "skipped as root: root reads a file of mode 0000 all the same";
     MakeStore();
     ASSERT_EQ(::chmod(file_.c_str(), 0), 0);
     PreferenceStore store = Open();
