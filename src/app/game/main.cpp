@@ -28,6 +28,7 @@
 #include "host/device/DeviceIdentity.h"
 #include "host/sdl/AssetFolder.h"
 #include "host/sdl/Desktop.h"
+#include "host/sdl/FrameLoop.h"
 #include "host/sdl/OpenAudio.h"
 #include "host/sdl/PngDecoder.h"
 #include "host/sdl/SdlApp.h"
@@ -76,33 +77,44 @@ Quorin::MiniAds::MiniAdsSettings CrossPromotionSettings(std::shared_ptr<host::Pi
     return settings;
 }
 
-int RunGame() {
-    const std::unique_ptr<game::GameLog> log = OpenLog();
-    const Quorin::xDebug::Installation installed(log->Sink());
-    Quorin::xDebug::Log("The game starts");
+// Everything the running game holds, in the order it is made (and ended in reverse). It lives
+// on the heap: in the browser the frames run after main has returned.
+struct GameSession {
+    std::unique_ptr<game::GameLog> log = OpenLog();
+    Quorin::xDebug::Installation installed{log->Sink()};
     // The window's and the sound output's diagnostics go to the log too; they outlive the app.
     game::DiagnosticsToLog diagnosticsToLog;
-    std::ostream diagnostics(&diagnosticsToLog);
-    const std::unique_ptr<game::GameStores> stores = game::GameStores::ForUser(&LogStoreProblem);
+    std::ostream diagnostics{&diagnosticsToLog};
+    std::unique_ptr<game::GameStores> stores;
     // Declared before the app: the scene's sound manager uses it until the app ends.
     std::unique_ptr<host::Audio> audio;
+    std::shared_ptr<host::PictureShelf> shelf = host::PictureShelf::Create();
+    std::unique_ptr<host::sdl::SdlApp> app;
+    std::unique_ptr<host::DeviceIdentity> identity;
 
+    // False when the game cannot start (the reason is in the log, and in a dialog once the
+    // window is open).
+    bool Start();
+};
+
+bool GameSession::Start() {
+    Quorin::xDebug::Log("The game starts");
+    stores = game::GameStores::ForUser(&LogStoreProblem);
     host::sdl::AppOptions options;
     // The app's own output would not carry the sound manager's mixer parameters.
     options.audioDevice = false;
     // A termination signal is the game's own business (see TerminationSignals).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window's pictures are the drawn art, and beside it the downloaded icons.
-    const auto shelf = host::PictureShelf::Create();
-    auto app = host::sdl::SdlApp::Create(
+    app = host::sdl::SdlApp::Create(
         options, host::ShelfPictureSource::Over(art::ArtLibrary::Factory(), shelf), diagnostics);
-    if (!app) return 1;
+    if (!app) return false;
     Quorin::xDebug::Log("The window is open");
     app->Renderer().SetClearColor(SplashLayout::kBackground);
     audio = host::sdl::OpenAudio(host::sdl::AssetFolder::Sounds(), diagnostics,
                                  Quorin::MiniSound::SoundManager::MixerRouting());
 
-    host::DeviceIdentity identity(PreferenceStores::Plain());
+    identity = std::make_unique<host::DeviceIdentity>(PreferenceStores::Plain());
     game::FirstSceneSetup setup;
     setup.assetFolder = host::sdl::AssetFolder::Root();
     setup.miniAds = CrossPromotionSettings(shelf);
@@ -113,23 +125,39 @@ int RunGame() {
         CrashReporter::SetReportFile(setup.dataDirectory / CrashReporter::kReportFileName);
         CrashReporter::InstallHandlers();
     }
-    setup.deviceId = [&identity] { return identity.UniqueId(); };
+    host::DeviceIdentity* device = identity.get();
+    setup.deviceId = [device] { return device->UniqueId(); };
     // The window already keeps the screen awake and paces 60 frames a second.
-    game::GameScreens::AddTo(setup,
-                             {[&app] { app->RequestQuit(); }, host::sdl::Desktop::SetClipboardText,
-                              host::sdl::Desktop::OpenUrl, host::sdl::Desktop::ClipboardText});
+    host::sdl::SdlApp* window = app.get();
+    game::GameScreens::AddTo(
+        setup, {[window] { window->RequestQuit(); }, host::sdl::Desktop::SetClipboardText,
+                host::sdl::Desktop::OpenUrl, host::sdl::Desktop::ClipboardText});
 
     app->GetScene()
         .Root()
         .CreateChild("TerminationWatch")
-        .AddComponent<game::TerminationWatch>([&app] { app->RequestQuit(); });
+        .AddComponent<game::TerminationWatch>([window] { window->RequestQuit(); });
     auto built = game::FirstScene::Build(app->GetScene().Root(), *audio, std::move(setup));
-    if (!built) return ReportStartFailure(built.Error(), app->Window().Window());
+    if (!built) {
+        ReportStartFailure(built.Error(), app->Window().Window());
+        return false;
+    }
+    return true;
+}
+
+// Starts the game and runs its frames; the status is the program's (in the browser, where
+// the frames outlast main, that of the start).
+int RunGame() {
+    auto session = std::make_shared<GameSession>();
+    if (!session->Start()) return 1;
     game::TerminationSignals::BeginFrameLoop();
     Quorin::xDebug::Log("The first scene is built; the frame loop runs");
-    app->Run();
-    game::TerminationSignals::EndFrameLoop();
-    Quorin::xDebug::Log("The window is closed; the game ends");
+    host::sdl::SdlApp& app = *session->app;
+    host::sdl::FrameLoop::Run(app, [session]() mutable {
+        game::TerminationSignals::EndFrameLoop();
+        Quorin::xDebug::Log("The window is closed; the game ends");
+        session.reset();
+    });
     return 0;
 }
 

@@ -1,5 +1,13 @@
 #include "host/net/HttpWorker.h"
 
+#include <curl/curl.h>
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "host/net/HttpTransfer.h"
+
 namespace host {
 namespace {
 
@@ -8,13 +16,67 @@ constexpr int kIdleWaitMs = 1000;
 
 }  // namespace
 
-HttpWorker::HttpWorker(HttpOptions options) : options_(std::move(options)) {
+// The worker thread and its curl multi handle; everything but the queues stays on that thread.
+class HttpWorker::Transfers {
+  public:
+    explicit Transfers(HttpOptions options);
+    Transfers(const Transfers&) = delete;
+    Transfers& operator=(const Transfers&) = delete;
+    ~Transfers();
+
+    void Start(HttpRequest request);
+    void Cancel(uint64_t id);
+    std::vector<Finished> TakeFinished();
+
+  private:
+    void Run();
+    // Takes the queued requests and cancellations; false once the worker is stopping.
+    bool AcceptCommands();
+    void Begin(const HttpRequest& request);
+    void Drop(uint64_t id);
+    void CollectFinished();
+    void Publish(uint64_t id, HttpResponse response);
+
+    const HttpOptions options_;
+    bool globalReady_ = false;
+    CURLM* multi_ = nullptr;
+
+    std::mutex mutex_;
+    std::vector<HttpRequest> incoming_;
+    std::vector<uint64_t> cancelled_;
+    std::vector<Finished> finished_;
+    bool stopping_ = false;
+
+    // Touched by the worker thread only.
+    std::map<uint64_t, std::unique_ptr<HttpTransfer>> running_;
+
+    std::thread thread_;
+};
+
+HttpWorker::HttpWorker(HttpOptions options)
+    : transfers_(std::make_unique<Transfers>(std::move(options))) {}
+
+HttpWorker::~HttpWorker() = default;
+
+void HttpWorker::Start(HttpRequest request) {
+    transfers_->Start(std::move(request));
+}
+
+void HttpWorker::Cancel(uint64_t id) {
+    transfers_->Cancel(id);
+}
+
+std::vector<HttpWorker::Finished> HttpWorker::TakeFinished() {
+    return transfers_->TakeFinished();
+}
+
+HttpWorker::Transfers::Transfers(HttpOptions options) : options_(std::move(options)) {
     globalReady_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (globalReady_) multi_ = curl_multi_init();
     if (multi_ != nullptr) thread_ = std::thread([this] { Run(); });
 }
 
-HttpWorker::~HttpWorker() {
+HttpWorker::Transfers::~Transfers() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -27,7 +89,7 @@ HttpWorker::~HttpWorker() {
     if (globalReady_) curl_global_cleanup();
 }
 
-void HttpWorker::Start(HttpRequest request) {
+void HttpWorker::Transfers::Start(HttpRequest request) {
     if (multi_ == nullptr) {
         Publish(request.id, HttpResponse{0, {}, "the HTTP client could not be started"});
         return;
@@ -39,7 +101,7 @@ void HttpWorker::Start(HttpRequest request) {
     curl_multi_wakeup(multi_);
 }
 
-void HttpWorker::Cancel(uint64_t id) {
+void HttpWorker::Transfers::Cancel(uint64_t id) {
     if (multi_ == nullptr) return;
     {
         std::lock_guard lock(mutex_);
@@ -48,19 +110,19 @@ void HttpWorker::Cancel(uint64_t id) {
     curl_multi_wakeup(multi_);
 }
 
-std::vector<HttpWorker::Finished> HttpWorker::TakeFinished() {
+std::vector<HttpWorker::Finished> HttpWorker::Transfers::TakeFinished() {
     std::lock_guard lock(mutex_);
     std::vector<Finished> taken;
     taken.swap(finished_);
     return taken;
 }
 
-void HttpWorker::Publish(uint64_t id, HttpResponse response) {
+void HttpWorker::Transfers::Publish(uint64_t id, HttpResponse response) {
     std::lock_guard lock(mutex_);
     finished_.push_back({id, std::move(response)});
 }
 
-void HttpWorker::Run() {
+void HttpWorker::Transfers::Run() {
     while (AcceptCommands()) {
         int stillRunning = 0;
         curl_multi_perform(multi_, &stillRunning);
@@ -72,7 +134,7 @@ void HttpWorker::Run() {
     running_.clear();
 }
 
-bool HttpWorker::AcceptCommands() {
+bool HttpWorker::Transfers::AcceptCommands() {
     std::vector<HttpRequest> requests;
     std::vector<uint64_t> cancelled;
     {
@@ -88,7 +150,7 @@ bool HttpWorker::AcceptCommands() {
     return true;
 }
 
-void HttpWorker::Begin(const HttpRequest& request) {
+void HttpWorker::Transfers::Begin(const HttpRequest& request) {
     auto transfer = std::make_unique<HttpTransfer>(request, options_);
     if (!transfer->SetupError().empty()) {
         Publish(request.id, HttpResponse{0, {}, transfer->SetupError()});
@@ -102,14 +164,14 @@ void HttpWorker::Begin(const HttpRequest& request) {
     running_.emplace(request.id, std::move(transfer));
 }
 
-void HttpWorker::Drop(uint64_t id) {
+void HttpWorker::Transfers::Drop(uint64_t id) {
     const auto it = running_.find(id);
     if (it == running_.end()) return;
     curl_multi_remove_handle(multi_, it->second->Handle());
     running_.erase(it);
 }
 
-void HttpWorker::CollectFinished() {
+void HttpWorker::Transfers::CollectFinished() {
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
         if (message->msg != CURLMSG_DONE) continue;

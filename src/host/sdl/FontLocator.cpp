@@ -1,5 +1,7 @@
 #include "host/sdl/FontLocator.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <memory>
 #include <string>
 
@@ -23,13 +25,19 @@ bool HasFamily(FcPattern* match, const std::string& family) {
     return false;
 }
 
+FcConfig* AsConfig(const std::shared_ptr<void>& config) {
+    return static_cast<FcConfig*>(config.get());
+}
+
 }  // namespace
 
-FontLocator::FontLocator() : config_(FcInitLoadConfigAndFonts()) {}
-
-FontLocator::~FontLocator() {
-    if (config_ != nullptr) FcConfigDestroy(config_);
+FontLocator::FontLocator() {
+    if (FcConfig* config = FcInitLoadConfigAndFonts())
+        config_ = std::shared_ptr<void>(
+            config, [](void* c) { FcConfigDestroy(static_cast<FcConfig*>(c)); });
 }
+
+FontLocator::~FontLocator() = default;
 
 std::optional<FontFile> FontLocator::Find(std::string_view family) const {
     return Match(family, false);
@@ -50,10 +58,10 @@ std::optional<FontFile> FontLocator::Match(std::string_view family, bool bold) c
     PatternPtr pattern(FcPatternCreate());
     FcPatternAddString(pattern.get(), FC_FAMILY, AsFcString(name));
     if (bold) FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
-    FcConfigSubstitute(config_, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(AsConfig(config_), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    PatternPtr match(FcFontMatch(config_, pattern.get(), &result));
+    PatternPtr match(FcFontMatch(AsConfig(config_), pattern.get(), &result));
     if (!match || !HasFamily(match.get(), name)) return std::nullopt;
     FcBool embolden = FcFalse;
     FcPatternGetBool(match.get(), FC_EMBOLDEN, 0, &embolden);

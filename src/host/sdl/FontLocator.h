@@ -1,7 +1,6 @@
 #pragma once
 
-#include <fontconfig/fontconfig.h>
-
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -9,7 +8,8 @@
 
 namespace host::sdl {
 
-// Finds installed fonts by family name through fontconfig; owns the fontconfig configuration.
+// Finds installed fonts by family name: on the desktop through fontconfig (it owns the
+// fontconfig configuration), in the browser in the fixed table of the fonts the page ships.
 class FontLocator {
   public:
     FontLocator();
@@ -26,7 +26,8 @@ class FontLocator {
   private:
     std::optional<FontFile> Match(std::string_view family, bool bold) const;
 
-    FcConfig* config_;
+    // The backend's font catalogue (fontconfig's configuration); null when there is none.
+    std::shared_ptr<void> config_;
 };
 
 }  // namespace host::sdl
