@@ -36,6 +36,7 @@ LAYERS = [
     "host/net",
     "host/device",
     "host/sdl",
+    "host/web",
     "art",
     "base",
     "config",

@@ -1,0 +1,97 @@
+#include "app/game/PageProbe.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "board/SquareName.h"
+#include "host/scene/Node.h"
+#include "host/scene/Scene.h"
+#include "room/ChessController.h"
+#include "room/ChineseChessRoomPopup.h"
+#include "room/DebugController.h"
+#include "screens/UIInroomView.h"
+#include "ui/UIManager.h"
+#include "ui/UIViewConstanceId.h"
+
+namespace game {
+namespace {
+
+using Quorin::MiniPopup::UIManager;
+using Quorin::MiniPopup::UIViewConstanceId;
+
+const ChineseChessRoomPopup* Room() {
+    const UIInroomView* view = UIManager::GetView<UIInroomView>(UIViewConstanceId::UIInroomView);
+    return view != nullptr ? view->Room() : nullptr;
+}
+
+const host::Node* PieceOn(const ChineseChessRoomPopup& room, CustomVector2 square) {
+    for (const ChessController* piece : room.ChessControllers()) {
+        if (piece->Item() != nullptr && piece->GetNode().ActiveInHierarchy() &&
+            piece->Item()->currentPosition == square)
+            return &piece->GetNode();
+    }
+    return nullptr;
+}
+
+const host::Node* MarkerOn(const ChineseChessRoomPopup& room, CustomVector2 square) {
+    for (const DebugController* marker : room.DebugControllers()) {
+        if (marker->GetNode().ActiveInHierarchy() && marker->Item() == square)
+            return &marker->GetNode();
+    }
+    return nullptr;
+}
+
+const host::Node* Target(const host::Scene& scene, std::string_view target) {
+    const std::size_t colon = target.find(':');
+    if (colon == std::string_view::npos) return nullptr;
+    const std::string_view kind = target.substr(0, colon);
+    const std::string_view rest = target.substr(colon + 1);
+    if (kind == "node") return scene.Find(rest);
+    const ChineseChessRoomPopup* room = Room();
+    const std::optional<CustomVector2> square = SquareName::Parse(rest);
+    if (room == nullptr || !square) return nullptr;
+    if (kind == "piece") return PieceOn(*room, *square);
+    if (kind == "marker") return MarkerOn(*room, *square);
+    return nullptr;
+}
+
+}  // namespace
+
+std::string PageProbe::StateJson() const {
+    nlohmann::json state;
+    state["shown"] = nlohmann::json::array();
+    if (const host::Node* screens = scene_.Find("Screens")) {
+        for (std::size_t i = 0; i < screens->ChildCount(); ++i) {
+            const host::Node& child = screens->Child(i);
+            if (child.ActiveInHierarchy()) state["shown"].push_back(child.Name());
+        }
+    }
+    const ChineseChessRoomPopup* room = Room();
+    const UIInroomView* view = UIManager::GetView<UIInroomView>(UIViewConstanceId::UIInroomView);
+    state["fen"] = room != nullptr ? room->BoardFen() : "";
+    state["botThinking"] = room != nullptr && room->IsBotTurnRunning();
+    state["moving"] = room != nullptr && room->IsMoving();
+    state["moves"] = view != nullptr ? view->MoveCount() : 0;
+    const host::Screen& screen = scene_.GetScreen();
+    state["window"] = {screen.WindowWidth(), screen.WindowHeight()};
+    return state.dump();
+}
+
+std::string PageProbe::RectJson(std::string_view target) const {
+    const host::Node* node = Target(scene_, target);
+    if (node == nullptr || !node->ActiveInHierarchy()) return "null";
+    const host::Rect rect = node->WorldRect();
+    const host::Screen& screen = scene_.GetScreen();
+    const host::Vector2 a = screen.LogicalToWindow({rect.x, rect.y});
+    const host::Vector2 b = screen.LogicalToWindow({rect.x + rect.width, rect.y + rect.height});
+    const nlohmann::json json = {{"x", std::min(a.x, b.x)},
+                                 {"y", std::min(a.y, b.y)},
+                                 {"width", std::abs(b.x - a.x)},
+                                 {"height", std::abs(b.y - a.y)}};
+    return json.dump();
+}
+
+}  // namespace game
