@@ -2,11 +2,12 @@
 
 namespace host {
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) const noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle finished) const noexcept {
     promise_type& promise = finished.promise();
-    if (!promise.continuation) return std::noop_coroutine();
+    // A started routine that ends is seen done by the runner.
+    if (!promise.continuation) return;
     promise.chain->current = promise.continuation;
-    return promise.continuation;
+    promise.chain->runNext = true;
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -21,12 +22,12 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) const noexcept {
+void Routine::await_suspend(Handle parent) const noexcept {
     promise_type& child = handle_.promise();
     child.chain = parent.promise().chain;
     child.continuation = parent;
     child.chain->current = handle_;
-    return handle_;
+    child.chain->runNext = true;
 }
 
 void Routine::await_resume() const {

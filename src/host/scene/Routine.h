@@ -1,10 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "host/scene/CoroutineHeader.h"
 
 namespace host {
 
@@ -14,11 +15,15 @@ namespace detail {
 
 // Wait state shared by the frames of one started routine: the routine itself and the routines
 // it is awaiting. Awaitables fill it in when they suspend; the runner reads it every frame.
+// Every frame suspends back to the runner: one that starts awaiting a routine, and one that
+// ends while a routine awaits it, name the frame to run next and set `runNext`, and the runner
+// resumes that frame at once, in a loop, so routines nested however deep keep the stack flat.
 struct RoutineChain {
     const Clock* clock = nullptr;
-    std::coroutine_handle<> current;  // the innermost suspended frame, resumed on wake
-    std::function<bool()> ready;      // wake test; empty means "wake"
-    int64_t notBeforeFrame = 0;       // never resumed before this frame
+    coroutine_handle<> current;   // the innermost suspended frame, resumed on wake
+    bool runNext = false;         // `current` runs at once, in the same frame
+    std::function<bool()> ready;  // wake test; empty means "wake"
+    int64_t notBeforeFrame = 0;   // never resumed before this frame
 };
 
 }  // namespace detail
@@ -31,22 +36,22 @@ struct RoutineChain {
 class [[nodiscard]] Routine {
   public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coroutine_handle<promise_type>;
 
     // Ends a routine: hands control back to the routine awaiting it, if any.
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle finished) const noexcept;
+        void await_suspend(Handle finished) const noexcept;
         void await_resume() const noexcept {}
     };
 
     struct promise_type {
         detail::RoutineChain* chain = nullptr;
-        std::coroutine_handle<> continuation;
+        coroutine_handle<> continuation;
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() const noexcept { return {}; }
+        suspend_always initial_suspend() const noexcept { return {}; }
         FinalAwaiter final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
@@ -66,7 +71,7 @@ class [[nodiscard]] Routine {
     // Awaiting a routine runs it in the awaiting routine's place; an exception it threw is
     // thrown again at the co_await.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) const noexcept;
+    void await_suspend(Handle parent) const noexcept;
     void await_resume() const;
 
   private:

@@ -102,7 +102,12 @@ void RoutineRunner::Close() {
 void RoutineRunner::Run(Entry& entry) {
     entry.running = true;
     entry.chain.ready = nullptr;
-    entry.chain.current.resume();
+    // Runs frame after frame of the chain until one waits for a later frame or the routine
+    // has ended: awaiting a routine, and a routine's end, only name the frame to run next.
+    do {
+        entry.chain.runNext = false;
+        entry.chain.current.resume();
+    } while (entry.chain.runNext);
     entry.running = false;
     const Routine::Handle top = entry.routine.GetHandle();
     if (top.done()) {

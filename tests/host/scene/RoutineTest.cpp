@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -350,3 +351,99 @@ TEST(Routine, DelayedCallCanBeCancelledAndDiesWithItsOwner) {
     scene.Frame(1.0f);
     EXPECT_EQ(log.Take(), (Entries{"kept", "r:OnDisable", "r:OnDestroy"}));
 }
+
+TEST(Routine, AwaitingAFinishedRoutineGoesOnAtOnceAndThrowsItsExceptionAgain) {
+    Log log;
+    Scene scene;
+    scene.Routines().Start([](Log& log) -> Routine {
+        Routine failing = Throws();
+        for (int i = 0; i < 2; ++i) {
+            try {
+                co_await failing;
+            } catch (const std::runtime_error& error) {
+                log.Add(error.what());
+            }
+        }
+        log.Add("after both");
+    }(log));
+    EXPECT_TRUE(log.Take().empty());
+    scene.Frame(0.1f);
+    EXPECT_EQ(log.Take(), (Entries{"routine failed", "routine failed", "after both"}));
+}
+
+namespace {
+
+// What the innermost of a chain of nested routines does.
+enum class Innermost { EndsAtOnce, WaitsAFrame, ThrowsAfterAFrame };
+
+// Records its routine's depth when its body is left, by its end or by an exception.
+struct DepthOnLeave {
+    std::vector<int>& order;
+    int depth;
+    ~DepthOnLeave() { order.push_back(depth); }
+};
+
+// Records its depth, then awaits the routine one level deeper; depth 0 is the innermost.
+Routine Nested(std::vector<int>& order, int depth, Innermost innermost) {
+    order.push_back(depth);
+    const DepthOnLeave leave{order, depth};
+    if (depth > 0) {
+        co_await Nested(order, depth - 1, innermost);
+    } else if (innermost != Innermost::EndsAtOnce) {
+        co_await NextFrame();
+        if (innermost == Innermost::ThrowsAfterAFrame) throw std::runtime_error("deep failure");
+    }
+}
+
+Routine CatchesFromNested(std::vector<int>& order, int depth, Innermost innermost, Log& log) {
+    try {
+        co_await Nested(order, depth, innermost);
+        log.Add("chain ended");
+    } catch (const std::runtime_error& error) {
+        log.Add(error.what());
+    }
+}
+
+struct DeepChainCase {
+    Innermost innermost;
+    int framesToEnd;
+    const char* outcome;
+};
+
+}  // namespace
+
+class RoutineDeepChain : public ::testing::TestWithParam<DeepChainCase> {};
+
+// Far more levels than a stack would hold if each frame resumed the next from inside itself.
+TEST_P(RoutineDeepChain, EndsInOneFrameInOrderWithoutGrowingTheStack) {
+    constexpr int kDepth = 100000;
+    const DeepChainCase c = GetParam();
+    Log log;
+    Scene scene;
+    std::vector<int> order;
+    const RoutineHandle handle =
+        scene.Routines().Start(CatchesFromNested(order, kDepth, c.innermost, log));
+    for (int frame = 0; frame < c.framesToEnd; ++frame) {
+        EXPECT_EQ(order.size(), kDepth + 1u) << "every level began at the start, none ended";
+        scene.Frame(0.1f);
+    }
+    EXPECT_FALSE(scene.Routines().IsRunning(handle));
+    EXPECT_EQ(log.Take(), (Entries{c.outcome}));
+
+    // Entered from the outermost in, left from the innermost out.
+    std::vector<int> expected;
+    for (int depth = kDepth; depth >= 0; --depth)
+        expected.push_back(depth);
+    for (int depth = 0; depth <= kDepth; ++depth)
+        expected.push_back(depth);
+    ASSERT_EQ(order.size(), expected.size());
+    const auto [got, wanted] = std::mismatch(order.begin(), order.end(), expected.begin());
+    EXPECT_TRUE(got == order.end())
+        << "entry " << (got - order.begin()) << " is " << *got << ", not " << *wanted;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoutineDeepChain,
+                         ::testing::Values(DeepChainCase{Innermost::EndsAtOnce, 0, "chain ended"},
+                                           DeepChainCase{Innermost::WaitsAFrame, 1, "chain ended"},
+                                           DeepChainCase{Innermost::ThrowsAfterAFrame, 1,
+                                                         "deep failure"}));
