@@ -24,6 +24,10 @@ SoundClips::SoundClips(std::filesystem::path folder, std::ostream& diagnostics)
 SoundClips::~SoundClips() = default;
 
 std::filesystem::path SoundClips::PathOf(std::string_view name) const {
+    // A clip may ship as Ogg Vorbis (the browser's music, many times smaller), else as WAV.
+    std::filesystem::path ogg = folder_ / (std::string(name) + ".ogg");
+    std::error_code error;
+    if (std::filesystem::is_regular_file(ogg, error)) return ogg;
     return folder_ / (std::string(name) + ".wav");
 }
 

@@ -36,6 +36,7 @@ class SoundClips {
 
     // Whether the clip's file exists.
     bool Has(std::string_view name) const;
+    // The clip's file: name.ogg when there is one, else name.wav.
     std::filesystem::path PathOf(std::string_view name) const;
 
     // Frees every loaded clip; the caller halts the players first.

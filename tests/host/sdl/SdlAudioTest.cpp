@@ -107,6 +107,21 @@ TEST_F(SdlAudioTest, MusicPlaysLoopsAndStops) {
     EXPECT_EQ(audio->MusicClip(), "other");
 }
 
+// A clip shipped as Ogg Vorbis is taken before a WAV of the same name.
+TEST(SoundClipsTest, OggFileIsTakenBeforeWav) {
+    TempDirectory folder;
+    std::ofstream(folder / "song.ogg") << "OggS";
+    WriteSilence(folder / "song.wav", 1);
+    std::ofstream(folder / "only.ogg") << "OggS";
+    WriteSilence(folder / "plain.wav", 1);
+    std::ostringstream log;
+    const host::sdl::SoundClips clips(folder.Path(), log);
+    EXPECT_EQ(clips.PathOf("song").filename(), "song.ogg");
+    EXPECT_EQ(clips.PathOf("plain").filename(), "plain.wav");
+    EXPECT_TRUE(clips.Has("only"));
+    EXPECT_FALSE(clips.Has("missing"));
+}
+
 TEST_F(SdlAudioTest, MissingClipPlaysNothingAndIsReportedOnce) {
     EXPECT_TRUE(audio->HasClip("long"));
     EXPECT_FALSE(audio->HasClip("absent"));

@@ -1,0 +1,60 @@
+// Draws the browser game's icons from the game's logo: xq-web-icons DIRECTORY writes
+// icon-180.png (the home-screen icon of phones that take no manifest), icon-192.png,
+// icon-512.png and icon-maskable-512.png (the logo inside the middle 80%, which a phone may
+// cut to any shape), each the logo on the splash screen's background.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "ImageFiles.h"
+#include "art/ArtLibrary.h"
+#include "art/ArtNames.h"
+#include "art/LogoArt.h"
+#include "host/core/PixelImage.h"
+#include "screens/SplashLayout.h"
+
+namespace {
+
+// The logo filling `share` of a square icon of `size` pixels, on the splash background.
+host::PixelImage Icon(art::ArtLibrary& art, int size, float share) {
+    host::PixelImage icon(size, size);
+    const host::Color background = SplashLayout::kBackground;
+    for (auto& px : icon.Pixels()) {
+        px = {static_cast<uint8_t>(background.r * 255.0f + 0.5f),
+              static_cast<uint8_t>(background.g * 255.0f + 0.5f),
+              static_cast<uint8_t>(background.b * 255.0f + 0.5f), 255};
+    }
+    const float scale = size * share / art::LogoArt::kSize;
+    const auto logo = art.Get(art::ArtNames::kLogo, scale);
+    if (logo) Compose(icon, *logo, (size - logo->Width()) / 2, (size - logo->Height()) / 2);
+    return icon;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: xq-web-icons DIRECTORY\n");
+        return 2;
+    }
+    const std::filesystem::path directory = argv[1];
+    std::filesystem::create_directories(directory);
+    art::ArtLibrary art;
+    struct Wanted {
+        const char* file;
+        int size;
+        float share;
+    };
+    const Wanted wanted[] = {{"icon-180.png", 180, 0.92f},
+                             {"icon-192.png", 192, 0.92f},
+                             {"icon-512.png", 512, 0.92f},
+                             {"icon-maskable-512.png", 512, 0.72f}};
+    int failures = 0;
+    for (const Wanted& icon : wanted) {
+        if (!SavePng(Icon(art, icon.size, icon.share), directory / icon.file)) {
+            std::fprintf(stderr, "xq-web-icons: %s could not be saved\n", icon.file);
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
