@@ -1,29 +1,26 @@
 #include "room/BotSearch.h"
 
 #include <exception>
-#include <stop_token>
 #include <utility>
 
 #include "engine/EngineCode.h"
+#include "host/scene/StopToken.h"
 
 void BotSearch::Start(host::TaskRunner& tasks, std::string fen, int mode, int level,
                       std::string banMove) {
     Abandon();
-    stop_ = std::make_shared<std::atomic<bool>>(false);
     read_ = false;
     move_.clear();
     error_.clear();
-    task_ = tasks.Run([stop = stop_, fen = std::move(fen), mode, level,
-                       banMove = std::move(banMove)](std::stop_token token) {
-        // The scene ending stops its tasks through their tokens.
-        const std::stop_callback onStop(token, [&stop] { stop->store(true); });
-        return EngineCode::GetBestMove(fen, mode, level, banMove, *stop);
-    });
+    task_ = tasks.Run(
+        [fen = std::move(fen), mode, level, banMove = std::move(banMove)](host::StopToken token) {
+            // Abandoning the search and the scene ending both raise the token's flag.
+            return EngineCode::GetBestMove(fen, mode, level, banMove, token.Flag());
+        });
 }
 
 void BotSearch::Abandon() {
-    if (stop_) stop_->store(true);
-    stop_.reset();
+    task_.RequestStop();
     task_ = {};
     read_ = false;
 }

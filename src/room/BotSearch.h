@@ -1,7 +1,5 @@
 #pragma once
 
-#include <atomic>
-#include <memory>
 #include <string>
 
 #include "host/scene/TaskRunner.h"
@@ -35,7 +33,6 @@ class BotSearch {
 
   private:
     host::WorkerTask<std::string> task_;
-    std::shared_ptr<std::atomic<bool>> stop_;
     bool read_ = false;
     std::string move_;
     std::string error_;

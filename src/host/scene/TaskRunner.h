@@ -5,19 +5,20 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <stop_token>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "host/scene/MainThreadQueue.h"
+#include "host/scene/StopSource.h"
+#include "host/scene/StopToken.h"
+#include "host/scene/StoppableThread.h"
 #include "host/scene/WorkerTask.h"
 
 namespace host {
 
 // Runs functions on worker threads, one thread per task, and hands their results back to the
-// main thread through the scene's MainThreadQueue. A function may take a std::stop_token,
+// main thread through the scene's MainThreadQueue. A function may take a host::StopToken,
 // which is signalled by WorkerTask::RequestStop() and when the runner stops.
 // A task's thread is joined in the same frame that delivers its result (see ReapFinished), so
 // a task that is done never still counts as a thread. The runner joins every thread before it
@@ -46,15 +47,15 @@ class TaskRunner {
 
   private:
     struct Worker {
-        std::jthread thread;
+        StoppableThread thread;
         std::shared_ptr<std::atomic<bool>> finished;
         // The task's done flag, main thread only: set when its completion has been drained.
         std::shared_ptr<const bool> delivered;
     };
 
     template <class F>
-    static auto Call(F& function, std::stop_token token) {
-        if constexpr (std::is_invocable_v<F&, std::stop_token>) {
+    static auto Call(F& function, StopToken token) {
+        if constexpr (std::is_invocable_v<F&, StopToken>) {
             return function(std::move(token));
         } else {
             return function();
@@ -63,8 +64,7 @@ class TaskRunner {
 
     // Starts a thread running `body`; gives the thread's stop source. `delivered` turns true
     // on the main thread once the thread's result has been handed over.
-    std::stop_source Launch(std::function<void(std::stop_token)> body,
-                            std::shared_ptr<const bool> delivered);
+    StopSource Launch(std::function<void(StopToken)> body, std::shared_ptr<const bool> delivered);
 
     MainThreadQueue& queue_;
     std::vector<Worker> workers_;
@@ -72,14 +72,14 @@ class TaskRunner {
 
 template <class F>
 auto TaskRunner::Run(F function) {
-    using R = decltype(Call(function, std::stop_token{}));
+    using R = decltype(Call(function, StopToken{}));
     auto state = std::make_shared<detail::TaskState<R>>();
     MainThreadQueue* queue = &queue_;
     // The thread holds the only reference to the function, so the function is destroyed on
     // it, before the thread ends; the shared_ptr lets a move-only function sit in a
     // std::function.
     state->stop = Launch(
-        [state, shared = std::make_shared<F>(std::move(function)), queue](std::stop_token token) {
+        [state, shared = std::make_shared<F>(std::move(function)), queue](StopToken token) {
             try {
                 if constexpr (std::is_void_v<R>) {
                     Call(*shared, std::move(token));

@@ -3,10 +3,11 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <type_traits>
 #include <utility>
 #include <variant>
+
+#include "host/scene/StopSource.h"
 
 namespace host {
 
@@ -22,7 +23,7 @@ struct TaskState {
     std::optional<Stored> value;
     std::exception_ptr error;
     bool done = false;  // main thread only
-    std::stop_source stop;
+    StopSource stop;
 };
 
 }  // namespace detail
@@ -49,9 +50,9 @@ class WorkerTask {
         return *state_->value;
     }
 
-    // Asks the function to stop early; it sees this only when it takes a std::stop_token.
+    // Asks the function to stop early; it sees this only when it takes a host::StopToken.
     void RequestStop() {
-        if (state_) state_->stop.request_stop();
+        if (state_) state_->stop.RequestStop();
     }
 
   private:

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <memory>
 #include <stdexcept>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "host/scene/MainThreadQueue.h"
 #include "host/scene/Routine.h"
 #include "host/scene/Scene.h"
+#include "host/scene/StopToken.h"
 #include "host/scene/TaskRunner.h"
 #include "host/scene/WorkerTask.h"
 
@@ -116,8 +116,8 @@ TEST(WorkerTask, ExceptionOfTheFunctionIsThrownAgainOnTheMainThread) {
 
 TEST(WorkerTask, RequestStopReachesAFunctionTakingAStopToken) {
     Scene scene;
-    auto task = scene.Tasks().Run([](std::stop_token token) {
-        while (!token.stop_requested())
+    auto task = scene.Tasks().Run([](host::StopToken token) {
+        while (!token.StopRequested())
             std::this_thread::yield();
         return 7;
     });
@@ -153,8 +153,8 @@ TEST(WorkerTask, EndingTheSceneStopsAndJoinsWorkersAndDeliversNothing) {
     host::WorkerTask<int> task;
     {
         Scene scene;
-        task = scene.Tasks().Run([stopped](std::stop_token token) {
-            while (!token.stop_requested())
+        task = scene.Tasks().Run([stopped](host::StopToken token) {
+            while (!token.StopRequested())
                 std::this_thread::yield();
             stopped->store(true);
             return 1;
