@@ -15,12 +15,12 @@ int DevicePixels(float logical, float scale) {
 
 }  // namespace
 
-ArtLibrary::ArtLibrary(const FontFamilies& families, std::ostream& diagnostics)
-    : fonts_(families, diagnostics) {}
+ArtLibrary::ArtLibrary(const FontFamilies& families, std::ostream& diagnostics, int paintThreads)
+    : fonts_(families, diagnostics), paintThreads_(paintThreads) {}
 
-host::PictureSourceFactory ArtLibrary::Factory(FontFamilies families) {
-    return [families = std::move(families)](std::ostream& diagnostics) {
-        return std::make_unique<ArtLibrary>(families, diagnostics);
+host::PictureSourceFactory ArtLibrary::Factory(FontFamilies families, int paintThreads) {
+    return [families = std::move(families), paintThreads](std::ostream& diagnostics) {
+        return std::make_unique<ArtLibrary>(families, diagnostics, paintThreads);
     };
 }
 
@@ -51,7 +51,7 @@ Canvas ArtLibrary::Draw(const ArtCatalog::Entry& entry, float scale) {
     Canvas canvas = entry.base.empty() ? Canvas(DevicePixels(entry.info.width, scale),
                                                 DevicePixels(entry.info.height, scale))
                                        : Canvas(Layer(entry.base, scale));
-    Painter painter(canvas, scale);
+    Painter painter(canvas, scale, paintThreads_);
     entry.draw(painter, fonts_);
     return canvas;
 }

@@ -13,6 +13,7 @@
 #include "art/Canvas.h"
 #include "art/FontFamilies.h"
 #include "art/FontLibrary.h"
+#include "art/Painter.h"
 #include "host/core/PictureInfo.h"
 #include "host/core/PictureSource.h"
 #include "host/core/PixelImage.h"
@@ -25,12 +26,15 @@ namespace art {
 class ArtLibrary final : public host::PictureSource {
   public:
     // A missing font family is reported once on `diagnostics`; the pictures fall back to other
-    // fonts, or to shapes without text.
-    explicit ArtLibrary(const FontFamilies& families = {}, std::ostream& diagnostics = std::cerr);
+    // fonts, or to shapes without text. `paintThreads` bounds the threads of one fill (see
+    // Painter): 1 draws every picture on the calling thread.
+    explicit ArtLibrary(const FontFamilies& families = {}, std::ostream& diagnostics = std::cerr,
+                        int paintThreads = Painter::kMachineThreads);
 
-    // Makes an art library with `families` on the diagnostics it is given: what
-    // host::sdl::SdlApp::Create takes.
-    static host::PictureSourceFactory Factory(FontFamilies families = {});
+    // Makes an art library with `families` and `paintThreads` on the diagnostics it is given:
+    // what host::sdl::SdlApp::Create takes.
+    static host::PictureSourceFactory Factory(FontFamilies families = {},
+                                              int paintThreads = Painter::kMachineThreads);
 
     // The picture `name` with round(logical size * scale) device pixels, drawn on the first
     // request and the same object afterwards. Null for an unknown name or a scale not above 0.
@@ -56,6 +60,7 @@ class ArtLibrary final : public host::PictureSource {
 
     ArtCatalog catalog_;
     FontLibrary fonts_;
+    int paintThreads_;
     std::map<Key, std::shared_ptr<const host::PixelImage>> cache_;
     std::map<Key, host::PixelImage> layers_;
 };

@@ -6,6 +6,18 @@
 #include <vector>
 
 namespace art {
+namespace {
+
+// The helper threads of one fill, joined however the fill ends.
+struct JoinedThreads {
+    std::vector<std::thread> threads;
+    ~JoinedThreads() {
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+};
+
+}  // namespace
 
 void Painter::Fill(const Shape& shape, const Paint& paint, float softness) {
     const ArtBox bounds = shape.Bounds().Grown(softness + 1.0f / scale_);
@@ -31,18 +43,21 @@ void Painter::Fill(const Shape& shape, const Paint& paint, float softness) {
     }
     // Large fills (the board's wood) share their tile rows among threads; each pixel belongs to
     // one tile, so no two threads touch the same pixel.
-    std::vector<std::jthread> threads;
+    JoinedThreads helpers;
     for (int k = 1; k < workers; ++k)
-        threads.emplace_back(fillRows, k, workers);
+        helpers.threads.emplace_back(fillRows, k, workers);
     fillRows(0, workers);
 }
 
-int Painter::WorkerCount(long pixels) {
+int Painter::WorkerCount(long pixels) const {
     constexpr long kPixelsPerWorker = 64 * 1024;
     constexpr long kMaxWorkers = 8;
-    const long hardware = std::max(1L, static_cast<long>(std::thread::hardware_concurrency()));
-    return static_cast<int>(
-        std::clamp(pixels / kPixelsPerWorker, 1L, std::min(hardware, kMaxWorkers)));
+    long most = std::max(1, threads_);
+    if (threads_ < 0) {
+        const long hardware = std::max(1L, static_cast<long>(std::thread::hardware_concurrency()));
+        most = std::min(hardware, kMaxWorkers);
+    }
+    return static_cast<int>(std::clamp(pixels / kPixelsPerWorker, 1L, most));
 }
 
 void Painter::FillTile(const Shape& shape, const Paint& paint, float softness, int left, int top,

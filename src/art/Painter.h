@@ -16,7 +16,13 @@ namespace art {
 // and paints must be safe to read concurrently (they are immutable).
 class Painter {
   public:
-    Painter(Canvas& canvas, float scale) : canvas_(canvas), scale_(scale) {}
+    // The thread count that lets each fill's size and the machine's cores choose, up to 8.
+    static constexpr int kMachineThreads = -1;
+
+    // `threads` bounds the threads of one fill, the calling thread included: 0 or 1 paints on
+    // the calling thread alone, a negative count is kMachineThreads.
+    Painter(Canvas& canvas, float scale, int threads = kMachineThreads)
+        : canvas_(canvas), scale_(scale), threads_(threads) {}
 
     float Scale() const { return scale_; }
 
@@ -34,7 +40,7 @@ class Painter {
     static constexpr int kTile = 8;
 
     // How many threads share a fill of this many device pixels.
-    static int WorkerCount(long pixels);
+    int WorkerCount(long pixels) const;
     void FillTile(const Shape& shape, const Paint& paint, float softness, int left, int top,
                   int right, int bottom);
     // Coverage for a signed distance in logical pixels.
@@ -43,6 +49,7 @@ class Painter {
 
     Canvas& canvas_;
     float scale_;
+    int threads_;
     std::optional<Shape> clip_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "art/Canvas.h"
 
 using art::ArtBox;
@@ -62,4 +64,30 @@ TEST(Painter, OutlinesLinesAndClipsCoverOnlyTheirBands) {
     EXPECT_EQ(image.At(30, 49).a, 255);  // the line, inside the clip
     EXPECT_EQ(image.At(70, 49).a, 0);    // the line, clipped away
     EXPECT_EQ(image.At(30, 52).a, 0);    // beside the line
+}
+
+namespace {
+
+// A fill large enough to be shared among threads: a soft-edged, grained radial gradient over
+// most of a 640 x 640 canvas, clipped by a star.
+host::PixelImage PaintLargeFill(int threads) {
+    Canvas canvas(640, 640);
+    Painter painter(canvas, 2.0f, threads);
+    painter.SetClip(Shape::Star({160.0f, 160.0f}, 160.0f, 90.0f, 7));
+    const Paint paint = Paint::Radial({150.0f, 170.0f}, 140.0f, Color::FromBytes(230, 190, 120),
+                                      Color::FromBytes(90, 40, 10))
+                            .WithGrain(art::WoodGrain(7u, 0.4f, 6.0f));
+    painter.Fill(Shape::Circle({160.0f, 160.0f}, 150.0f), paint, 3.0f);
+    return canvas.TakeImage();
+}
+
+}  // namespace
+
+TEST(Painter, PaintsTheSamePixelsWithAnyThreadCount) {
+    const host::PixelImage alone = PaintLargeFill(1);
+    EXPECT_GT(CoveredArea(alone), 30000.0);
+    for (const int threads : {Painter::kMachineThreads, 0, 2, 3, 12}) {
+        const host::PixelImage image = PaintLargeFill(threads);
+        EXPECT_TRUE(std::ranges::equal(image.Pixels(), alone.Pixels())) << threads << " threads";
+    }
 }
