@@ -35,6 +35,11 @@ XQ_BUILD_PACKAGES=(cmake ninja-build g++ make nlohmann-json3-dev pkg-config
 XQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev openssl
                   clang-format-14 git python3 fonts-dejavu-extra)
 
+# Packages the browser test (scripts/web-test.sh) needs: the Chromium it drives, node to run
+# it and python3 for the site's server. npm comes with some builds of nodejs and is a package
+# of its own in Debian's; the script asks for it only when it is missing.
+XQ_WEB_TEST_PACKAGES=(chromium nodejs python3)
+
 xq_jobs() {
     nproc 2>/dev/null || echo 2
 }
