@@ -21,6 +21,7 @@
 #include "app/game/TerminationSignals.h"
 #include "app/game/TerminationWatch.h"
 #include "art/ArtLibrary.h"
+#include "art/Painter.h"
 #include "base/xDebug.h"
 #include "config/PreferenceStores.h"
 #include "host/core/PictureShelf.h"
@@ -106,8 +107,11 @@ bool GameSession::Start() {
     // A termination signal is the game's own business (see TerminationSignals).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The window's pictures are the drawn art, and beside it the downloaded icons.
+    const int paintThreads =
+        host::sdl::FrameLoop::MayWaitForThreads() ? art::Painter::kMachineThreads : 1;
     app = host::sdl::SdlApp::Create(
-        options, host::ShelfPictureSource::Over(art::ArtLibrary::Factory(), shelf), diagnostics);
+        options, host::ShelfPictureSource::Over(art::ArtLibrary::Factory({}, paintThreads), shelf),
+        diagnostics);
     if (!app) return false;
     Quorin::xDebug::Log("The window is open");
     app->Renderer().SetClearColor(SplashLayout::kBackground);

@@ -9,4 +9,8 @@ void FrameLoop::Run(SdlApp& app, std::function<void()> finished) {
     if (finished) std::move(finished)();
 }
 
+bool FrameLoop::MayWaitForThreads() {
+    return true;
+}
+
 }  // namespace host::sdl

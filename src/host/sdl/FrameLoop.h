@@ -13,6 +13,10 @@ namespace host::sdl {
 class FrameLoop {
   public:
     static void Run(SdlApp& app, std::function<void()> finished);
+    // Whether the frames' thread may wait for other threads. A browser's page thread must not
+    // (the threads it would wait for may need it to start), so work it would share out runs
+    // on it alone.
+    static bool MayWaitForThreads();
 };
 
 }  // namespace host::sdl

@@ -67,4 +67,8 @@ void FrameLoop::Run(SdlApp& app, std::function<void()> finished) {
     emscripten_set_main_loop_arg(&host::web::Frame, loop, 0, 0);
 }
 
+bool FrameLoop::MayWaitForThreads() {
+    return false;
+}
+
 }  // namespace host::sdl
