@@ -27,7 +27,7 @@ XQ_BUILD_PACKAGES=(cmake ninja-build g++ make nlohmann-json3-dev pkg-config
                    libsqlite3-dev libsodium-dev libcurl4-openssl-dev zlib1g-dev libtweeny-dev
                    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
                    fonts-dejavu-core fonts-arphic-ukai fonts-wqy-microhei fonts-noto-cjk libpugixml-dev
-                   libcpp-httplib-dev libssl-dev)
+                   libcpp-httplib-dev libssl-dev libfast-float-dev)
 # Packages the test run adds: test and benchmark libraries, clang with the fuzzer runtime, the
 # formatter and git, which lists the files it checks, python3 for the layer check, openssl, with
 # which the tests make certificates, and fonts-dejavu-extra, whose DejaVu Math TeX Gyre is the

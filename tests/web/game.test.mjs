@@ -481,6 +481,11 @@ async function main() {
     await test.close();
   }
   for (const figure of test.figures) console.log(figure);
+  const problems = test.console.filter((line) => /^\[(error|pageerror|crash)\]/.test(line));
+  if (!failure && problems.length > 0) {
+    console.log(`the page's console reported ${problems.length} error(s):`);
+    for (const line of problems) console.log(`  ${line}`);
+  }
   if (failure) {
     console.log(`FAILED: ${failure instanceof Failure ? failure.message : failure.stack || failure}`);
     console.log(`last state: ${GameTest.describe(test.lastState)}`);

@@ -1,7 +1,9 @@
 #include "host/storage/StoredValue.h"
 
-#include <bit>
 #include <charconv>
+#include <cstring>
+
+#include "host/core/FloatText.h"
 
 namespace host {
 namespace {
@@ -22,19 +24,25 @@ std::string FormatNumber(T value) {
     return std::string(buffer, result.ptr);
 }
 
+uint32_t Bits(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 }  // namespace
 
 bool StoredValue::SameAs(const StoredValue& other) const {
     if (GetType() != other.GetType()) return false;
     if (const float* mine = AsFloat()) {
-        return std::bit_cast<uint32_t>(*mine) == std::bit_cast<uint32_t>(*other.AsFloat());
+        return Bits(*mine) == Bits(*other.AsFloat());
     }
     return value_ == other.value_;
 }
 
 std::string StoredValue::ToText() const {
     if (const int32_t* number = AsInt()) return FormatNumber(*number);
-    if (const float* number = AsFloat()) return FormatNumber(*number);
+    if (const float* number = AsFloat()) return FloatText::Write(*number);
     return *AsString();
 }
 
@@ -44,7 +52,7 @@ std::optional<StoredValue> StoredValue::FromText(int64_t typeCode, std::string_v
             if (const auto number = ParseWhole<int32_t>(text)) return StoredValue(*number);
             return std::nullopt;
         case static_cast<int64_t>(Type::Float):
-            if (const auto number = ParseWhole<float>(text)) return StoredValue(*number);
+            if (const auto number = FloatText::Read(text)) return StoredValue(*number);
             return std::nullopt;
         case static_cast<int64_t>(Type::String):
             return StoredValue(std::string(text));

@@ -1,10 +1,10 @@
 #include "host/text/RichTextParser.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "host/core/FloatText.h"
 #include "host/text/ColorParser.h"
 
 namespace host {
@@ -34,12 +34,9 @@ std::string_view Unquoted(std::string_view value) {
 }
 
 std::optional<float> ParseSize(std::string_view text) {
-    float size = 0.0f;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, size);
-    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
-    if (!std::isfinite(size) || size <= 0.0f) return std::nullopt;
-    return TextStyle::ClampSize(size);
+    const std::optional<float> size = FloatText::Read(text);
+    if (!size || !std::isfinite(*size) || *size <= 0.0f) return std::nullopt;
+    return TextStyle::ClampSize(*size);
 }
 
 // The value of "name=value", when `tag` has that form.
