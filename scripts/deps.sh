@@ -40,6 +40,13 @@ XQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-r
 # of its own in Debian's; the script asks for it only when it is missing.
 XQ_WEB_TEST_PACKAGES=(chromium nodejs python3)
 
+# Packages scripts/web-deps.sh needs to build the browser game's C libraries: emscripten and the
+# node modules its optimiser loads, dpkg-dev (dpkg-source unpacks Debian's source packages),
+# the archive tools it calls, a native C compiler and tclsh (SQLite makes its amalgamation
+# natively), and cmake, ninja and pkg-config.
+XQ_WEB_PACKAGES=(emscripten node-acorn dpkg-dev xz-utils bzip2 patch gcc libc6-dev make tcl cmake
+                 ninja-build pkg-config)
+
 xq_jobs() {
     nproc 2>/dev/null || echo 2
 }
