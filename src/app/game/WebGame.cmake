@@ -6,8 +6,6 @@ if(NOT IS_DIRECTORY "${XQ_WEB_ASSETS}")
   message(FATAL_ERROR "XQ_WEB_ASSETS must name the staged assets folder (scripts/web.sh makes it)")
 endif()
 set(XQ_WEB_LINK_FLAGS "" CACHE STRING "Extra link flags the browser's C libraries need")
-target_sources(xiangqi PRIVATE WebHooks.cpp)
-target_link_libraries(xiangqi PRIVATE xq_host_web)
 set_target_properties(xiangqi PROPERTIES SUFFIX ".js")
 # Threads: the bot's search and the stores' writers; the pool is made before the game starts,
 # so starting one never waits for the page.
