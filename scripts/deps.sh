@@ -47,6 +47,10 @@ XQ_WEB_TEST_PACKAGES=(chromium nodejs python3)
 XQ_WEB_PACKAGES=(emscripten node-acorn dpkg-dev xz-utils bzip2 patch gcc libc6-dev make tcl cmake
                  ninja-build pkg-config)
 
+# Packages scripts/web.sh adds to make the site: fontTools cuts the fonts down, oggenc turns the
+# music into Ogg Vorbis.
+XQ_WEB_SITE_PACKAGES=(python3-fonttools vorbis-tools)
+
 xq_jobs() {
     nproc 2>/dev/null || echo 2
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the format and layer checks, the suite in a Release
-# build, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz
-# target for a bounded time. Every build treats compiler warnings as errors.
+# build, the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, each fuzz
+# target for a bounded time, then the browser build played in headless Chromium. Every build
+# treats compiler warnings as errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -69,4 +70,10 @@ for ((first = 0; first < ${#targets[@]}; first += jobs)); do
     done
 done
 [ "$failed" -eq 0 ]
+
+echo "== Browser build and test"
+# The browser game from the same sources (the C libraries are built once into a cache outside
+# the tree), played in headless Chromium; the native tools come from the Release build above.
+bash scripts/web.sh --no-serve --native build
+bash scripts/web-test.sh
 echo "All tests passed."

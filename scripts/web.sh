@@ -4,20 +4,24 @@
 # built once with emscripten into a cache outside the tree (scripts/web-deps.sh); the sounds
 # and the icons are made by the native tools first, the music turned into Ogg Vorbis and the
 # fonts cut down to the game's characters (scripts/web-fonts.py).
-# Usage: bash scripts/web.sh [--no-serve] [--port N]   (--port 0 takes any free port)
+# Usage: bash scripts/web.sh [--no-serve] [--port N] [--native DIR]
+#   --port 0 takes any free port; --native DIR makes the native tools in that build folder
+#   (the test command passes its Release build) instead of build-web/native.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 serve=1
 port=8080
+native=build-web/native
 while [ $# -gt 0 ]; do
     case "$1" in
     --no-serve) serve=0; shift ;;
     --port) port=$2; shift 2 ;;
-    *) echo "web: unknown argument $1 (usage: bash scripts/web.sh [--no-serve] [--port N])" >&2; exit 2 ;;
+    --native) native=$2; shift 2 ;;
+    *) echo "web: unknown argument $1 (usage: bash scripts/web.sh [--no-serve] [--port N] [--native DIR])" >&2; exit 2 ;;
     esac
 done
 source scripts/deps.sh
-xq_require_packages "${XQ_BUILD_PACKAGES[@]}" "${XQ_WEB_PACKAGES[@]}"
+xq_require_packages "${XQ_BUILD_PACKAGES[@]}" "${XQ_WEB_PACKAGES[@]}" "${XQ_WEB_SITE_PACKAGES[@]}"
 jobs=$(xq_jobs)
 # Debian's python3, which has fontTools (another python3 may come first on the PATH).
 python=/usr/bin/python3
@@ -29,9 +33,11 @@ prefix=$(bash scripts/web-deps.sh | tail -n 1)
 export NODE_PATH=${NODE_PATH:-$(cat "$prefix/node-path.txt" 2>/dev/null || echo /usr/share/nodejs)}
 
 echo "== Native tools: sounds and icons"
-cmake -S . -B build-web/native -G Ninja -DCMAKE_BUILD_TYPE=Release -DXQ_TESTS=OFF -DXQ_BENCH=OFF \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build build-web/native -j "$jobs" --target xq_assets xq_sounds xq-web-icons
+if [ ! -f "$native/CMakeCache.txt" ]; then
+    cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DXQ_TESTS=OFF -DXQ_BENCH=OFF \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+fi
+cmake --build "$native" -j "$jobs" --target xq_assets xq_sounds xq-web-icons
 
 echo "== Assets: Ogg music, subset fonts"
 stage=build-web/stage/assets
@@ -39,7 +45,7 @@ rm -rf build-web/stage
 mkdir -p "$stage"
 cp -r assets/. "$stage/"
 mkdir -p "$stage/sounds"
-for wav in build-web/native/bin/assets/sounds/*.wav; do
+for wav in "$native"/bin/assets/sounds/*.wav; do
     # Clips of a second or two stay WAV (decoded at once); the long music becomes Ogg Vorbis.
     if [ "$(stat -c %s "$wav")" -gt 1000000 ]; then
         oggenc -Q -q 3 -o "$stage/sounds/$(basename "${wav%.wav}").ogg" "$wav"
@@ -73,7 +79,7 @@ cp src/app/game/web/index.html src/app/game/web/page.js src/app/game/web/manifes
 for part in xiangqi.js xiangqi.wasm xiangqi.data xiangqi.worker.js; do
     cp "build-web/game/bin/$part" "$site/"
 done
-build-web/native/bin/xq-web-icons "$site"
+"$native"/bin/xq-web-icons "$site"
 total_raw=0
 total_gzip=0
 for file in "$site"/*; do
