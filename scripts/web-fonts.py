@@ -4,15 +4,17 @@
 The browser has no fontconfig and the page must stay small, so the game ships a fixed set of
 faces (the table of src/host/web/FontLocator.cpp), each subset with fontTools to every
 character of the assets (language files, configuration, puzzles) and of the game's sources
-(notation, art, built-in texts), plus the Latin, Vietnamese and punctuation ranges a translated
-text may use. Then it checks the result: every such character is in some shipped face, and the
-brush (Kai) face, which draws the pieces and the logo, has every Chinese character of the art.
+(notation, art, built-in texts, written out or as \\u escapes), plus the Latin, Vietnamese and
+punctuation ranges a translated text may use. Then it checks the result: every such character
+is in some shipped face, and the brush (Kai) face, which draws the pieces and the logo, has
+every Chinese character of the art.
 
 Usage: scripts/web-fonts.py OUTPUT_DIR [--root CHECKOUT]
 Exits 1 naming the missing characters when the check fails.
 """
 
 import argparse
+import re
 import sys
 from pathlib import Path
 
@@ -41,11 +43,17 @@ def is_han(point):
     return 0x3400 <= point <= 0x9FFF or 0xF900 <= point <= 0xFAFF
 
 
+# A character a source writes as an escape (\u2713, \U0001F600) is shown all the same.
+ESCAPE = re.compile(r"\\u([0-9A-Fa-f]{4})|\\U([0-9A-Fa-f]{8})")
+
+
 def characters_of(paths):
     found = set()
     for path in paths:
         if path.is_file() and path.suffix in TEXT_SUFFIXES:
-            found |= {ord(c) for c in path.read_text(encoding="utf-8", errors="replace")}
+            text = path.read_text(encoding="utf-8", errors="replace")
+            found |= {ord(c) for c in text}
+            found |= {int(short or long, 16) for short, long in ESCAPE.findall(text)}
     return {p for p in found if p >= 0x20 and p != 0xFFFD}
 
 

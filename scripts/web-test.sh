@@ -17,8 +17,8 @@ xq_require_packages "${XQ_WEB_TEST_PACKAGES[@]}"
 command -v npm >/dev/null 2>&1 || xq_require_packages npm
 
 node_major=$(node -p 'process.versions.node.split(".")[0]')
-if [ "$node_major" -lt 20 ]; then
-    echo "web-test: node $(node --version) is too old; playwright-core needs node 20 or newer" >&2
+if [ "$node_major" -lt 18 ]; then
+    echo "web-test: node $(node --version) is too old; playwright-core needs node 18 or newer (Debian 12 has 18)" >&2
     exit 1
 fi
 

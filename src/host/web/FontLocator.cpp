@@ -20,10 +20,14 @@ struct ShippedFamily {
     std::string_view bold;
 };
 
-constexpr std::array<ShippedFamily, 3> kShipped = {{
+// The families the game asks for. The page ships one sans and one brush face for Chinese, so
+// the desktop's other Chinese families are answered with the shipped face of their style.
+constexpr std::array<ShippedFamily, 5> kShipped = {{
     {"DejaVu Sans", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
     {"Noto Sans CJK SC", "NotoSansCJKsc-Regular.otf", "NotoSansCJKsc-Bold.otf"},
+    {"WenQuanYi Micro Hei", "NotoSansCJKsc-Regular.otf", "NotoSansCJKsc-Bold.otf"},
     {"AR PL UKai CN", "ukai.ttf", ""},
+    {"AR PL UKai TW", "ukai.ttf", ""},
 }};
 
 bool SameName(std::string_view a, std::string_view b) {
