@@ -15,7 +15,7 @@
 set -euo pipefail
 
 # Bump when the way the libraries are built changes: the cache key covers it.
-XQ_WEB_DEPS_RECIPE=1
+XQ_WEB_DEPS_RECIPE=2
 # Debian source packages, in build order.
 XQ_WEB_SOURCES=(zlib libpng1.6 freetype libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3
                 libsodium pugixml)
@@ -177,7 +177,7 @@ run_check() {
     fi
     say "checking the prefix with a test program"
     # shellcheck disable=SC2046 # cmake-args.txt holds one argument a line
-    if ! (EM_PKG_CONFIG_PATH="$prefix/lib/pkgconfig" emcmake cmake -S "$dir" -B "$dir/build" \
+    if ! (PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig" emcmake cmake -S "$dir" -B "$dir/build" \
               -G Ninja -DCMAKE_BUILD_TYPE=Release $(cat "$prefix/cmake-args.txt") \
               "-DCHECK_LINK_FLAGS_FILE=$prefix/link-flags.txt" "-DCHECK_FONT=$font" &&
           cmake --build "$dir/build") >"$dir/build.log" 2>&1; then
@@ -223,7 +223,8 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$tmp/include" "$tmp/lib/pkgconfig" "$work/logs" "$work/src" "$work/build" "$cache/sources"
-export EM_PKG_CONFIG_PATH="$tmp/lib/pkgconfig"
+# pkg-config sees the prefix's .pc files and no native one (emconfigure reads the second).
+export PKG_CONFIG_LIBDIR="$tmp/lib/pkgconfig" EM_PKG_CONFIG_PATH="$tmp/lib/pkgconfig"
 start=$SECONDS
 
 # Runs one step with its output in a log, which is shown when the step fails.
@@ -445,19 +446,20 @@ PC
     printf '%s\n' '$autoResumeAudioContext' '$dynCall' >"$tmp/share/web-deps/library-funcs.txt"
     echo "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@$tmp/share/web-deps/library-funcs.txt" \
         >"$tmp/link-flags.txt"
-    # What the game's configure adds: where CMake and pkg-config find this prefix (emcmake
-    # reads EM_PKG_CONFIG_PATH into PKG_CONFIG_PATH).
+    # What the game's configure adds: where CMake (and through it pkg-config) finds this prefix.
     cat >"$tmp/cmake-args.txt" <<ARGS
 -DCMAKE_FIND_ROOT_PATH=$tmp
 -DCMAKE_PREFIX_PATH=$tmp
 ARGS
     echo "$manifest" >"$tmp/versions.txt"
+    echo "${NODE_PATH%%:*}" >"$tmp/node-path.txt"
     cat >"$tmp/README.txt" <<README
 The browser game's C libraries, built with emscripten $em_version by scripts/web-deps.sh
 from the Debian source packages in versions.txt. Static libraries only, built with -pthread.
-To use them from \`emcmake cmake\`: set EM_PKG_CONFIG_PATH=$tmp/lib/pkgconfig,
-pass the arguments in cmake-args.txt (one a line) and link with the flags in link-flags.txt
-(one a line).
+To use them from \`emcmake cmake\`: pass the arguments in cmake-args.txt (one a line), set
+PKG_CONFIG_LIBDIR=$tmp/lib/pkgconfig so that pkg-config sees no native .pc
+file, and link with the flags in link-flags.txt (one a line). emcc needs NODE_PATH to name the
+folder in node-path.txt when the node on the PATH is not Debian's.
 README
     rm -rf "$tmp/share/man" "$tmp/share/doc"
     # Installed files name the temporary prefix: they name the final one instead.
