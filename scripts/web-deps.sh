@@ -498,6 +498,7 @@ mv "$tmp" "$prefix"
 say "built $prefix in $((SECONDS - start)) s"
 # The downloaded sources of earlier versions go; the current ones stay for a rebuild.
 for file in "$cache"/sources/*; do
+    [ -e "$file" ] || continue
     name="${file##*/}"
     if [[ " ${source_files[*]} " != *" $name "* ]]; then rm -rf "$file"; fi
 done
