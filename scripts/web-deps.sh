@@ -31,7 +31,7 @@ for arg in "$@"; do
         --refresh) refresh=1 ;;
         --rebuild) rebuild=1 ;;
         --print-prefix) print_only=1 ;;
-        -h|--help) sed -n '2,15p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,14p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "web-deps: unknown argument $arg" >&2; exit 2 ;;
     esac
 done
