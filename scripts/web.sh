@@ -23,9 +23,11 @@ done
 source scripts/deps.sh
 xq_require_packages "${XQ_BUILD_PACKAGES[@]}" "${XQ_WEB_PACKAGES[@]}" "${XQ_WEB_SITE_PACKAGES[@]}"
 jobs=$(xq_jobs)
-# Debian's python3, which has fontTools (another python3 may come first on the PATH).
+# Debian's python3, which has fontTools (another python3 may come first on the PATH); emcc
+# runs on it too.
 python=/usr/bin/python3
 [ -x "$python" ] || python=python3
+export EMSDK_PYTHON=$python
 
 echo "== C libraries for the browser"
 prefix=$(bash scripts/web-deps.sh | tail -n 1)
@@ -65,7 +67,15 @@ cp -r /usr/share/cmake/nlohmann_json "$headers/share/cmake/"
 
 echo "== The game for the browser"
 link_flags=$(tr '\n' ' ' <"$prefix/link-flags.txt" 2>/dev/null || true)
-PKG_CONFIG_PATH="$prefix/lib/pkgconfig" emcmake cmake -S . -B build-web/game -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# A build configured against another prefix (older libraries) starts again.
+if [ "$(cat build-web/game/xq-prefix.txt 2>/dev/null)" != "$prefix" ]; then
+    rm -rf build-web/game
+    mkdir -p build-web/game
+    echo "$prefix" >build-web/game/xq-prefix.txt
+fi
+# pkg-config sees the prefix's .pc files alone, never the machine's native ones.
+export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig"
+emcmake cmake -S . -B build-web/game -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_PREFIX_PATH="$prefix;$PWD/$headers" -DCMAKE_FIND_ROOT_PATH="$prefix;$PWD/$headers" \
     -DPKG_CONFIG_USE_CMAKE_PREFIX_PATH=ON -DXQ_WEB_ASSETS="$PWD/$stage" \
     -DXQ_WEB_LINK_FLAGS="$link_flags" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
