@@ -44,12 +44,23 @@ const host::Node* MarkerOn(const ChineseChessRoomPopup& room, CustomVector2 squa
     return nullptr;
 }
 
+// The first active node of that name, depth-first from `node`.
+const host::Node* Named(const host::Node& node, std::string_view name) {
+    if (!node.ActiveInHierarchy()) return nullptr;
+    if (node.Name() == name) return &node;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        if (const host::Node* found = Named(node.Child(i), name)) return found;
+    }
+    return nullptr;
+}
+
 const host::Node* Target(const host::Scene& scene, std::string_view target) {
     const std::size_t colon = target.find(':');
     if (colon == std::string_view::npos) return nullptr;
     const std::string_view kind = target.substr(0, colon);
     const std::string_view rest = target.substr(colon + 1);
     if (kind == "node") return scene.Find(rest);
+    if (kind == "find") return Named(scene.Root(), rest);
     const ChineseChessRoomPopup* room = Room();
     const std::optional<CustomVector2> square = SquareName::Parse(rest);
     if (room == nullptr || !square) return nullptr;

@@ -20,8 +20,9 @@ class PageProbe {
     //  "botThinking": bool, "moving": bool, "moves": the moves played, "window": [w, h]}
     std::string StateJson() const;
     // {"x", "y", "width", "height"} in window pixels of the target's rectangle, or null when
-    // it is not shown. Targets: "node:<path from the scene's root>", "piece:<square>" (say
-    // "piece:h2") and "marker:<square>" (the move marker on that square).
+    // it is not shown. Targets: "node:<path from the scene's root>", "find:<name>" (the first
+    // shown node of that name), "piece:<square>" (say "piece:h2") and "marker:<square>" (the
+    // move marker on that square).
     std::string RectJson(std::string_view target) const;
 
   private:

@@ -3,13 +3,17 @@
 // after a move asks first. A screenshot of each step goes to the screenshot folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/game/FirstScene.h"
 #include "app/game/GameScreens.h"
+#include "app/game/PageProbe.h"
 #include "room/ChessController.h"
 #include "room/ChineseChessRoomPopup.h"
 #include "room/DebugController.h"
@@ -144,6 +148,47 @@ TEST_F(GameFlow, FromTheFirstStartToAGameAndBack) {
     // The back key on the menu quits.
     BackKey();
     EXPECT_EQ(quits, 1);
+}
+
+// The browser page's probe reads the same game: the screens shown, the board's position, and
+// where a node, a piece and a move marker are in the window.
+TEST_F(GameFlow, PageProbeReportsTheScreensThePositionAndWhereToTap) {
+    StartGame();
+    RunSplash();
+    const game::PageProbe probe(driver.Scene());
+    auto state = nlohmann::json::parse(probe.StateJson());
+    EXPECT_EQ(state["fen"], "");
+    EXPECT_NE(std::find(state["shown"].begin(), state["shown"].end(), "UIChooseLanguagePopup"),
+              state["shown"].end());
+    // A rectangle names window pixels: its centre maps back to the node's centre.
+    const host::Node* ok =
+        driver.Find("Screens/UIChooseLanguagePopup")->FindInDescendants("OkButton");
+    ASSERT_NE(ok, nullptr);
+    const auto rect = nlohmann::json::parse(probe.RectJson("find:OkButton"));
+    ASSERT_TRUE(rect.is_object());
+    const host::Vector2 centre = driver.Scene().GetScreen().WindowToLogical(
+        {rect["x"].get<float>() + rect["width"].get<float>() / 2,
+         rect["y"].get<float>() + rect["height"].get<float>() / 2});
+    EXPECT_NEAR(centre.x, ok->WorldRect().Center().x, 0.5f);
+    EXPECT_NEAR(centre.y, ok->WorldRect().Center().y, 0.5f);
+    // The same node by its path below the scene's root.
+    const std::string path = ok->Path().substr(ok->Path().find('/') + 1);
+    EXPECT_EQ(probe.RectJson("node:" + path), rect.dump());
+    for (const char* missing : {"find:NoSuchNode", "node:Screens/None", "piece:h2", "bogus", ""})
+        EXPECT_EQ(probe.RectJson(missing), "null") << missing;
+
+    ASSERT_TRUE(TapIn("UIChooseLanguagePopup", "OkButton"));
+    driver.AdvanceSeconds(1.0f);
+    ASSERT_TRUE(TapIn("UIMainScreenView", "ClassicButton"));
+    driver.AdvanceSeconds(1.0f);
+    state = nlohmann::json::parse(probe.StateJson());
+    EXPECT_EQ(state["fen"], Room()->BoardFen());
+    EXPECT_EQ(state["moves"], 0);
+    EXPECT_NE(probe.RectJson("piece:h2"), "null");
+    EXPECT_EQ(probe.RectJson("piece:h5"), "null") << "no piece there";
+    EXPECT_EQ(probe.RectJson("marker:e2"), "null") << "no piece is selected";
+    ASSERT_TRUE(TapSquare({7, 7}));
+    EXPECT_NE(probe.RectJson("marker:e2"), "null");
 }
 
 }  // namespace
