@@ -19,7 +19,7 @@ bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) 
 
 }  // namespace
 
-Http::Http(HttpOptions options) : worker_(std::make_unique<HttpWorker>(std::move(options))) {}
+Http::Http(HttpOptions options) : worker_(HttpWorker::Create(std::move(options))) {}
 
 Http::~Http() = default;
 

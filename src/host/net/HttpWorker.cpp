@@ -17,16 +17,14 @@ constexpr int kIdleWaitMs = 1000;
 }  // namespace
 
 // The worker thread and its curl multi handle; everything but the queues stays on that thread.
-class HttpWorker::Transfers {
+class CurlWorker final : public HttpWorker {
   public:
-    explicit Transfers(HttpOptions options);
-    Transfers(const Transfers&) = delete;
-    Transfers& operator=(const Transfers&) = delete;
-    ~Transfers();
+    explicit CurlWorker(HttpOptions options);
+    ~CurlWorker() override;
 
-    void Start(HttpRequest request);
-    void Cancel(uint64_t id);
-    std::vector<Finished> TakeFinished();
+    void Start(HttpRequest request) override;
+    void Cancel(uint64_t id) override;
+    std::vector<Finished> TakeFinished() override;
 
   private:
     void Run();
@@ -53,30 +51,13 @@ class HttpWorker::Transfers {
     std::thread thread_;
 };
 
-HttpWorker::HttpWorker(HttpOptions options)
-    : transfers_(std::make_unique<Transfers>(std::move(options))) {}
-
-HttpWorker::~HttpWorker() = default;
-
-void HttpWorker::Start(HttpRequest request) {
-    transfers_->Start(std::move(request));
-}
-
-void HttpWorker::Cancel(uint64_t id) {
-    transfers_->Cancel(id);
-}
-
-std::vector<HttpWorker::Finished> HttpWorker::TakeFinished() {
-    return transfers_->TakeFinished();
-}
-
-HttpWorker::Transfers::Transfers(HttpOptions options) : options_(std::move(options)) {
+CurlWorker::CurlWorker(HttpOptions options) : options_(std::move(options)) {
     globalReady_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (globalReady_) multi_ = curl_multi_init();
     if (multi_ != nullptr) thread_ = std::thread([this] { Run(); });
 }
 
-HttpWorker::Transfers::~Transfers() {
+CurlWorker::~CurlWorker() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -89,7 +70,7 @@ HttpWorker::Transfers::~Transfers() {
     if (globalReady_) curl_global_cleanup();
 }
 
-void HttpWorker::Transfers::Start(HttpRequest request) {
+void CurlWorker::Start(HttpRequest request) {
     if (multi_ == nullptr) {
         Publish(request.id, HttpResponse{0, {}, "the HTTP client could not be started"});
         return;
@@ -101,7 +82,7 @@ void HttpWorker::Transfers::Start(HttpRequest request) {
     curl_multi_wakeup(multi_);
 }
 
-void HttpWorker::Transfers::Cancel(uint64_t id) {
+void CurlWorker::Cancel(uint64_t id) {
     if (multi_ == nullptr) return;
     {
         std::lock_guard lock(mutex_);
@@ -110,19 +91,19 @@ void HttpWorker::Transfers::Cancel(uint64_t id) {
     curl_multi_wakeup(multi_);
 }
 
-std::vector<HttpWorker::Finished> HttpWorker::Transfers::TakeFinished() {
+std::vector<HttpWorker::Finished> CurlWorker::TakeFinished() {
     std::lock_guard lock(mutex_);
     std::vector<Finished> taken;
     taken.swap(finished_);
     return taken;
 }
 
-void HttpWorker::Transfers::Publish(uint64_t id, HttpResponse response) {
+void CurlWorker::Publish(uint64_t id, HttpResponse response) {
     std::lock_guard lock(mutex_);
     finished_.push_back({id, std::move(response)});
 }
 
-void HttpWorker::Transfers::Run() {
+void CurlWorker::Run() {
     while (AcceptCommands()) {
         int stillRunning = 0;
         curl_multi_perform(multi_, &stillRunning);
@@ -134,7 +115,7 @@ void HttpWorker::Transfers::Run() {
     running_.clear();
 }
 
-bool HttpWorker::Transfers::AcceptCommands() {
+bool CurlWorker::AcceptCommands() {
     std::vector<HttpRequest> requests;
     std::vector<uint64_t> cancelled;
     {
@@ -150,7 +131,7 @@ bool HttpWorker::Transfers::AcceptCommands() {
     return true;
 }
 
-void HttpWorker::Transfers::Begin(const HttpRequest& request) {
+void CurlWorker::Begin(const HttpRequest& request) {
     auto transfer = std::make_unique<HttpTransfer>(request, options_);
     if (!transfer->SetupError().empty()) {
         Publish(request.id, HttpResponse{0, {}, transfer->SetupError()});
@@ -164,14 +145,14 @@ void HttpWorker::Transfers::Begin(const HttpRequest& request) {
     running_.emplace(request.id, std::move(transfer));
 }
 
-void HttpWorker::Transfers::Drop(uint64_t id) {
+void CurlWorker::Drop(uint64_t id) {
     const auto it = running_.find(id);
     if (it == running_.end()) return;
     curl_multi_remove_handle(multi_, it->second->Handle());
     running_.erase(it);
 }
 
-void HttpWorker::Transfers::CollectFinished() {
+void CurlWorker::CollectFinished() {
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
@@ -185,6 +166,10 @@ void HttpWorker::Transfers::CollectFinished() {
         running_.erase(id);
         Publish(id, std::move(response));
     }
+}
+
+std::unique_ptr<HttpWorker> HttpWorker::Create(HttpOptions options) {
+    return std::make_unique<CurlWorker>(std::move(options));
 }
 
 }  // namespace host

@@ -21,20 +21,18 @@ class HttpWorker {
         HttpResponse response;
     };
 
-    explicit HttpWorker(HttpOptions options);
+    // The platform's worker (HttpWorker.cpp on the desktop, the browser backend's own).
+    static std::unique_ptr<HttpWorker> Create(HttpOptions options);
+
+    HttpWorker() = default;
     HttpWorker(const HttpWorker&) = delete;
     HttpWorker& operator=(const HttpWorker&) = delete;
-    ~HttpWorker();
+    virtual ~HttpWorker() = default;
 
-    void Start(HttpRequest request);
-    void Cancel(uint64_t id);
+    virtual void Start(HttpRequest request) = 0;
+    virtual void Cancel(uint64_t id) = 0;
     // The responses finished since the last call, in the order they finished.
-    std::vector<Finished> TakeFinished();
-
-  private:
-    // The platform's transfers (HttpWorker.cpp on the desktop, the browser backend's own).
-    class Transfers;
-    std::unique_ptr<Transfers> transfers_;
+    virtual std::vector<Finished> TakeFinished() = 0;
 };
 
 }  // namespace host

@@ -14,22 +14,20 @@
 
 namespace host {
 
-class HttpWorker::Transfers {
+class FetchWorker final : public HttpWorker {
   public:
-    explicit Transfers(HttpOptions options) : options_(std::move(options)) {}
-    Transfers(const Transfers&) = delete;
-    Transfers& operator=(const Transfers&) = delete;
-    ~Transfers();
+    explicit FetchWorker(HttpOptions options) : options_(std::move(options)) {}
+    ~FetchWorker() override;
 
-    void Start(HttpRequest request);
-    void Cancel(uint64_t id);
-    std::vector<Finished> TakeFinished();
+    void Start(HttpRequest request) override;
+    void Cancel(uint64_t id) override;
+    std::vector<Finished> TakeFinished() override;
 
   private:
     // What one fetch needs while the browser runs it: the request's bytes and header strings,
     // which the fetch reads from, and the way back to its worker.
     struct Running {
-        Transfers* owner = nullptr;
+        FetchWorker* owner = nullptr;
         uint64_t id = 0;
         std::string method;
         std::string body;
@@ -48,31 +46,14 @@ class HttpWorker::Transfers {
     std::vector<Finished> finished_;
 };
 
-HttpWorker::HttpWorker(HttpOptions options)
-    : transfers_(std::make_unique<Transfers>(std::move(options))) {}
-
-HttpWorker::~HttpWorker() = default;
-
-void HttpWorker::Start(HttpRequest request) {
-    transfers_->Start(std::move(request));
-}
-
-void HttpWorker::Cancel(uint64_t id) {
-    transfers_->Cancel(id);
-}
-
-std::vector<HttpWorker::Finished> HttpWorker::TakeFinished() {
-    return transfers_->TakeFinished();
-}
-
-HttpWorker::Transfers::~Transfers() {
+FetchWorker::~FetchWorker() {
     // Closing a fetch that is still running aborts it without calling back.
     for (auto& [id, running] : running_) {
         if (running->fetch != nullptr) emscripten_fetch_close(running->fetch);
     }
 }
 
-void HttpWorker::Transfers::Start(HttpRequest request) {
+void FetchWorker::Start(HttpRequest request) {
     auto running = std::make_unique<Running>();
     running->owner = this;
     running->id = request.id;
@@ -102,8 +83,8 @@ void HttpWorker::Transfers::Start(HttpRequest request) {
     std::strncpy(attributes.requestMethod, running->method.c_str(),
                  sizeof attributes.requestMethod - 1);
     attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-    attributes.onsuccess = &Transfers::Succeeded;
-    attributes.onerror = &Transfers::Failed;
+    attributes.onsuccess = &FetchWorker::Succeeded;
+    attributes.onerror = &FetchWorker::Failed;
     attributes.timeoutMSecs = static_cast<unsigned long>(options_.totalTimeout.count());
     attributes.requestHeaders = running->headers.data();
     if (request.formBody) {
@@ -120,36 +101,35 @@ void HttpWorker::Transfers::Start(HttpRequest request) {
     }
 }
 
-void HttpWorker::Transfers::Cancel(uint64_t id) {
+void FetchWorker::Cancel(uint64_t id) {
     const auto it = running_.find(id);
     if (it == running_.end()) return;
     if (it->second->fetch != nullptr) emscripten_fetch_close(it->second->fetch);
     running_.erase(it);
 }
 
-std::vector<HttpWorker::Finished> HttpWorker::Transfers::TakeFinished() {
+std::vector<HttpWorker::Finished> FetchWorker::TakeFinished() {
     std::vector<Finished> taken;
     taken.swap(finished_);
     return taken;
 }
 
-void HttpWorker::Transfers::Succeeded(emscripten_fetch_t* fetch) {
+void FetchWorker::Succeeded(emscripten_fetch_t* fetch) {
     static_cast<Running*>(fetch->userData)->owner->Finish(fetch, true);
 }
 
-void HttpWorker::Transfers::Failed(emscripten_fetch_t* fetch) {
+void FetchWorker::Failed(emscripten_fetch_t* fetch) {
     static_cast<Running*>(fetch->userData)->owner->Finish(fetch, false);
 }
 
-void HttpWorker::Transfers::Finish(emscripten_fetch_t* fetch, bool succeeded) {
+void FetchWorker::Finish(emscripten_fetch_t* fetch, bool succeeded) {
     const uint64_t id = static_cast<Running*>(fetch->userData)->id;
     finished_.push_back({id, ResponseOf(fetch, succeeded)});
     emscripten_fetch_close(fetch);
     running_.erase(id);
 }
 
-HttpResponse HttpWorker::Transfers::ResponseOf(const emscripten_fetch_t* fetch,
-                                               bool succeeded) const {
+HttpResponse FetchWorker::ResponseOf(const emscripten_fetch_t* fetch, bool succeeded) const {
     HttpResponse response;
     response.status = fetch->status;
     const auto bytes = static_cast<std::size_t>(fetch->numBytes);
@@ -167,6 +147,10 @@ HttpResponse HttpWorker::Transfers::ResponseOf(const emscripten_fetch_t* fetch,
         response.error = "HTTP status " + std::to_string(fetch->status);
     }
     return response;
+}
+
+std::unique_ptr<HttpWorker> HttpWorker::Create(HttpOptions options) {
+    return std::make_unique<FetchWorker>(std::move(options));
 }
 
 }  // namespace host
