@@ -5,15 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/game/BoardTargets.h"
 #include "app/game/ScriptedPlayer.h"
 #include "board/Team.h"
 #include "host/device/StoreReview.h"
 #include "host/scene/Input.h"
 #include "host/scene/Node.h"
 #include "host/scene/Scene.h"
-#include "room/ChessController.h"
 #include "room/ChineseChessRoomPopup.h"
-#include "room/DebugController.h"
 #include "room/RepetitionRules.h"
 #include "screens/InroomLayout.h"
 #include "screens/UIInroomView.h"
@@ -32,22 +31,6 @@ constexpr auto kBotHangGuard = std::chrono::seconds(120);
 // Scene time for a screen to open or close, a popup to scale in, a slide to land.
 constexpr float kScreenSeconds = 1.0f;
 constexpr float kSlideSeconds = 0.2f;
-
-const host::Node* PieceOn(const ChineseChessRoomPopup& room, CustomVector2 square) {
-    for (const ChessController* piece : room.ChessControllers()) {
-        if (piece->Item() != nullptr && piece->GetNode().ActiveSelf() &&
-            piece->Item()->currentPosition == square)
-            return &piece->GetNode();
-    }
-    return nullptr;
-}
-
-const host::Node* MarkerOn(const ChineseChessRoomPopup& room, CustomVector2 square) {
-    for (const DebugController* marker : room.DebugControllers()) {
-        if (marker->GetNode().ActiveSelf() && marker->Item() == square) return &marker->GetNode();
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -130,7 +113,8 @@ bool GamePilot::PlayerMove(ChineseChessRoomPopup& room, ScriptedPlayer& player,
         return false;
     }
     const int before = InroomView()->MoveCount();
-    if (!Tap(PieceOn(room, move->first)) || !Tap(MarkerOn(room, move->second))) {
+    if (!Tap(BoardTargets::PieceOn(room, move->first)) ||
+        !Tap(BoardTargets::MarkerOn(room, move->second))) {
         problem = "no piece or marker to tap for the player's move in \"" + room.BoardFen() + "\"";
         return false;
     }

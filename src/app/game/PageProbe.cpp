@@ -6,12 +6,11 @@
 #include <cmath>
 #include <optional>
 
+#include "app/game/BoardTargets.h"
 #include "board/SquareName.h"
 #include "host/scene/Node.h"
 #include "host/scene/Scene.h"
-#include "room/ChessController.h"
 #include "room/ChineseChessRoomPopup.h"
-#include "room/DebugController.h"
 #include "screens/UIInroomView.h"
 #include "ui/UIManager.h"
 #include "ui/UIViewConstanceId.h"
@@ -25,23 +24,6 @@ using Quorin::MiniPopup::UIViewConstanceId;
 const ChineseChessRoomPopup* Room() {
     const UIInroomView* view = UIManager::GetView<UIInroomView>(UIViewConstanceId::UIInroomView);
     return view != nullptr ? view->Room() : nullptr;
-}
-
-const host::Node* PieceOn(const ChineseChessRoomPopup& room, CustomVector2 square) {
-    for (const ChessController* piece : room.ChessControllers()) {
-        if (piece->Item() != nullptr && piece->GetNode().ActiveInHierarchy() &&
-            piece->Item()->currentPosition == square)
-            return &piece->GetNode();
-    }
-    return nullptr;
-}
-
-const host::Node* MarkerOn(const ChineseChessRoomPopup& room, CustomVector2 square) {
-    for (const DebugController* marker : room.DebugControllers()) {
-        if (marker->GetNode().ActiveInHierarchy() && marker->Item() == square)
-            return &marker->GetNode();
-    }
-    return nullptr;
 }
 
 // The first active node of that name, depth-first from `node`.
@@ -64,8 +46,8 @@ const host::Node* Target(const host::Scene& scene, std::string_view target) {
     const ChineseChessRoomPopup* room = Room();
     const std::optional<CustomVector2> square = SquareName::Parse(rest);
     if (room == nullptr || !square) return nullptr;
-    if (kind == "piece") return PieceOn(*room, *square);
-    if (kind == "marker") return MarkerOn(*room, *square);
+    if (kind == "piece") return BoardTargets::PieceOn(*room, *square);
+    if (kind == "marker") return BoardTargets::MarkerOn(*room, *square);
     return nullptr;
 }
 

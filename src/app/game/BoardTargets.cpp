@@ -1,0 +1,26 @@
+#include "app/game/BoardTargets.h"
+
+#include "host/scene/Node.h"
+#include "room/ChessController.h"
+#include "room/ChineseChessRoomPopup.h"
+#include "room/DebugController.h"
+
+namespace game {
+
+const host::Node* BoardTargets::PieceOn(const ChineseChessRoomPopup& room, CustomVector2 square) {
+    for (const ChessController* piece : room.ChessControllers()) {
+        if (piece->Item() != nullptr && piece->GetNode().ActiveSelf() &&
+            piece->Item()->currentPosition == square)
+            return &piece->GetNode();
+    }
+    return nullptr;
+}
+
+const host::Node* BoardTargets::MarkerOn(const ChineseChessRoomPopup& room, CustomVector2 square) {
+    for (const DebugController* marker : room.DebugControllers()) {
+        if (marker->GetNode().ActiveSelf() && marker->Item() == square) return &marker->GetNode();
+    }
+    return nullptr;
+}
+
+}  // namespace game
