@@ -225,18 +225,15 @@ std::vector<CustomVector2> Chess::GetPointFightLst(const ChessGrid* board,
 }
 
 std::vector<CustomVector2>* Chess::GetPointFightAvailableLst(
-    std::vector<CustomVector2>* pointFightLst, ChessGrid* board, Chess* redKingChess,
-    Chess* blackKingChess, std::vector<Chess*>* redChessLst, std::vector<Chess*>* blackChessLst,
-    ChineseChessMode chineseChessMode) {
-    if (pointFightLst == nullptr || board == nullptr) return pointFightLst;
+    std::vector<CustomVector2>* pointFightLst, ChessPosition* position) {
+    if (pointFightLst == nullptr || position == nullptr) return pointFightLst;
     auto& fights = *pointFightLst;
     for (size_t i = 0; i < fights.size();) {
         // A move to or from a square off the board can never be played; drop it like an
         // unsafe one rather than touch the grid outside its bounds.
         const bool drop = !ChessBoard::IsInside(currentPosition) ||
                           !ChessBoard::IsInside(fights[i]) ||
-                          MoveLeavesKingAttacked(*board, fights[i], redKingChess, blackKingChess,
-                                                 redChessLst, blackChessLst, chineseChessMode);
+                          MoveLeavesKingAttacked(*position, fights[i]);
         if (drop) {
             fights.erase(fights.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
@@ -246,13 +243,10 @@ std::vector<CustomVector2>* Chess::GetPointFightAvailableLst(
     return pointFightLst;
 }
 
-bool Chess::ValidatePointFight(ChessGrid* board, const CustomVector2& pointFight,
-                               Chess* redKingChess, Chess* blackKingChess,
-                               std::vector<Chess*>* redChessLst, std::vector<Chess*>* blackChessLst,
-                               ChineseChessMode chineseChessMode) {
-    auto fights = GetPointFightLst(board, chineseChessMode);
-    GetPointFightAvailableLst(&fights, board, redKingChess, blackKingChess, redChessLst,
-                              blackChessLst, chineseChessMode);
+bool Chess::ValidatePointFight(ChessPosition* position, const CustomVector2& pointFight) {
+    if (position == nullptr) return false;
+    auto fights = GetPointFightLst(&position->grid, position->mode);
+    GetPointFightAvailableLst(&fights, position);
     return Contains(fights, pointFight);
 }
 
@@ -289,19 +283,16 @@ bool Chess::FacesKing(const ChessGrid& board, const Chess& otherKing) const {
     return true;
 }
 
-bool Chess::MoveLeavesKingAttacked(ChessGrid& board, const CustomVector2& target,
-                                   Chess* redKingChess, Chess* blackKingChess,
-                                   std::vector<Chess*>* redChessLst,
-                                   std::vector<Chess*>* blackChessLst,
-                                   ChineseChessMode chineseChessMode) {
+bool Chess::MoveLeavesKingAttacked(ChessPosition& position, const CustomVector2& target) {
+    ChessGrid& board = position.grid;
     // Take a captured enemy out of its list so it cannot attack from the captured square.
     Chess* captured = board[target.Y][target.X];
-    auto* enemies = team == Team::Black ? redChessLst : blackChessLst;
+    auto& enemies = team == Team::Black ? position.red : position.black;
     bool takenOut = false;
-    if (captured != nullptr && enemies != nullptr) {
-        const auto it = std::find(enemies->begin(), enemies->end(), captured);
-        takenOut = it != enemies->end();
-        if (takenOut) enemies->erase(it);
+    if (captured != nullptr) {
+        const auto it = std::find(enemies.begin(), enemies.end(), captured);
+        takenOut = it != enemies.end();
+        if (takenOut) enemies.erase(it);
     }
 
     const CustomVector2 origin = currentPosition;
@@ -309,14 +300,14 @@ bool Chess::MoveLeavesKingAttacked(ChessGrid& board, const CustomVector2& target
     board[origin.Y][origin.X] = nullptr;
     currentPosition = target;
 
-    const Chess* king = GetKingChess(redKingChess, blackKingChess);
+    const Chess* king = GetKingChess(position.redKing, position.blackKing);
     const bool attacked =
-        king != nullptr && king->CanDead(&board, redChessLst, blackChessLst, chineseChessMode);
+        king != nullptr && king->CanDead(&board, &position.red, &position.black, position.mode);
 
     // Undo; a captured piece returns at the end of its list.
     currentPosition = origin;
     board[origin.Y][origin.X] = this;
     board[target.Y][target.X] = captured;
-    if (takenOut) enemies->push_back(captured);
+    if (takenOut) enemies.push_back(captured);
     return attacked;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/ChessBoard.h"
+#include "board/ChessPosition.h"
 #include "board/ChineseChessMode.h"
 #include "board/ChineseChessType.h"
 #include "board/CustomVector2.h"
@@ -46,16 +47,9 @@ class Chess : public IChess {
                                                 ChineseChessMode chineseChessMode) const;
 
     std::vector<CustomVector2>* GetPointFightAvailableLst(std::vector<CustomVector2>* pointFightLst,
-                                                          ChessGrid* board, Chess* redKingChess,
-                                                          Chess* blackKingChess,
-                                                          std::vector<Chess*>* redChessLst,
-                                                          std::vector<Chess*>* blackChessLst,
-                                                          ChineseChessMode chineseChessMode) final;
+                                                          ChessPosition* position) final;
 
-    bool ValidatePointFight(ChessGrid* board, const CustomVector2& pointFight, Chess* redKingChess,
-                            Chess* blackKingChess, std::vector<Chess*>* redChessLst,
-                            std::vector<Chess*>* blackChessLst,
-                            ChineseChessMode chineseChessMode) override;
+    bool ValidatePointFight(ChessPosition* position, const CustomVector2& pointFight) override;
 
     bool CanDead(const ChessGrid* board, const std::vector<Chess*>* redChessLst,
                  const std::vector<Chess*>* blackChessLst,
@@ -68,8 +62,5 @@ class Chess : public IChess {
     bool Attacks(const ChessGrid& board, const Chess& target,
                  ChineseChessMode chineseChessMode) const;
     bool FacesKing(const ChessGrid& board, const Chess& otherKing) const;
-    bool MoveLeavesKingAttacked(ChessGrid& board, const CustomVector2& target, Chess* redKingChess,
-                                Chess* blackKingChess, std::vector<Chess*>* redChessLst,
-                                std::vector<Chess*>* blackChessLst,
-                                ChineseChessMode chineseChessMode);
+    bool MoveLeavesKingAttacked(ChessPosition& position, const CustomVector2& target);
 };

@@ -3,14 +3,16 @@
 #include <vector>
 
 #include "board/ChessBoard.h"
+#include "board/ChessPosition.h"
 #include "board/ChineseChessMode.h"
 #include "board/ChineseChessType.h"
 #include "board/CustomVector2.h"
 
 class Chess;
 
-// The rule operations the game room asks of a piece. Grids and piece lists are passed by
-// pointer because the room may hand over none (nullptr), which each operation tolerates.
+// The rule operations the game room asks of a piece. Positions, grids and piece lists are
+// passed by pointer because the room may hand over none (nullptr), which each operation
+// tolerates.
 class IChess {
   public:
     // The kind the piece currently moves as.
@@ -19,16 +21,10 @@ class IChess {
     // Removes from pointFightLst every destination that would leave the own king attacked and
     // returns the same list.
     virtual std::vector<CustomVector2>* GetPointFightAvailableLst(
-        std::vector<CustomVector2>* pointFightLst, ChessGrid* board, Chess* redKingChess,
-        Chess* blackKingChess, std::vector<Chess*>* redChessLst, std::vector<Chess*>* blackChessLst,
-        ChineseChessMode chineseChessMode) = 0;
+        std::vector<CustomVector2>* pointFightLst, ChessPosition* position) = 0;
 
     // True when pointFight is a destination that keeps the own king safe.
-    virtual bool ValidatePointFight(ChessGrid* board, const CustomVector2& pointFight,
-                                    Chess* redKingChess, Chess* blackKingChess,
-                                    std::vector<Chess*>* redChessLst,
-                                    std::vector<Chess*>* blackChessLst,
-                                    ChineseChessMode chineseChessMode) = 0;
+    virtual bool ValidatePointFight(ChessPosition* position, const CustomVector2& pointFight) = 0;
 
     // True when a piece of the other side attacks this piece.
     virtual bool CanDead(const ChessGrid* board, const std::vector<Chess*>* redChessLst,

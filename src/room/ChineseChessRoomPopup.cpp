@@ -141,17 +141,13 @@ void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
     // the shared random source, whose seeded draws the tests follow).
     EngineCode::SetGameSeed(std::random_device{}());
 
-    chineseChessMode_ = mode;
     isReverse_ = isReverse;
     // The views let go of the old records before they are freed.
     ClearViews();
-    ChessGrid grid{};
-    redChessLst_.clear();
-    blackChessLst_.clear();
+    position_ = ChessPosition{};
+    position_.mode = mode;
     redDeadChessLst_.clear();
     blackDeadChessLst_.clear();
-    redKingChess_ = nullptr;
-    blackKingChess_ = nullptr;
     pieces_.clear();
 
     currentTeam_ = teamFirst;
@@ -166,14 +162,7 @@ void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
                              square.ToString() + ": it is left out");
             continue;
         }
-        grid[square.Y][square.X] = chess.get();
-        if (chess->Id < 0) {
-            redChessLst_.push_back(chess.get());
-            if (chess->Id == -17) redKingChess_ = chess.get();
-        } else if (chess->Id > 0) {
-            blackChessLst_.push_back(chess.get());
-            if (chess->Id == 17) blackKingChess_ = chess.get();
-        }
+        position_.Place(*chess);
         pieces_.push_back(std::move(chess));
     }
     for (auto& chess : chessDeadLst) {
@@ -182,9 +171,8 @@ void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
         pieces_.push_back(std::move(chess));
     }
 
-    chessBoard_ = ChessBoard(grid);
     record_.Reset(BoardFen());
-    repetition_.Reset(chessBoard_.board, currentTeam_, chineseChessMode_);
+    repetition_.Reset(position_.grid, currentTeam_, position_.mode);
     lastPosLst_ = std::move(lastPosLst);
     gameOver_ = ReDraw();
     ReDrawChessEat();
@@ -238,7 +226,7 @@ void ChineseChessRoomPopup::OnChessControllerSelect(ChessController* chessContro
     // leaves both sides with moves).
     const bool botToMove = botTeam_ && *botTeam_ == currentTeam_;
     if (gameOver_ || moving_ || botToMove || chess->team != currentTeam_ ||
-        !Contains(ListOf(currentTeam_), chess)) {
+        !Contains(position_.ListOf(currentTeam_), chess)) {
         Deselect();
         return;
     }
@@ -251,12 +239,7 @@ void ChineseChessRoomPopup::OnChessControllerSelect(ChessController* chessContro
 }
 
 std::vector<CustomVector2> ChineseChessRoomPopup::LegalDestinations(Chess& chess) {
-    std::vector<CustomVector2> destinations =
-        chess.GetPointFightLst(&chessBoard_.board, chineseChessMode_);
-    chess.GetPointFightAvailableLst(&destinations, &chessBoard_.board, redKingChess_,
-                                    blackKingChess_, &redChessLst_, &blackChessLst_,
-                                    chineseChessMode_);
-    return destinations;
+    return position_.LegalDestinations(chess);
 }
 
 void ChineseChessRoomPopup::ShowMarkers(const std::vector<CustomVector2>& destinations) {
@@ -300,12 +283,10 @@ void ChineseChessRoomPopup::OnDebugControllerSelect(DebugController* debugContro
     if (selected == nullptr || selected->Item() == nullptr || moving_) return;
     Chess* chess = selected->Item();
     const CustomVector2 target = debugController->Item();
-    if (!chess->ValidatePointFight(&chessBoard_.board, target, redKingChess_, blackKingChess_,
-                                   &redChessLst_, &blackChessLst_, chineseChessMode_))
-        return;
+    if (!chess->ValidatePointFight(&position_, target)) return;
     const CustomVector2 source = chess->currentPosition;
     const RepetitionRules::Ban ban =
-        repetition_.Judge(chessBoard_.board, currentTeam_, source, target);
+        repetition_.Judge(position_.grid, currentTeam_, source, target);
     if (ban != RepetitionRules::Ban::None) {
         ShowBanForbidden(ban);
         return;
@@ -317,13 +298,13 @@ void ChineseChessRoomPopup::OnDebugControllerSelect(DebugController* debugContro
 void ChineseChessRoomPopup::FightMove(Chess& mover, CustomVector2 target, bool byBot) {
     const CustomVector2 source = mover.currentPosition;
     const nlohmann::json record = {{"i", mover.Id}, {"p", {{"X", target.X}, {"Y", target.Y}}}};
-    if (chineseChessMode_ == ChineseChessMode::Hide) mover.SetIsShow(true);
+    if (position_.mode == ChineseChessMode::Hide) mover.SetIsShow(true);
     nlohmann::json eat;
-    if (const Chess* captured = chessBoard_.board[target.Y][target.X]) {
+    if (const Chess* captured = position_.grid[target.Y][target.X]) {
         eat = {{"i", captured->Id}};
         // A piece the player takes always shows its dealt identity; a face-down piece of the
         // player that the bot takes stays face-down in the captured row.
-        if (chineseChessMode_ == ChineseChessMode::Hide) {
+        if (position_.mode == ChineseChessMode::Hide) {
             eat["s"] = byBot ? captured->IsShow : true;
             eat["ic"] = captured->IdChess;
         }
@@ -341,8 +322,8 @@ void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann:
     PlayRoomSound(SoundConstanceId::EndTurn5a7d656998356);
 
     const int id = ReadInt(gsChess, "i", 0);
-    std::vector<Chess*>& own = ListOf(currentTeam_);
-    std::vector<Chess*>& opponents = ListOf(Other(currentTeam_));
+    std::vector<Chess*>& own = position_.ListOf(currentTeam_);
+    std::vector<Chess*>& opponents = position_.ListOf(Other(currentTeam_));
     const auto found =
         std::find_if(own.begin(), own.end(), [id](const Chess* chess) { return chess->Id == id; });
     if (id == 0 || found == own.end()) {
@@ -353,8 +334,7 @@ void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann:
     Chess* mover = *found;
     const nlohmann::json& point = gsChess.contains("p") ? gsChess["p"] : nlohmann::json();
     const CustomVector2 target{ReadInt(point, "X", -1), ReadInt(point, "Y", -1)};
-    Chess* standing =
-        ChessBoard::IsInside(target) ? chessBoard_.board[target.Y][target.X] : nullptr;
+    Chess* standing = ChessBoard::IsInside(target) ? position_.grid[target.Y][target.X] : nullptr;
     if (!ChessBoard::IsInside(target) || (standing != nullptr && Contains(own, standing))) {
         xDebug::LogError("a move of the piece " + std::to_string(id) + " goes to " +
                          target.ToString() + ", which it cannot move to: nothing moves");
@@ -367,8 +347,8 @@ void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann:
     }
 
     const CustomVector2 source = mover->currentPosition;
-    chessBoard_.board[source.Y][source.X] = nullptr;
-    chessBoard_.board[target.Y][target.X] = mover;
+    position_.grid[source.Y][source.X] = nullptr;
+    position_.grid[target.Y][target.X] = mover;
     if (lastMoveLst_.size() >= RepetitionBan::kRemembered) lastMoveLst_.erase(lastMoveLst_.begin());
     lastMoveLst_.push_back(SquareName::ToMove(source, target));
     record_.Push(SquareName::ToMove(source, target));
@@ -378,12 +358,12 @@ void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann:
         mover->SetIdChess(ReadInt(gsChess, "ic", mover->Id));
     }
     currentTeam_ = nextTeam;
-    repetition_.Push(chessBoard_.board, currentTeam_, captured);
+    repetition_.Push(position_.grid, currentTeam_, captured);
 
     if (gsChessEat != nullptr) {
         const int deadId = ReadInt(*gsChessEat, "i", 0);
         const bool shown =
-            chineseChessMode_ == ChineseChessMode::Classic || ReadBool(*gsChessEat, "s", true);
+            position_.mode == ChineseChessMode::Classic || ReadBool(*gsChessEat, "s", true);
         auto dead = std::make_unique<Chess>(deadId, CustomVector2{0, 0}, shown);
         if (shown && Has(*gsChessEat, "ic")) dead->SetIdChess(ReadInt(*gsChessEat, "ic", deadId));
         if (deadId != 0) {
@@ -465,13 +445,11 @@ bool ChineseChessRoomPopup::ReDraw() {
     // A replay keeps only the check state up to date; the views and the end of the game are
     // drawn once at its end, and a move after the end is refused as illegal anyway.
     if (replaying_) {
-        const Chess* king = KingOf(currentTeam_);
-        isChieuTuonging_ = king != nullptr && king->CanDead(&chessBoard_.board, &redChessLst_,
-                                                            &blackChessLst_, chineseChessMode_);
+        isChieuTuonging_ = position_.InCheck(currentTeam_);
         return false;
     }
-    std::vector<Chess*> shown = redChessLst_;
-    shown.insert(shown.end(), blackChessLst_.begin(), blackChessLst_.end());
+    std::vector<Chess*> shown = position_.red;
+    shown.insert(shown.end(), position_.black.begin(), position_.black.end());
     std::size_t drawn = 0;
     for (Chess* chess : shown) {
         ChessController* view = PieceViewAt(drawn);
@@ -494,23 +472,14 @@ bool ChineseChessRoomPopup::ReDraw() {
         if (marked) marker->SetLocalPosition(GetBoardPos()[lastPosLst_[i].Y][lastPosLst_[i].X]);
     }
 
-    const Chess* king = KingOf(currentTeam_);
-    const bool attacked = king != nullptr && king->CanDead(&chessBoard_.board, &redChessLst_,
-                                                           &blackChessLst_, chineseChessMode_);
-    const bool canMove = SideHasLegalMove(currentTeam_);
+    const bool attacked = position_.InCheck(currentTeam_);
+    const bool canMove = position_.HasLegalMove(currentTeam_);
     isChieuTuonging_ = attacked;
     SetActive(scene_.chieuTuongTransf, attacked && canMove);
     SetActive(scene_.chieuHetTransf, attacked && !canMove);
     if (attacked && canMove) PlayRoomSound(SoundConstanceId::ChieuTuong59eda0ff076b0);
     // In Xiangqi a side left without a legal move has lost, in check or not.
     return !canMove;
-}
-
-bool ChineseChessRoomPopup::SideHasLegalMove(Team team) {
-    // A copy: the legality filter changes the lists while it tests.
-    const std::vector<Chess*> pieces = ListOf(team);
-    return std::any_of(pieces.begin(), pieces.end(),
-                       [this](Chess* chess) { return !LegalDestinations(*chess).empty(); });
 }
 
 void ChineseChessRoomPopup::ReDrawChessEat() {
@@ -555,7 +524,7 @@ bool ChineseChessRoomPopup::EndByRepetitionRules() {
     } else if (outcome == Outcome::Ongoing) {
         const std::vector<std::string> forbidden = ForbiddenMoves();
         if (forbidden.empty() || static_cast<int>(forbidden.size()) <
-                                     repetition_.LegalMoveCount(chessBoard_.board, currentTeam_))
+                                     repetition_.LegalMoveCount(position_.grid, currentTeam_))
             return false;
         loser = currentTeam_;
     }
@@ -579,7 +548,7 @@ bool ChineseChessRoomPopup::EndByRepetitionRules() {
 }
 
 std::vector<std::string> ChineseChessRoomPopup::ForbiddenMoves() const {
-    return repetition_.ForbiddenMoves(chessBoard_.board, currentTeam_);
+    return repetition_.ForbiddenMoves(position_.grid, currentTeam_);
 }
 
 void ChineseChessRoomPopup::ShowBanForbidden(RepetitionRules::Ban ban) const {
@@ -610,7 +579,7 @@ void ChineseChessRoomPopup::ShakePlayButton() const {
 }
 
 std::string ChineseChessRoomPopup::BoardFen() const {
-    return RoomFen::Write(chessBoard_.board, currentTeam_);
+    return RoomFen::Write(position_.grid, currentTeam_);
 }
 
 bool ChineseChessRoomPopup::IsMoveRevert(std::string_view move1, std::string_view move2) {

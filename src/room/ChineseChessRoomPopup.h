@@ -11,6 +11,7 @@
 
 #include "board/Chess.h"
 #include "board/ChessBoard.h"
+#include "board/ChessPosition.h"
 #include "board/ChineseChessMode.h"
 #include "board/CustomVector2.h"
 #include "board/Team.h"
@@ -99,7 +100,7 @@ class ChineseChessRoomPopup : public host::Component {
     static bool IsMoveRevert(std::string_view move1, std::string_view move2);
 
     // --- State, for the screens and tests ----------------------------------------------------
-    ChineseChessMode Mode() const { return chineseChessMode_; }
+    ChineseChessMode Mode() const { return position_.mode; }
     bool IsReverse() const { return isReverse_; }
     Team CurrentTeam() const { return currentTeam_; }
     std::optional<Team> BotTeam() const { return botTeam_; }
@@ -110,7 +111,7 @@ class ChineseChessRoomPopup : public host::Component {
     // A move is sliding into place.
     bool IsMoving() const { return moving_; }
     bool IsBotTurnRunning() const;
-    const ChessGrid& Grid() const { return chessBoard_.board; }
+    const ChessGrid& Grid() const { return position_.grid; }
     const std::vector<std::string>& LastMoveLst() const { return lastMoveLst_; }
     // The start position and every move of the current game.
     const GameRecord& Record() const { return record_; }
@@ -121,8 +122,8 @@ class ChineseChessRoomPopup : public host::Component {
     // What the current game was started with (pieces with their dealt identities, the bot).
     const GameStart& StartOfGame() const { return start_; }
     const std::vector<CustomVector2>& LastPosLst() const { return lastPosLst_; }
-    const std::vector<Chess*>& RedChessLst() const { return redChessLst_; }
-    const std::vector<Chess*>& BlackChessLst() const { return blackChessLst_; }
+    const std::vector<Chess*>& RedChessLst() const { return position_.red; }
+    const std::vector<Chess*>& BlackChessLst() const { return position_.black; }
     const std::vector<Chess*>& RedDeadChessLst() const { return redDeadChessLst_; }
     const std::vector<Chess*>& BlackDeadChessLst() const { return blackDeadChessLst_; }
     ChessController* CurrentSelect() const;
@@ -167,15 +168,10 @@ class ChineseChessRoomPopup : public host::Component {
     void ShowDeadRow(const std::vector<Chess*>& pieces, std::vector<ChessController*>& views,
                      host::Node* parent);
     void ClearViews();
-    bool SideHasLegalMove(Team team);
     void FinishFight(Team nextTeam, bool captured);
     // Ends the game by the repetition rules when they say so after the last move; true then.
     bool EndByRepetitionRules();
     void ShowBanForbidden(RepetitionRules::Ban ban) const;
-    std::vector<Chess*>& ListOf(Team team) {
-        return team == Team::Red ? redChessLst_ : blackChessLst_;
-    }
-    Chess* KingOf(Team team) const { return team == Team::Black ? blackKingChess_ : redKingChess_; }
 
     void PlayRoomSound(std::string_view clip) const;
     // Plays one recorded move as the player's or the bot's move path builds it; false (and
@@ -200,7 +196,8 @@ class ChineseChessRoomPopup : public host::Component {
     BoardPositions boardPos_{};
     BoardPositions boardPosReverse_{};
 
-    ChessBoard chessBoard_{ChessGrid{}};
+    // The grid, the pieces on it, the kings and the mode of the current game.
+    ChessPosition position_;
     // Every piece record of the current game: those on the board and the captured ones.
     std::vector<std::unique_ptr<Chess>> pieces_;
     std::vector<ChessController*> chessControllerLst_;
@@ -212,14 +209,9 @@ class ChineseChessRoomPopup : public host::Component {
     std::optional<Team> botTeam_;
     int botLv_ = 0;
     host::Weak<ChessController> currentChessControllerSelect_;
-    Chess* blackKingChess_ = nullptr;
-    Chess* redKingChess_ = nullptr;
-    std::vector<Chess*> blackChessLst_;
-    std::vector<Chess*> redChessLst_;
     std::vector<Chess*> blackDeadChessLst_;
     std::vector<Chess*> redDeadChessLst_;
     std::vector<CustomVector2> lastPosLst_;
-    ChineseChessMode chineseChessMode_ = ChineseChessMode::Classic;
     bool isReverse_ = false;
     std::vector<std::string> lastMoveLst_;
     GameRecord record_;

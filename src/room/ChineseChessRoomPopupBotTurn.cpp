@@ -64,7 +64,7 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
 
     const bool online = botTurnOptions_.networkReachable ? botTurnOptions_.networkReachable()
                                                          : host::Http::IsReachable();
-    if (botLv_ >= EngineCode::LEVEL_COUNT && chineseChessMode_ == ChineseChessMode::Classic &&
+    if (botLv_ >= EngineCode::LEVEL_COUNT && position_.mode == ChineseChessMode::Classic &&
         online && GameManager::IsExists()) {
         const std::string url = AskRemoteEngine(fen, banMove);
         if (!url.empty()) {
@@ -80,7 +80,7 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
     }
 
     for (std::size_t search = 0; bestMove.empty() && search < kSearchesPerTurn; ++search) {
-        botSearch_.Start(GetScene().Tasks(), fen, static_cast<int>(chineseChessMode_), botLv_,
+        botSearch_.Start(GetScene().Tasks(), fen, static_cast<int>(position_.mode), botLv_,
                          banMove);
         co_await host::WaitUntil([this] { return botSearch_.Poll(); });
         const std::string answer = botSearch_.Move();
@@ -136,10 +136,9 @@ bool ChineseChessRoomPopup::IsPlayableMove(const std::string& move) {
     const auto squares = SquareName::ParseMove(move);
     if (!squares) return false;
     const auto [source, target] = *squares;
-    Chess* mover = chessBoard_.board[source.Y][source.X];
+    Chess* mover = position_.grid[source.Y][source.X];
     if (mover == nullptr || mover->team != currentTeam_) return false;
-    return mover->ValidatePointFight(&chessBoard_.board, target, redKingChess_, blackKingChess_,
-                                     &redChessLst_, &blackChessLst_, chineseChessMode_);
+    return mover->ValidatePointFight(&position_, target);
 }
 
 // The bot's own choice when its engine gives no move it may play: its first legal move that
@@ -147,7 +146,7 @@ bool ChineseChessRoomPopup::IsPlayableMove(const std::string& move) {
 std::string ChineseChessRoomPopup::FirstLegalMove() {
     const std::vector<std::string> forbidden = ForbiddenMoves();
     std::string first;
-    const std::vector<Chess*> pieces = ListOf(currentTeam_);
+    const std::vector<Chess*> pieces = position_.ListOf(currentTeam_);
     for (Chess* chess : pieces) {
         for (const CustomVector2& target : LegalDestinations(*chess)) {
             const std::string move = SquareName::ToMove(chess->currentPosition, target);
@@ -161,5 +160,5 @@ std::string ChineseChessRoomPopup::FirstLegalMove() {
 
 void ChineseChessRoomPopup::PlayBotMove(const std::string& move) {
     const auto [source, target] = *SquareName::ParseMove(move);
-    FightMove(*chessBoard_.board[source.Y][source.X], target, true);
+    FightMove(*position_.grid[source.Y][source.X], target, true);
 }

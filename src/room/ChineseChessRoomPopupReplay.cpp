@@ -57,10 +57,9 @@ bool ChineseChessRoomPopup::ReplayMove(const std::string& move) {
     const auto squares = SquareName::ParseMove(move);
     if (!squares) return false;
     const auto [source, target] = *squares;
-    Chess* mover = chessBoard_.board[source.Y][source.X];
+    Chess* mover = position_.grid[source.Y][source.X];
     if (mover == nullptr || mover->team != currentTeam_ ||
-        !mover->ValidatePointFight(&chessBoard_.board, target, redKingChess_, blackKingChess_,
-                                   &redChessLst_, &blackChessLst_, chineseChessMode_))
+        !mover->ValidatePointFight(&position_, target))
         return false;
     const bool byBot = botTeam_ && *botTeam_ == currentTeam_;
     const std::size_t before = record_.Size();

@@ -22,7 +22,8 @@ bool HasCrossedRiver(const Chess& pawn) {
 
 }  // namespace
 
-RuleBoard::RuleBoard(const ChessGrid& grid, ChineseChessMode mode) : mode_(mode) {
+RuleBoard::RuleBoard(const ChessGrid& grid, ChineseChessMode mode) {
+    position_.mode = mode;
     // Reserved first, so the grid's pointers into the copies stay valid.
     pieces_.reserve(static_cast<std::size_t>(ChessBoard::RowBoard * ChessBoard::ColumnBoard));
     for (int y = 0; y < ChessBoard::RowBoard; ++y) {
@@ -32,7 +33,8 @@ RuleBoard::RuleBoard(const ChessGrid& grid, ChineseChessMode mode) : mode_(mode)
     }
 }
 
-RuleBoard::RuleBoard(const std::vector<Chess>& pieces, ChineseChessMode mode) : mode_(mode) {
+RuleBoard::RuleBoard(const std::vector<Chess>& pieces, ChineseChessMode mode) {
+    position_.mode = mode;
     pieces_.reserve(pieces.size());
     for (const Chess& source : pieces)
         Place(source, source.currentPosition.X, source.currentPosition.Y);
@@ -41,14 +43,7 @@ RuleBoard::RuleBoard(const std::vector<Chess>& pieces, ChineseChessMode mode) : 
 void RuleBoard::Place(const Chess& source, int x, int y) {
     Chess& copy = pieces_.emplace_back(source);
     copy.currentPosition = {x, y};
-    grid_[y][x] = &copy;
-    if (copy.Id < 0) {
-        red_.push_back(&copy);
-        if (copy.Id == -17) redKing_ = &copy;
-    } else if (copy.Id > 0) {
-        black_.push_back(&copy);
-        if (copy.Id == 17) blackKing_ = &copy;
-    }
+    position_.Place(copy);
 }
 
 std::vector<Chess> RuleBoard::PiecesOf(const ChessGrid& grid) {
@@ -67,54 +62,52 @@ std::vector<Chess> RuleBoard::PiecesOf(const ChessGrid& grid) {
 }
 
 std::string RuleBoard::Key(Team toMove) const {
-    return RoomFen::Write(grid_, toMove);
+    return RoomFen::Write(position_.grid, toMove);
 }
 
 RuleBoard::Undo RuleBoard::Apply(CustomVector2 from, CustomVector2 to) {
+    ChessGrid& grid = position_.grid;
     Undo undo;
-    undo.mover = grid_[from.Y][from.X];
+    undo.mover = grid[from.Y][from.X];
     undo.from = from;
     undo.wasShown = undo.mover->IsShow;
-    undo.taken = grid_[to.Y][to.X];
+    undo.taken = grid[to.Y][to.X];
     if (undo.taken != nullptr) {
-        std::vector<Chess*>& list = ListOf(undo.taken->team);
+        std::vector<Chess*>& list = position_.ListOf(undo.taken->team);
         list.erase(std::remove(list.begin(), list.end(), undo.taken), list.end());
     }
-    grid_[from.Y][from.X] = nullptr;
-    grid_[to.Y][to.X] = undo.mover;
+    grid[from.Y][from.X] = nullptr;
+    grid[to.Y][to.X] = undo.mover;
     undo.mover->currentPosition = to;
-    if (mode_ == ChineseChessMode::Hide) undo.mover->IsShow = true;
+    if (position_.mode == ChineseChessMode::Hide) undo.mover->IsShow = true;
     return undo;
 }
 
 void RuleBoard::TakeBack(const Undo& undo) {
+    ChessGrid& grid = position_.grid;
     const CustomVector2 to = undo.mover->currentPosition;
     undo.mover->currentPosition = undo.from;
     undo.mover->IsShow = undo.wasShown;
-    grid_[undo.from.Y][undo.from.X] = undo.mover;
-    grid_[to.Y][to.X] = undo.taken;
-    if (undo.taken != nullptr) ListOf(undo.taken->team).push_back(undo.taken);
+    grid[undo.from.Y][undo.from.X] = undo.mover;
+    grid[to.Y][to.X] = undo.taken;
+    if (undo.taken != nullptr) position_.ListOf(undo.taken->team).push_back(undo.taken);
 }
 
 bool RuleBoard::InCheck(Team team) const {
-    const Chess* king = team == Team::Red ? redKing_ : blackKing_;
-    return king != nullptr && king->CanDead(&grid_, &red_, &black_, mode_);
+    return position_.InCheck(team);
 }
 
 std::vector<CustomVector2> RuleBoard::Destinations(CustomVector2 from) {
-    Chess* chess = grid_[from.Y][from.X];
+    Chess* chess = position_.grid[from.Y][from.X];
     if (chess == nullptr) return {};
-    std::vector<CustomVector2> destinations = chess->GetPointFightLst(&grid_, mode_);
-    chess->GetPointFightAvailableLst(&destinations, &grid_, redKing_, blackKing_, &red_, &black_,
-                                     mode_);
-    return destinations;
+    return position_.LegalDestinations(*chess);
 }
 
 std::vector<std::pair<CustomVector2, CustomVector2>> RuleBoard::LegalMoves(Team team) {
     std::vector<std::pair<CustomVector2, CustomVector2>> moves;
     for (int y = 0; y < ChessBoard::RowBoard; ++y) {
         for (int x = 0; x < ChessBoard::ColumnBoard; ++x) {
-            const Chess* chess = grid_[y][x];
+            const Chess* chess = position_.grid[y][x];
             if (chess == nullptr || chess->Id == 0 || chess->team != team) continue;
             for (const CustomVector2& target : Destinations({x, y}))
                 moves.emplace_back(CustomVector2{x, y}, target);
@@ -124,7 +117,7 @@ std::vector<std::pair<CustomVector2, CustomVector2>> RuleBoard::LegalMoves(Team 
 }
 
 bool RuleBoard::CanCaptureOn(Team team, CustomVector2 square) {
-    const std::vector<Chess*> pieces = ListOf(team);
+    const std::vector<Chess*> pieces = position_.ListOf(team);
     for (const Chess* chess : pieces) {
         const std::vector<CustomVector2> destinations = Destinations(chess->currentPosition);
         if (std::find(destinations.begin(), destinations.end(), square) != destinations.end())
@@ -135,13 +128,13 @@ bool RuleBoard::CanCaptureOn(Team team, CustomVector2 square) {
 
 std::vector<int> RuleBoard::ChaseTargets(Team team) {
     std::vector<int> targets;
-    const std::vector<Chess*> pieces = ListOf(team);
+    const std::vector<Chess*> pieces = position_.ListOf(team);
     for (const Chess* chaser : pieces) {
         const ChineseChessType kind = chaser->GetCurrentChineseChessType();
         if (!IsChaser(kind)) continue;
         const CustomVector2 from = chaser->currentPosition;
         for (const CustomVector2& to : Destinations(from)) {
-            const Chess* target = grid_[to.Y][to.X];
+            const Chess* target = position_.grid[to.Y][to.X];
             if (target == nullptr) continue;
             const ChineseChessType targetKind = target->GetCurrentChineseChessType();
             if (targetKind == ChineseChessType::King) continue;

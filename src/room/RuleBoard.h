@@ -5,6 +5,7 @@
 
 #include "board/Chess.h"
 #include "board/ChessBoard.h"
+#include "board/ChessPosition.h"
 #include "board/ChineseChessMode.h"
 #include "board/CustomVector2.h"
 #include "board/Team.h"
@@ -28,8 +29,8 @@ class RuleBoard {
         Chess* taken = nullptr;
     };
 
-    const ChessGrid& Grid() const { return grid_; }
-    const Chess* At(CustomVector2 square) const { return grid_[square.Y][square.X]; }
+    const ChessGrid& Grid() const { return position_.grid; }
+    const Chess* At(CustomVector2 square) const { return position_.grid[square.Y][square.X]; }
     // Copies of the pieces on `grid`, in grid order, each at its square: enough to build the
     // same board again later.
     static std::vector<Chess> PiecesOf(const ChessGrid& grid);
@@ -52,14 +53,8 @@ class RuleBoard {
     std::vector<int> ChaseTargets(Team team);
 
   private:
-    std::vector<Chess*>& ListOf(Team team) { return team == Team::Red ? red_ : black_; }
     void Place(const Chess& source, int x, int y);
 
-    ChineseChessMode mode_;
     std::vector<Chess> pieces_;
-    ChessGrid grid_{};
-    std::vector<Chess*> red_;
-    std::vector<Chess*> black_;
-    Chess* redKing_ = nullptr;
-    Chess* blackKing_ = nullptr;
+    ChessPosition position_;
 };

@@ -8,6 +8,7 @@
 #include "base/xDebug.h"
 #include "board/ChessBoard.h"
 #include "board/ChessLayout.h"
+#include "board/ChessPosition.h"
 #include "board/ChineseChessMode.h"
 #include "board/SquareName.h"
 #include "config/ChessHardItem.h"
@@ -59,19 +60,14 @@ bool PlayLegal(std::vector<std::unique_ptr<Chess>>& pieces,
     const CustomVector2 to = squares->second;
     Chess* chess = PieceOn(pieces, from);
     if (chess == nullptr || chess->team != mover) return false;
-    ChessGrid grid = ChessLayout::BuildGrid(ChessLayout::Pointers(pieces));
-    std::vector<Chess*> red;
-    std::vector<Chess*> black;
-    Chess* redKing = nullptr;
-    Chess* blackKing = nullptr;
+    ChessPosition position;
+    position.grid = ChessLayout::BuildGrid(ChessLayout::Pointers(pieces));
     for (const auto& piece : pieces) {
-        (piece->team == Team::Red ? red : black).push_back(piece.get());
+        position.ListOf(piece->team).push_back(piece.get());
         if (piece->chineseChessType == ChineseChessType::King)
-            (piece->team == Team::Red ? redKing : blackKing) = piece.get();
+            (piece->team == Team::Red ? position.redKing : position.blackKing) = piece.get();
     }
-    if (!chess->ValidatePointFight(&grid, to, redKing, blackKing, &red, &black,
-                                   ChineseChessMode::Classic))
-        return false;
+    if (!chess->ValidatePointFight(&position, to)) return false;
     const auto victim = std::find_if(pieces.begin(), pieces.end(), [to](const auto& piece) {
         return piece->currentPosition == to;
     });

@@ -11,6 +11,7 @@
 
 #include "board/Chess.h"
 #include "board/ChessLayout.h"
+#include "board/ChessPosition.h"
 #include "board/SquareName.h"
 #include "engine/Engine.h"
 
@@ -65,16 +66,17 @@ ViewPosition viewOf(const Engine& engine) {
 }
 
 std::set<std::string> viewMoves(const ViewPosition& view, Team mover) {
-    std::vector<Chess*> red, black;
+    ChessPosition position;
     for (const auto& piece : view.pieces)
-        (piece->team == Team::Red ? red : black).push_back(piece.get());
-    ChessGrid grid = ChessLayout::BuildGrid(ChessLayout::Pointers(view.pieces));
+        (piece->team == Team::Red ? position.red : position.black).push_back(piece.get());
+    position.grid = ChessLayout::BuildGrid(ChessLayout::Pointers(view.pieces));
+    position.redKing = view.redKing;
+    position.blackKing = view.blackKing;
     std::set<std::string> moves;
-    for (Chess* piece : mover == Team::Red ? red : black) {
+    for (Chess* piece : position.ListOf(mover)) {
         std::vector<CustomVector2> targets =
-            piece->GetPointFightLst(&grid, ChineseChessMode::Classic);
-        piece->GetPointFightAvailableLst(&targets, &grid, view.redKing, view.blackKing, &red,
-                                         &black, ChineseChessMode::Classic);
+            piece->GetPointFightLst(&position.grid, ChineseChessMode::Classic);
+        piece->GetPointFightAvailableLst(&targets, &position);
         for (const CustomVector2& target : targets)
             moves.insert(SquareName::ToMove(piece->currentPosition, target));
     }

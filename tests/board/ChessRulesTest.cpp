@@ -20,17 +20,12 @@ TEST(ChessRulesNullArguments, NullGridOrListIsTolerated) {
     Chess& rook = board.At("e8");
     EXPECT_TRUE(rook.GetPointFightLst(nullptr, kClassic).empty());
 
-    EXPECT_EQ(rook.GetPointFightAvailableLst(nullptr, &board.grid, board.redKing, board.blackKing,
-                                             &board.red, &board.black, kClassic),
-              nullptr);
+    EXPECT_EQ(rook.GetPointFightAvailableLst(nullptr, &board), nullptr);
     std::vector<CustomVector2> fights = {{1, 1}, {0, 0}};
-    EXPECT_EQ(rook.GetPointFightAvailableLst(&fights, nullptr, board.redKing, board.blackKing,
-                                             &board.red, &board.black, kClassic),
-              &fights);
-    EXPECT_EQ(fights.size(), 2u) << "without a grid nothing is filtered";
+    EXPECT_EQ(rook.GetPointFightAvailableLst(&fights, nullptr), &fights);
+    EXPECT_EQ(fights.size(), 2u) << "without a position nothing is filtered";
 
-    EXPECT_FALSE(rook.ValidatePointFight(nullptr, {4, 2}, board.redKing, board.blackKing,
-                                         &board.red, &board.black, kClassic));
+    EXPECT_FALSE(rook.ValidatePointFight(nullptr, {4, 2}));
     EXPECT_FALSE(board.redKing->CanDead(&board.grid, &board.red, nullptr, kClassic));
     EXPECT_FALSE(board.redKing->CanDead(nullptr, &board.red, &board.black, kClassic));
 }
@@ -82,8 +77,7 @@ TEST(ChessRulesFilter, RestoresGridPositionsAndAppendsCapturedPieceToItsList) {
 
     auto fights = rook.GetPointFightLst(&board.grid, kClassic);
     ASSERT_EQ(TextBoard::Names(fights), "d8 c8 b8 f8 g8 h8 i8 e7 e6 e5 e4 e3 e2 e1 e9");
-    auto* result = rook.GetPointFightAvailableLst(
-        &fights, &board.grid, board.redKing, board.blackKing, &board.red, &board.black, kClassic);
+    auto* result = rook.GetPointFightAvailableLst(&fights, &board);
     EXPECT_EQ(result, &fights) << "the same list comes back";
     EXPECT_EQ(TextBoard::Names(fights), "e7 e6 e5 e4 e3 e2 e1 e9");
 
@@ -113,8 +107,7 @@ TEST(ChessRulesFilter, NoOwnKingMeansNothingIsRemoved) {
 TEST(ChessRulesFilter, OffBoardDestinationsAreDropped) {
     TextBoard board(kFacingKings);
     std::vector<CustomVector2> fights = {{4, 7}, {-1, 1}, {4, 10}, {4, 6}};
-    board.At("e8").GetPointFightAvailableLst(&fights, &board.grid, board.redKing, board.blackKing,
-                                             &board.red, &board.black, kClassic);
+    board.At("e8").GetPointFightAvailableLst(&fights, &board);
     EXPECT_EQ(TextBoard::Names(fights), "e2 e3");
 }
 
@@ -122,8 +115,7 @@ TEST(ChessRulesValidate, AcceptsOnlySafeDestinations) {
     TextBoard board(kFacingKings);
     Chess& rook = board.At("e8");
     const auto valid = [&](const char* square) {
-        return rook.ValidatePointFight(&board.grid, TextBoard::Square(square), board.redKing,
-                                       board.blackKing, &board.red, &board.black, kClassic);
+        return rook.ValidatePointFight(&board, TextBoard::Square(square));
     };
     EXPECT_TRUE(valid("e5"));
     EXPECT_TRUE(valid("e9"));

@@ -13,13 +13,15 @@
 #include "board/ChessBoard.h"
 #include "board/ChessIdentity.h"
 #include "board/ChessLayout.h"
+#include "board/ChessPosition.h"
 #include "board/SquareName.h"
 
 // A test position written as ten rows of nine characters, row 0 (Black's back rank) first.
 // Capitals are Red, small letters Black: K king, A guard, B elephant, N knight, R rook,
 // C cannon, P pawn, all face-up; X/x is a face-down piece of the slot whose starting square
-// it stands on; '.' is empty. Squares are addressed by name ("e0").
-class TextBoard {
+// it stands on; '.' is empty. Squares are addressed by name ("e0"). The board is the position
+// the move rules read.
+class TextBoard : public ChessPosition {
   public:
     using Rows = std::array<std::string_view, 10>;
 
@@ -31,12 +33,6 @@ class TextBoard {
         }
         grid = ChessLayout::BuildGrid(ChessLayout::Pointers(pieces_));
     }
-
-    ChessGrid grid{};
-    std::vector<Chess*> red;
-    std::vector<Chess*> black;
-    Chess* redKing = nullptr;
-    Chess* blackKing = nullptr;
 
     static CustomVector2 Square(std::string_view name) {
         const auto square = SquareName::Parse(name);
@@ -55,10 +51,9 @@ class TextBoard {
     // the safety of its king.
     std::string Fights(std::string_view name, ChineseChessMode mode, bool legalOnly) {
         Chess& piece = At(name);
+        this->mode = mode;
         auto fights = piece.GetPointFightLst(&grid, mode);
-        if (legalOnly) {
-            piece.GetPointFightAvailableLst(&fights, &grid, redKing, blackKing, &red, &black, mode);
-        }
+        if (legalOnly) piece.GetPointFightAvailableLst(&fights, this);
         return Names(fights);
     }
 
