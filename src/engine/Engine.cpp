@@ -160,6 +160,7 @@ void Engine::reset() {
     fresh.hashTable = std::move(hashTable);
     fresh.hashWritten = hashWritten;
     fresh.logSink = std::move(logSink);
+    fresh.reportSink = std::move(reportSink);
     fresh.stopSignal = stopSignal;
     *this = std::move(fresh);
     if (hashWritten) initHashTable();

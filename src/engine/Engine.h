@@ -11,6 +11,7 @@
 #include "engine/ChineseChessAIAPI.h"
 #include "engine/HashTableItem.h"
 #include "engine/MoveStackItem.h"
+#include "engine/SearchReport.h"
 #include "engine/TimeControlItem.h"
 
 // The search engine: one position on the padded board, move generation, evaluation and an
@@ -19,6 +20,7 @@
 class ChineseChessAIAPI::Engine {
   public:
     using LogSink = std::function<void(const std::string&)>;
+    using ReportSink = std::function<void(const SearchReport&)>;
 
     // A generated move and its ordering score.
     struct ScoredMove {
@@ -60,9 +62,9 @@ class ChineseChessAIAPI::Engine {
 
     // Returns the engine to the state of a newly built one: no position, the first keys of
     // the generator, empty tables, no node limit. It keeps its memory, the size of its
-    // transposition table (cleared only when a search wrote it), its log sink and its stop
-    // signal, so a caller that runs many short jobs (fuzzing, a reused protocol session) does
-    // not allocate an engine per job.
+    // transposition table (cleared only when a search wrote it), its log and report sinks and
+    // its stop signal, so a caller that runs many short jobs (fuzzing, a reused protocol session)
+    // does not allocate an engine per job.
     void reset();
 
     // --- Position, keys and move strings --------------------------------------------------
@@ -163,6 +165,8 @@ class ChineseChessAIAPI::Engine {
 
     // The debug log that receives the "info" and "bestmove" lines (discarded when unset).
     void setLogSink(LogSink sink) { logSink = std::move(sink); }
+    // Receives every finished iteration of a search as it is logged (none when unset).
+    void SetReportSink(ReportSink sink) { reportSink = std::move(sink); }
     // A flag another thread may raise to end the running search at its next clock poll.
     void setStopSignal(const std::atomic<bool>* signal) { stopSignal = signal; }
 
@@ -216,7 +220,8 @@ class ChineseChessAIAPI::Engine {
     void log(const std::string& line) const {
         if (logSink) logSink(line);
     }
-    std::string infoLine(int score, int depth, int64_t elapsedMs) const;
+    // Hands a finished iteration to the report sink and its info line to the log.
+    void report(const SearchReport& iteration) const;
     [[noreturn]] static void failEmptyUndo();
     // Polls the clock (checkTime) and sets the node count of the next poll.
     void poll();
@@ -272,6 +277,7 @@ class ChineseChessAIAPI::Engine {
     std::vector<ScoredMove> moveBuffer;  // MAX_MOVES per ply
 
     LogSink logSink;
+    ReportSink reportSink;
     const std::atomic<bool>* stopSignal = nullptr;
     bool selective = false;
 

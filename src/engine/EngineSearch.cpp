@@ -354,23 +354,9 @@ bool Engine::isKillerMove(int move) const {
     return sameSquares(killerMoves[searchPly]) || sameSquares(killerMoves[MAX_PLY + searchPly]);
 }
 
-// The info line of a finished iteration. Its words stay exactly as they are: GUIs, the engine
-// program and the tests parse "info score cp|mate S depth D nodes N time T pv M1 M2 ... ",
-// trailing space included.
-std::string Engine::infoLine(int score, int depth, int64_t elapsedMs) const {
-    std::string line;
-    if (score >= -MATE_VALUE && score <= -MATE_SCORE) {
-        line = "info score mate " + std::to_string((-MATE_VALUE - score) / 2 - 1);
-    } else if (score >= MATE_SCORE && score <= MATE_VALUE) {
-        line = "info score mate " + std::to_string((MATE_VALUE - score) / 2 + 1);
-    } else {
-        line = "info score cp " + std::to_string(score);
-    }
-    line += " depth " + std::to_string(depth) + " nodes " + std::to_string(nodes) + " time " +
-            std::to_string(elapsedMs) + " pv ";
-    for (int i = 0; i < pvLength[0]; ++i)
-        line += moveToString(pvTable[i]) + " ";
-    return line;
+void Engine::report(const SearchReport& iteration) const {
+    if (reportSink) reportSink(iteration);
+    if (logSink) logSink(iteration.InfoLine());
 }
 
 int Engine::searchPosition(int depth, std::string_view banMove) {
@@ -386,9 +372,11 @@ int Engine::searchPosition(int depth, std::string_view banMove) {
         if (timing.stopped == 1) break;
         const int64_t now = CustomDateTime::CurrentMillitime();
         if (now > timing.stopTime && timing.time != -1) break;
-        const std::string line = infoLine(score, d, now - start);
-        log(line);
-        if (line.find("mate") != std::string::npos) break;
+        const SearchReport iteration{
+            d, score, nodes, now - start,
+            std::span<const int>(pvTable.data(), static_cast<size_t>(pvLength[0]))};
+        report(iteration);
+        if (iteration.IsMate()) break;
         // A selective search, whose iterations grow steeply (three to ten times the one
         // before), starts none it could hardly finish: once a quarter of its time has gone,
         // the next would mostly end at the deadline, unused.

@@ -14,10 +14,10 @@ using Engine = ChineseChessAIAPI::Engine;
 
 SearchWorker::SearchWorker(LineSink infoSink)
     : engine_(std::make_unique<Engine>()), infoSink_(std::move(infoSink)) {
-    // The engine also logs its own bestmove line and hash messages; only info lines go out.
-    engine_->setLogSink([this](const std::string& line) {
-        if (line.starts_with("info ")) infoSink_(line);
-    });
+    // Each finished iteration goes out as its info line; the engine's own bestmove line and hash
+    // messages are not wanted here.
+    engine_->SetReportSink(
+        [this](const SearchReport& iteration) { infoSink_(iteration.InfoLine()); });
     engine_->setStopSignal(&stopSignal_);
 }
 
