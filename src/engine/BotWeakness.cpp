@@ -59,7 +59,7 @@ int BotWeakness::Choose(Engine& engine, int searched, int weakness, uint32_t see
     // search abandoned by its caller, or one at its node limit, answers at once.
     engine.resetTimeControl();
     engine.checkTime();
-    if (engine.getTimeControl().stopped == 1) {
+    if (engine.getTimeControl().stopped) {
         engine.setTimeControl(timing);
         return searched;
     }

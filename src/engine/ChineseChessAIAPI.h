@@ -157,8 +157,9 @@ class ChineseChessAIAPI {
     static constexpr int HASH_EXACT = 0, HASH_ALPHA = 1, HASH_BETA = 2;
     // The null-move flag negamax passes down: NO_NULL below a null move, so two never follow
     // each other. Only the selective search (Engine::setSelectiveSearch) makes null moves.
-    static constexpr int DO_NULL = 1, NO_NULL = 0;
-    static constexpr int ALL_MOVES = 0, ONLY_CAPTURES = 1;
+    static constexpr bool DO_NULL = true, NO_NULL = false;
+    // The onlyCaptures flag of Engine::generateMoves.
+    static constexpr bool ALL_MOVES = false, ONLY_CAPTURES = true;
     static constexpr std::string_view VERSION = "1.0";
 
     static constexpr std::array<int, PIECE_CODES> PIECE_TYPE = {

@@ -104,11 +104,13 @@ class ChineseChessAIAPI::Engine {
     static constexpr int getCaptureFlag(int move) { return (move >> CAPTURE_FLAG_SHIFT) & 1; }
 
     // --- Generation, attacks, make and take back -------------------------------------------
-    std::vector<MoveStackItem> generateMoves(int onlyCaptures);
+    std::vector<MoveStackItem> generateMoves(bool onlyCaptures);
     // Writes the moves into `out` (room for MAX_MOVES) and returns their count.
-    int generateMoves(int onlyCaptures, ScoredMove* out) const;
-    int isSquareAttacked(int square, int color) const;
-    int makeMove(int move);
+    int generateMoves(bool onlyCaptures, ScoredMove* out) const;
+    bool isSquareAttacked(int square, int color) const;
+    // Plays a pseudo-legal move; false, with the position as it was, when it leaves the mover's
+    // king attacked or the game is at its ply limit.
+    bool makeMove(int move);
     void takeBack();
     void makeNullMove();
     void takeNullMove();
@@ -146,12 +148,12 @@ class ChineseChessAIAPI::Engine {
     // same node on every run: its result does not depend on the machine's speed.
     void setNodeLimit(int64_t limit) { nodeLimit = limit > 0 ? limit : 0; }
     int64_t getNodeLimit() const { return nodeLimit; }
-    int isRepetition() const;
+    bool isRepetition() const;
     static void sortMoves(int currentCount, ScoredMove* moves, int count);
     void sortPvMove(ScoredMove* moves, int count, const MoveStackItem& bestMove);
     void storePvMove(int move);
     int quiescence(int alpha, int beta);
-    int negamax(int alpha, int beta, int depth, int nullMove);
+    int negamax(int alpha, int beta, int depth, bool nullMove);
     // Selective search: null-window nodes may end at a stored score, cut off on their static
     // score or a null move, leave their last plies to quiescence (razoring) and skip quiet
     // moves when far below alpha (futility); every node searches its late quiet moves a ply
@@ -261,7 +263,7 @@ class ChineseChessAIAPI::Engine {
     // The node count at which the search next polls the clock: the next multiple of
     // CLOCK_POLL_MASK + 1, or the node limit when that comes first.
     int64_t nextPoll = 0;
-    int followPv = 0;
+    bool followPv = false;
     std::array<int, MAX_PLY * MAX_PLY> pvTable{};
     std::array<int, MAX_PLY + 1> pvLength{};  // one spare: a capture at ply 63 reads ply 64
     std::array<int, 2 * MAX_PLY> killerMoves{};

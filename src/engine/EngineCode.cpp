@@ -117,7 +117,7 @@ std::string EngineCode::BestMoveWith(Engine& target, std::string_view fen, int m
     const int64_t now = Helper::CustomDateTime::CurrentMillitime();
     if (settings.time != 0) {
         TimeControlItem timing;
-        timing.timeSet = 1;
+        timing.timeSet = true;
         constexpr int second = Helper::CustomDateTime::ONE_SECOND_MILLITIME;
         timing.time = settings.time * second;
         timing.stopTime = now + int64_t{settings.time} * second;

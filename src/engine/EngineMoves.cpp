@@ -160,7 +160,7 @@ int generateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
 
 }  // namespace
 
-int Engine::generateMoves(int onlyCaptures, ScoredMove* out) const {
+int Engine::generateMoves(bool onlyCaptures, ScoredMove* out) const {
     // Killers exist only for the plies of a search; moves made outside one can go deeper.
     const bool inTables = searchPly >= 0 && searchPly < MAX_PLY;
     const int killer1 = inTables ? killerMoves[searchPly] : 0;
@@ -175,7 +175,7 @@ int Engine::generateMoves(int onlyCaptures, ScoredMove* out) const {
     return generateAll(board, tempBoard, occupied[side], side, MODE, writer);
 }
 
-std::vector<MoveStackItem> Engine::generateMoves(int onlyCaptures) {
+std::vector<MoveStackItem> Engine::generateMoves(bool onlyCaptures) {
     std::vector<ScoredMove> buffer(MAX_MOVES);
     const int count = generateMoves(onlyCaptures, buffer.data());
     std::vector<MoveStackItem> list(count);
@@ -186,7 +186,7 @@ std::vector<MoveStackItem> Engine::generateMoves(int onlyCaptures) {
     return list;
 }
 
-int Engine::isSquareAttacked(int square, int color) const {
+bool Engine::isSquareAttacked(int square, int color) const {
     const int base = color == RED ? 0 : 8;
     const int knight = RED_KNIGHT + base, rook = RED_ROOK + base, king = RED_KING + base,
               cannon = RED_CANNON + base, pawn = RED_PAWN + base;
@@ -194,7 +194,7 @@ int Engine::isSquareAttacked(int square, int color) const {
         if (board[square + DIAGONALS[j]] != EMPTY) continue;
         if (board[square + KNIGHT_ATTACK_OFFSETS[j][0]] == knight ||
             board[square + KNIGHT_ATTACK_OFFSETS[j][1]] == knight)
-            return 1;
+            return true;
     }
     for (int offset : ORTHOGONALS) {
         int target = square + offset;
@@ -202,28 +202,28 @@ int Engine::isSquareAttacked(int square, int color) const {
             target += offset;
         const int first = board[target];
         if (first == OFFBOARD) continue;
-        if (first == rook || first == king) return 1;
+        if (first == rook || first == king) return true;
         target += offset;
         while (board[target] == EMPTY)
             target += offset;
-        if (board[target] == cannon) return 1;
+        if (board[target] == cannon) return true;
     }
     for (int offset : PAWN_ATTACK_OFFSETS[color])
-        if (board[square + offset] == pawn) return 1;
-    if (MODE == MODE_CLASSIC) return 0;
+        if (board[square + offset] == pawn) return true;
+    if (MODE == MODE_CLASSIC) return false;
     const int advisor = RED_ADVISOR + base, bishop = RED_BISHOP + base;
     for (int j = 0; j < 4; ++j) {
-        if (board[square + DIAGONALS[j]] == advisor) return 1;
+        if (board[square + DIAGONALS[j]] == advisor) return true;
         if (board[square + DIAGONALS[j]] == EMPTY &&
             board[square + BISHOP_MOVE_OFFSETS[j]] == bishop)
-            return 1;
+            return true;
     }
-    return 0;
+    return false;
 }
 
-int Engine::makeMove(int move) {
+bool Engine::makeMove(int move) {
     // A game longer than the repetition table cannot go on; the move is refused.
-    if (isGameAtPlyLimit()) return 0;
+    if (isGameAtPlyLimit()) return false;
     ++searchPly;
     ++gamePly;
     repetitionTable[gamePly] = hashKey;
@@ -251,9 +251,9 @@ int Engine::makeMove(int move) {
     hashKey ^= sideKey;
     if (isSquareAttacked(kingSquare[side ^ 1], side)) {
         takeBack();
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
 void Engine::takeBack() {

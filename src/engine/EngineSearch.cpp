@@ -79,7 +79,7 @@ void Engine::writeHashEntry(int score, int bestMove, int depth, int hashFlag) {
 void Engine::clearSearch() {
     nodes = 0;
     nextPoll = 0;
-    timing.stopped = 0;
+    timing.stopped = false;
     searchPly = 0;
     pvTable.fill(0);
     pvLength.fill(0);
@@ -88,10 +88,10 @@ void Engine::clearSearch() {
 }
 
 void Engine::checkTime() {
-    if (timing.timeSet == 1 && CustomDateTime::CurrentMillitime() > timing.stopTime)
-        timing.stopped = 1;
-    if (stopSignal != nullptr && stopSignal->load(std::memory_order_relaxed)) timing.stopped = 1;
-    if (nodeLimit > 0 && nodes >= nodeLimit) timing.stopped = 1;
+    if (timing.timeSet && CustomDateTime::CurrentMillitime() > timing.stopTime)
+        timing.stopped = true;
+    if (stopSignal != nullptr && stopSignal->load(std::memory_order_relaxed)) timing.stopped = true;
+    if (nodeLimit > 0 && nodes >= nodeLimit) timing.stopped = true;
 }
 
 void Engine::poll() {
@@ -100,10 +100,10 @@ void Engine::poll() {
     if (nodeLimit > 0) nextPoll = std::min(nextPoll, nodeLimit);
 }
 
-int Engine::isRepetition() const {
+bool Engine::isRepetition() const {
     for (int i = 0; i < gamePly; ++i)
-        if (repetitionTable[i] == hashKey) return 1;
-    return 0;
+        if (repetitionTable[i] == hashKey) return true;
+    return false;
 }
 
 void Engine::sortMoves(int currentCount, ScoredMove* moves, int count) {
@@ -119,12 +119,12 @@ void Engine::sortPvMove(ScoredMove* moves, int count, const MoveStackItem& bestM
             return;
         }
     }
-    if (searchPly != 0 && followPv == 1) {
-        followPv = 0;
+    if (searchPly != 0 && followPv) {
+        followPv = false;
         for (int i = 0; i < count; ++i) {
             if (moves[i].move == pvTable[searchPly]) {
                 moves[i].score = PV_MOVE_SCORE;
-                followPv = 1;
+                followPv = true;
                 break;
             }
         }
@@ -146,7 +146,7 @@ int Engine::quiescence(int alpha, int beta) {
     ++nodes;
     if (nodes >= nextPoll) {
         poll();
-        if (timing.stopped == 1) return 0;
+        if (timing.stopped) return 0;
     }
     // Step 2. Stand pat: the static evaluation, final where the ply tables end.
     const int eval = evaluate();
@@ -166,7 +166,7 @@ int Engine::quiescence(int alpha, int beta) {
         if (!makeMove(move)) continue;
         const int score = -quiescence(-beta, -alpha);
         takeBack();
-        if (timing.stopped == 1) return 0;
+        if (timing.stopped) return 0;
         if (score > alpha) {
             storePvMove(move);
             alpha = score;
@@ -176,7 +176,7 @@ int Engine::quiescence(int alpha, int beta) {
     return alpha;
 }
 
-int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
+int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
     // Step 1. Start this ply's principal variation empty.
     pvLength[searchPly] = searchPly;
     // Step 2. Probe the hash table below the root. Only the stored move is taken, to be tried
@@ -194,7 +194,7 @@ int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
     // nodes, or at the node limit when that comes first.
     if (nodes >= nextPoll) {
         poll();
-        if (timing.stopped == 1) return 0;
+        if (timing.stopped) return 0;
     }
     // Step 4. Draw by the half-move counter. Below the root the line ends here. The root
     // keeps the draw score but still searches its moves, so that a side with a legal move
@@ -228,10 +228,9 @@ int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
     if (pruning && !inCheck) {
         const int eval = evaluate();
         if (depth <= 2 && eval - FUTILITY_STEP * depth >= b) return eval - FUTILITY_STEP * depth;
-        if (nullMove == DO_NULL && eval >= b && depth >= NULL_MOVE_MIN_DEPTH &&
-            hasAttackingPiece(side)) {
+        if (nullMove && eval >= b && depth >= NULL_MOVE_MIN_DEPTH && hasAttackingPiece(side)) {
             const int score = nullMoveScore(b, depth);
-            if (timing.stopped == 1) return 0;
+            if (timing.stopped) return 0;
             if (score >= b) return b;
         }
         int razor = eval + FUTILITY_STEP;
@@ -240,7 +239,7 @@ int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
             razor += FUTILITY_STEP;
             if (razor < b) {
                 const int score = quiescence(a, b);
-                if (timing.stopped == 1) return 0;
+                if (timing.stopped) return 0;
                 if (score < b) return std::max(score, razor);
             }
         }
@@ -290,7 +289,7 @@ int Engine::negamax(int alpha, int beta, int depth, int nullMove) {
         }
         takeBack();
         // Step 11. A search stopped by the clock or the stop signal answers nothing.
-        if (timing.stopped == 1) return 0;
+        if (timing.stopped) return 0;
         // Step 12. A move that beats alpha extends the principal variation and, when quiet,
         // earns history; one that reaches beta is stored as a lower bound, becomes the ply's
         // killer when quiet, and cuts off.
@@ -367,9 +366,9 @@ int Engine::searchPosition(int depth, std::string_view banMove) {
     int result = 0;
     for (int d = 1; d <= depth; ++d) {
         result = pvTable[0];
-        followPv = 1;
+        followPv = true;
         const int score = negamax(-INFINITY_SCORE, INFINITY_SCORE, d, DO_NULL);
-        if (timing.stopped == 1) break;
+        if (timing.stopped) break;
         const int64_t now = CustomDateTime::CurrentMillitime();
         if (now > timing.stopTime && timing.time != -1) break;
         const SearchReport iteration{
@@ -380,12 +379,12 @@ int Engine::searchPosition(int depth, std::string_view banMove) {
         // A selective search, whose iterations grow steeply (three to ten times the one
         // before), starts none it could hardly finish: once a quarter of its time has gone,
         // the next would mostly end at the deadline, unused.
-        if (selective && timing.timeSet == 1 && now - start > timing.time / 4) break;
+        if (selective && timing.timeSet && now - start > timing.time / 4) break;
     }
     // A stopped plain search answers its last finished iteration's move. A selective one
     // tries that move first, and the root's entry changes only when a move's search finished,
     // so the entry is a sound answer and may be a better one.
-    int answer = timing.stopped == 1 ? result : pvTable[0];
+    int answer = timing.stopped ? result : pvTable[0];
     if (selective && pvTable[0] != 0) answer = pvTable[0];
     // "bestmove <move>" stays word for word, like the info lines: GUIs and tests parse it.
     log("bestmove " + moveToString(answer));

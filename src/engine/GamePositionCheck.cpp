@@ -138,5 +138,5 @@ std::string GamePositionCheck::classicCountsProblem(const Engine& engine) {
 
 bool GamePositionCheck::otherKingCapturable(const Engine& engine) {
     const int side = engine.getSide();
-    return engine.isSquareAttacked(engine.getKingSquare(side ^ 1), side) != 0;
+    return engine.isSquareAttacked(engine.getKingSquare(side ^ 1), side);
 }

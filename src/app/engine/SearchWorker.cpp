@@ -158,7 +158,7 @@ void SearchWorker::runSearch() {
 // A search stopped inside its first iteration has no move yet; it still answers the legal
 // move that move ordering ranks first, so "no move" always means there is none.
 std::string SearchWorker::answerFor(int move) {
-    if (move != 0 || engine_->getTimeControl().stopped != 1) return Engine::moveToString(move);
+    if (move != 0 || !engine_->getTimeControl().stopped) return Engine::moveToString(move);
     const auto legal = engine_->generateLegalMoves();
     const auto best = std::max_element(
         legal.begin(), legal.end(), [](const auto& a, const auto& b) { return a.score < b.score; });

@@ -27,7 +27,7 @@ std::string OwnEngineBackend::BestMove(const EngineRequest& request, const Level
     engine.setBoard(request.fen, kClassic);
     const int timeMs = level.timeMs == 0 ? capMs : std::min(level.timeMs, capMs);
     TimeControlItem timing;
-    timing.timeSet = 1;
+    timing.timeSet = true;
     timing.time = timeMs;
     timing.stopTime = Helper::CustomDateTime::CurrentMillitime() + timeMs;
     engine.setTimeControl(timing);
