@@ -156,14 +156,12 @@ void Engine::reset() {
     // no member can be forgotten here. The buffer's old moves are never read: each ply writes
     // its moves before it reads them.
     Engine fresh(std::move(moveBuffer));
-    fresh.hashEntries = hashEntries;
     fresh.hashTable = std::move(hashTable);
-    fresh.hashWritten = hashWritten;
     fresh.logSink = std::move(logSink);
     fresh.reportSink = std::move(reportSink);
     fresh.stopSignal = stopSignal;
     *this = std::move(fresh);
-    if (hashWritten) initHashTable();
+    if (hashTable.Written()) initHashTable();
 }
 
 namespace {

@@ -10,9 +10,12 @@
 
 #include "engine/ChineseChessAIAPI.h"
 #include "engine/HashTableItem.h"
+#include "engine/KillerMoves.h"
 #include "engine/MoveStackItem.h"
+#include "engine/PrincipalVariation.h"
 #include "engine/SearchReport.h"
 #include "engine/TimeControlItem.h"
+#include "engine/TranspositionTable.h"
 
 // The search engine: one position on the padded board, move generation, evaluation and an
 // iterative-deepening alpha-beta search. Everything the search touches per node lives in
@@ -186,15 +189,15 @@ class ChineseChessAIAPI::Engine {
     bool isGameAtPlyLimit() const { return gamePly >= MAX_GAME_PLY; }
     int getMoveStackSize() const { return moveCount; }
     int64_t getNodes() const { return nodes; }
-    int getHashEntries() const { return hashEntries; }
+    int getHashEntries() const { return hashTable.Entries(); }
     int getBanMoveId() const { return banMoveId; }
     int32_t getPieceKey(int piece, int square) const {
         return pieceKeys[piece * BOARD_SIZE + square];
     }
     int32_t getSideKey() const { return sideKey; }
     int32_t getRandomState() const { return randomState; }
-    int getPvMove(int ply, int index) const { return pvTable[ply * MAX_PLY + index]; }
-    int getPvLength(int ply) const { return pvLength[ply]; }
+    int getPvMove(int ply, int index) const { return pv.Move(ply, index); }
+    int getPvLength(int ply) const { return pv.Length(ply); }
     bool hasPosition() const { return loaded; }
     int32_t getRepetitionKey(int ply) const { return repetitionTable[ply]; }
 
@@ -253,9 +256,7 @@ class ChineseChessAIAPI::Engine {
     int32_t sideKey = 0;
 
     // Transposition table.
-    int hashEntries = DEFAULT_HASH_ENTRIES;
-    std::vector<HashTableItem> hashTable;
-    bool hashWritten = false;  // an entry was stored since the table was last cleared
+    TranspositionTable hashTable{DEFAULT_HASH_ENTRIES};
 
     // Search state.
     int64_t nodes = 0;
@@ -264,9 +265,8 @@ class ChineseChessAIAPI::Engine {
     // CLOCK_POLL_MASK + 1, or the node limit when that comes first.
     int64_t nextPoll = 0;
     bool followPv = false;
-    std::array<int, MAX_PLY * MAX_PLY> pvTable{};
-    std::array<int, MAX_PLY + 1> pvLength{};  // one spare: a capture at ply 63 reads ply 64
-    std::array<int, 2 * MAX_PLY> killerMoves{};
+    PrincipalVariation pv;
+    KillerMoves killers;
     std::array<int, PIECE_CODES * BOARD_SIZE> historyMoves{};  // codes 15 and 16 stay zero
     std::array<int32_t, REPETITION_SIZE> repetitionTable{};
     TimeControlItem timing;

@@ -163,8 +163,8 @@ int generateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
 int Engine::generateMoves(bool onlyCaptures, ScoredMove* out) const {
     // Killers exist only for the plies of a search; moves made outside one can go deeper.
     const bool inTables = searchPly >= 0 && searchPly < MAX_PLY;
-    const int killer1 = inTables ? killerMoves[searchPly] : 0;
-    const int killer2 = inTables ? killerMoves[MAX_PLY + searchPly] : 0;
+    const int killer1 = inTables ? killers.First(searchPly) : 0;
+    const int killer2 = inTables ? killers.Second(searchPly) : 0;
     if (onlyCaptures) {
         MoveWriter<true> writer(board, side ^ 1, killer1, killer2, historyMoves.data(), banMoveId,
                                 out);

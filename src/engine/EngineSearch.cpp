@@ -10,52 +10,31 @@ using Helper::CustomDateTime;
 
 static_assert(sizeof(HashTableItem) == Engine::HASH_ENTRY_BYTES);
 
-namespace {
-
-// The slot of a key: the key's low 31 bits modulo the table size.
-int hashSlot(int32_t key, int entries) {
-    return (key & 0x7FFFFFFF) % entries;
-}
-
-}  // namespace
-
 int Engine::hashEntriesFor(int megabytes) {
     megabytes = std::clamp(megabytes, MIN_HASH_MEGABYTES, MAX_HASH_MEGABYTES);
     return static_cast<int>(int64_t{megabytes} * BYTES_PER_MEGABYTE / HASH_ENTRY_BYTES);
 }
 
 void Engine::setHashSize(int megabytes) {
-    hashTable.clear();
     megabytes = std::clamp(megabytes, MIN_HASH_MEGABYTES, MAX_HASH_MEGABYTES);
-    hashEntries = hashEntriesFor(megabytes);
-    initHashTable();
+    hashTable.Resize(hashEntriesFor(megabytes));
     // These two lines stay word for word: the engine tests pin them and the debug log shows
     // them to whoever tunes the hash size.
     log("Set hash table size to " + std::to_string(megabytes) + " Mb");
-    log("Hash table initialized with " + std::to_string(hashEntries) + " entries");
+    log("Hash table initialized with " + std::to_string(hashTable.Entries()) + " entries");
 }
 
 void Engine::setHashEntries(int entries) {
-    hashTable.clear();
-    hashEntries = std::clamp(entries, MIN_HASH_ENTRIES, MAX_HASH_ENTRIES);
-    initHashTable();
-    log("Hash table initialized with " + std::to_string(hashEntries) + " entries");
+    hashTable.Resize(std::clamp(entries, MIN_HASH_ENTRIES, MAX_HASH_ENTRIES));
+    log("Hash table initialized with " + std::to_string(hashTable.Entries()) + " entries");
 }
 
 void Engine::initHashTable() {
-    // Sized once, then only cleared, so loading a position does not reallocate; a table no
-    // search wrote since its last clearing is still all empty entries and is left alone.
-    if (hashTable.size() != static_cast<size_t>(hashEntries)) {
-        hashTable.assign(hashEntries, HashTableItem{});
-        hashTable.shrink_to_fit();
-    } else if (hashWritten) {
-        std::fill(hashTable.begin(), hashTable.end(), HashTableItem{});
-    }
-    hashWritten = false;
+    hashTable.Clear();
 }
 
 int Engine::readHashEntry(int alpha, int beta, MoveStackItem& bestMove, int depth) const {
-    const HashTableItem& entry = hashTable[hashSlot(hashKey, hashEntries)];
+    const HashTableItem& entry = hashTable.At(hashKey);
     if (entry.hashKey != hashKey) return NO_HASH;
     if (entry.depth >= depth) {
         int score = entry.score;
@@ -72,8 +51,7 @@ int Engine::readHashEntry(int alpha, int beta, MoveStackItem& bestMove, int dept
 void Engine::writeHashEntry(int score, int bestMove, int depth, int hashFlag) {
     if (score < -MATE_SCORE) score -= searchPly;
     if (score > MATE_SCORE) score += searchPly;
-    hashTable[hashSlot(hashKey, hashEntries)] = {hashKey, depth, hashFlag, score, bestMove};
-    hashWritten = true;
+    hashTable.Store({hashKey, depth, hashFlag, score, bestMove});
 }
 
 void Engine::clearSearch() {
@@ -81,9 +59,8 @@ void Engine::clearSearch() {
     nextPoll = 0;
     timing.stopped = false;
     searchPly = 0;
-    pvTable.fill(0);
-    pvLength.fill(0);
-    killerMoves.fill(0);
+    pv.Clear();
+    killers.Clear();
     historyMoves.fill(0);
 }
 
@@ -122,7 +99,7 @@ void Engine::sortPvMove(ScoredMove* moves, int count, const MoveStackItem& bestM
     if (searchPly != 0 && followPv) {
         followPv = false;
         for (int i = 0; i < count; ++i) {
-            if (moves[i].move == pvTable[searchPly]) {
+            if (moves[i].move == pv.RootMoveAt(searchPly)) {
                 moves[i].score = PV_MOVE_SCORE;
                 followPv = true;
                 break;
@@ -132,17 +109,13 @@ void Engine::sortPvMove(ScoredMove* moves, int count, const MoveStackItem& bestM
 }
 
 void Engine::storePvMove(int move) {
-    const int row = searchPly * MAX_PLY;
-    pvTable[row + searchPly] = move;
-    for (int q = searchPly + 1; q < pvLength[searchPly + 1]; ++q)
-        pvTable[row + q] = pvTable[row + MAX_PLY + q];
-    pvLength[searchPly] = pvLength[searchPly + 1];
+    pv.Store(searchPly, move);
 }
 
 int Engine::quiescence(int alpha, int beta) {
     // Step 1. Start this ply's principal variation empty, count the node and poll the clock
     // when the count has reached the next poll.
-    pvLength[searchPly] = searchPly;
+    pv.StartPly(searchPly);
     ++nodes;
     if (nodes >= nextPoll) {
         poll();
@@ -178,7 +151,7 @@ int Engine::quiescence(int alpha, int beta) {
 
 int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
     // Step 1. Start this ply's principal variation empty.
-    pvLength[searchPly] = searchPly;
+    pv.StartPly(searchPly);
     // Step 2. Probe the hash table below the root. Only the stored move is taken, to be tried
     // first; in the plain search the stored score never ends the search here. That is
     // deliberate: the moves the plain bot levels play and every node count rest on it.
@@ -254,7 +227,7 @@ int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
     // A selective root tries the last iteration's best move first.
     if (selective && searchPly == 0) {
         for (int i = 0; i < count; ++i)
-            if (list[i].move == pvTable[0]) list[i].score = HASH_MOVE_SCORE;
+            if (list[i].move == pv.RootMoveAt(0)) list[i].score = HASH_MOVE_SCORE;
     }
     int legal = 0;
     int flag = HASH_ALPHA;
@@ -305,8 +278,7 @@ int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
             if (score >= b) {
                 writeHashEntry(b, best.value, depth, HASH_BETA);
                 if (quiet) {
-                    killerMoves[MAX_PLY + searchPly] = killerMoves[searchPly];
-                    killerMoves[searchPly] = move;
+                    killers.Add(searchPly, move);
                 }
                 return drawnByCount ? 0 : b;
             }
@@ -350,7 +322,7 @@ bool Engine::isKillerMove(int move) const {
         return killer != 0 && getSourceSquare(killer) == getSourceSquare(move) &&
                getTargetSquare(killer) == getTargetSquare(move);
     };
-    return sameSquares(killerMoves[searchPly]) || sameSquares(killerMoves[MAX_PLY + searchPly]);
+    return sameSquares(killers.First(searchPly)) || sameSquares(killers.Second(searchPly));
 }
 
 void Engine::report(const SearchReport& iteration) const {
@@ -365,15 +337,13 @@ int Engine::searchPosition(int depth, std::string_view banMove) {
     clearSearch();
     int result = 0;
     for (int d = 1; d <= depth; ++d) {
-        result = pvTable[0];
+        result = pv.RootMoveAt(0);
         followPv = true;
         const int score = negamax(-INFINITY_SCORE, INFINITY_SCORE, d, DO_NULL);
         if (timing.stopped) break;
         const int64_t now = CustomDateTime::CurrentMillitime();
         if (now > timing.stopTime && timing.time != -1) break;
-        const SearchReport iteration{
-            d, score, nodes, now - start,
-            std::span<const int>(pvTable.data(), static_cast<size_t>(pvLength[0]))};
+        const SearchReport iteration{d, score, nodes, now - start, pv.RootLine()};
         report(iteration);
         if (iteration.IsMate()) break;
         // A selective search, whose iterations grow steeply (three to ten times the one
@@ -384,8 +354,9 @@ int Engine::searchPosition(int depth, std::string_view banMove) {
     // A stopped plain search answers its last finished iteration's move. A selective one
     // tries that move first, and the root's entry changes only when a move's search finished,
     // so the entry is a sound answer and may be a better one.
-    int answer = timing.stopped ? result : pvTable[0];
-    if (selective && pvTable[0] != 0) answer = pvTable[0];
+    const int rootMove = pv.RootMoveAt(0);
+    int answer = timing.stopped ? result : rootMove;
+    if (selective && rootMove != 0) answer = rootMove;
     // "bestmove <move>" stays word for word, like the info lines: GUIs and tests parse it.
     log("bestmove " + moveToString(answer));
     return answer;
