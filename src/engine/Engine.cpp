@@ -216,6 +216,7 @@ void Engine::resetBoard() {
     // A ban names a move of the position it was given with; a new position starts without
     // one, so its legal moves and move strings are complete.
     banMoveId = 0;
+    excludedMoves.clear();
 }
 
 int32_t Engine::generateHashKey() const {

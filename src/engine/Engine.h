@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,7 +130,15 @@ class ChineseChessAIAPI::Engine {
     int evaluate() const;
 
     // --- Search -----------------------------------------------------------------------------
+    // Searches to `depth` without playing `banMove` (empty for none): the search with that one
+    // move excluded, or none when it is empty.
     int searchPosition(int depth, std::string_view banMove);
+    // Searches to `depth` without playing any of `excludedMoves`, move strings of the root
+    // position. As the single ban always has, each named move is left out of every move list
+    // of the search (and of generateMoves until the next search or load), wherever the very
+    // same move (piece, squares and capture) comes up; a string naming no pseudo-legal move
+    // excludes nothing, and one shorter than four characters throws EngineError.
+    int SearchPositionExcluding(int depth, std::span<const std::string> excludedMoves);
     void setHashSize(int megabytes);
     // A table of `entries` entries, clamped to MIN_HASH_ENTRIES..MAX_HASH_ENTRIES; below the
     // smallest size in megabytes, for callers whose searches are tiny (fuzzing).
@@ -190,7 +199,9 @@ class ChineseChessAIAPI::Engine {
     int getMoveStackSize() const { return moveCount; }
     int64_t getNodes() const { return nodes; }
     int getHashEntries() const { return hashTable.Entries(); }
+    // The first excluded move (the ban), 0 for none.
     int getBanMoveId() const { return banMoveId; }
+    std::span<const int> getExcludedMoves() const { return excludedMoves; }
     int32_t getPieceKey(int piece, int square) const {
         return pieceKeys[piece * BOARD_SIZE + square];
     }
@@ -228,6 +239,10 @@ class ChineseChessAIAPI::Engine {
     // Hands a finished iteration to the report sink and its info line to the log.
     void report(const SearchReport& iteration) const;
     [[noreturn]] static void failEmptyUndo();
+    // Reads the moves a search must not play; the first becomes banMoveId.
+    void excludeMoves(std::span<const std::string> moves);
+    // Takes the excluded moves after the first out of a generated list, keeping its order.
+    int withoutExcluded(ScoredMove* moves, int count) const;
     // Polls the clock (checkTime) and sets the node count of the next poll.
     void poll();
 
@@ -270,7 +285,8 @@ class ChineseChessAIAPI::Engine {
     std::array<int, PIECE_CODES * BOARD_SIZE> historyMoves{};  // codes 15 and 16 stay zero
     std::array<int32_t, REPETITION_SIZE> repetitionTable{};
     TimeControlItem timing;
-    int banMoveId = 0;
+    int banMoveId = 0;               // the first of excludedMoves, 0 when there is none
+    std::vector<int> excludedMoves;  // encoded, in the order given
 
     // Derived state kept in step with `board` for speed.
     uint64_t occupied[2][3] = {};                                       // cells of each colour

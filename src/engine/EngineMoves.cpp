@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
@@ -165,14 +166,28 @@ int Engine::generateMoves(bool onlyCaptures, ScoredMove* out) const {
     const bool inTables = searchPly >= 0 && searchPly < MAX_PLY;
     const int killer1 = inTables ? killers.First(searchPly) : 0;
     const int killer2 = inTables ? killers.Second(searchPly) : 0;
+    int count;
     if (onlyCaptures) {
         MoveWriter<true> writer(board, side ^ 1, killer1, killer2, historyMoves.data(), banMoveId,
                                 out);
-        return generateAll(board, tempBoard, occupied[side], side, MODE, writer);
+        count = generateAll(board, tempBoard, occupied[side], side, MODE, writer);
+    } else {
+        MoveWriter<false> writer(board, side ^ 1, killer1, killer2, historyMoves.data(), banMoveId,
+                                 out);
+        count = generateAll(board, tempBoard, occupied[side], side, MODE, writer);
     }
-    MoveWriter<false> writer(board, side ^ 1, killer1, killer2, historyMoves.data(), banMoveId,
-                             out);
-    return generateAll(board, tempBoard, occupied[side], side, MODE, writer);
+    // The writer leaves out the first excluded move (the ban); the others go here.
+    return excludedMoves.size() > 1 ? withoutExcluded(out, count) : count;
+}
+
+int Engine::withoutExcluded(ScoredMove* moves, int count) const {
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (std::find(excludedMoves.begin() + 1, excludedMoves.end(), moves[i].move) ==
+            excludedMoves.end())
+            moves[kept++] = moves[i];
+    }
+    return kept;
 }
 
 std::vector<MoveStackItem> Engine::generateMoves(bool onlyCaptures) {

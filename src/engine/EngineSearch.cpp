@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "helper/CustomDateTime.h"
@@ -330,9 +333,27 @@ void Engine::report(const SearchReport& iteration) const {
     if (logSink) logSink(iteration.InfoLine());
 }
 
-int Engine::searchPosition(int depth, std::string_view banMove) {
+void Engine::excludeMoves(std::span<const std::string> moves) {
     banMoveId = 0;
-    if (!banMove.empty()) banMoveId = moveFromString(banMove);
+    excludedMoves.clear();
+    // Every move is read with none excluded, so any move of the root can be named.
+    std::vector<int> read;
+    for (const std::string& text : moves) {
+        const int move = text.empty() ? 0 : moveFromString(text);
+        if (move != 0) read.push_back(move);
+    }
+    excludedMoves = std::move(read);
+    if (!excludedMoves.empty()) banMoveId = excludedMoves.front();
+}
+
+int Engine::searchPosition(int depth, std::string_view banMove) {
+    const std::string ban(banMove);
+    return SearchPositionExcluding(depth, banMove.empty() ? std::span<const std::string>()
+                                                          : std::span<const std::string>(&ban, 1));
+}
+
+int Engine::SearchPositionExcluding(int depth, std::span<const std::string> excluded) {
+    excludeMoves(excluded);
     const int64_t start = CustomDateTime::CurrentMillitime();
     clearSearch();
     int result = 0;
