@@ -26,6 +26,7 @@ LAYERS = [
     "helper",
     "engine",
     "board",
+    "game",
     "host/core",
     "host/scene",
     "host/text",

@@ -8,6 +8,8 @@
 #include "base/xDebug.h"
 #include "board/SquareName.h"
 #include "engine/EngineCode.h"
+#include "game/RepetitionRules.h"
+#include "game/RoomFen.h"
 #include "host/scene/Awaitables.h"
 #include "host/scene/Node.h"
 #include "host/tween/Ease.h"
@@ -20,8 +22,6 @@
 #include "room/InroomHost.h"
 #include "room/RemoteEngineClient.h"
 #include "room/RepetitionBan.h"
-#include "room/RepetitionRules.h"
-#include "room/RoomFen.h"
 #include "room/UIChooseChessController.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
@@ -45,14 +45,18 @@ Team Other(Team team) {
     return team == Team::Red ? Team::Black : Team::Red;
 }
 
-// An integer member of a record, or `fallback` when it is missing or not an int.
-int ReadInt(const nlohmann::json& record, const char* key, int fallback) {
-    if (!record.is_object()) return fallback;
+// An integer member of a record, or nothing when it is missing or not an int.
+std::optional<int> ReadOptionalInt(const nlohmann::json& record, const char* key) {
+    if (!record.is_object()) return std::nullopt;
     const auto it = record.find(key);
-    if (it == record.end() || !it->is_number_integer()) return fallback;
+    if (it == record.end() || !it->is_number_integer()) return std::nullopt;
     const auto value = it->get<int64_t>();
-    if (value < INT_MIN || value > INT_MAX) return fallback;
+    if (value < INT_MIN || value > INT_MAX) return std::nullopt;
     return static_cast<int>(value);
+}
+
+int ReadInt(const nlohmann::json& record, const char* key, int fallback) {
+    return ReadOptionalInt(record, key).value_or(fallback);
 }
 
 bool ReadBool(const nlohmann::json& record, const char* key, bool fallback) {
@@ -113,20 +117,29 @@ void ChineseChessRoomPopup::ComputeBoardPositions() {
 
 // --- Starting a game ------------------------------------------------------------------------
 
+void ChineseChessRoomPopup::NewGame(const GameStart& start) {
+    StartGame(start, GameStart::Make(start.pieces), GameStart::Make(start.dead));
+}
+
 void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
                                     std::vector<std::unique_ptr<Chess>> chessLst,
                                     std::vector<std::unique_ptr<Chess>> chessDeadLst,
                                     Team teamFirst, std::vector<CustomVector2> lastPosLst,
                                     bool isReverse, std::optional<Team> botTeam, int botLv) {
-    start_ = {mode,
-              GameStart::Copy(chessLst),
-              GameStart::Copy(chessDeadLst),
-              teamFirst,
-              lastPosLst,
-              isReverse,
-              botTeam,
-              botLv};
-    lastMoveLst_.clear();
+    const GameStart start{mode,
+                          GameStart::Copy(chessLst),
+                          GameStart::Copy(chessDeadLst),
+                          teamFirst,
+                          std::move(lastPosLst),
+                          isReverse,
+                          botTeam,
+                          botLv};
+    StartGame(start, std::move(chessLst), std::move(chessDeadLst));
+}
+
+void ChineseChessRoomPopup::StartGame(const GameStart& start,
+                                      std::vector<std::unique_ptr<Chess>> onBoard,
+                                      std::vector<std::unique_ptr<Chess>> dead) {
     Deselect();
     StopBotTurn();
     SetActive(scene_.firstLastPosTransf, false);
@@ -141,45 +154,19 @@ void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
     // the shared random source, whose seeded draws the tests follow).
     EngineCode::SetGameSeed(std::random_device{}());
 
-    isReverse_ = isReverse;
+    isReverse_ = start.isReverse;
     // The views let go of the old records before they are freed.
     ClearViews();
-    position_ = ChessPosition{};
-    position_.mode = mode;
-    redDeadChessLst_.clear();
-    blackDeadChessLst_.clear();
-    pieces_.clear();
-
-    currentTeam_ = teamFirst;
-    if (teamFirst == Team::Red && interatable && !replaying_)
+    if (start.teamFirst == Team::Red && interatable && !replaying_)
         ShowBanner(LocalizationConstanceId::your_turn_title);
-
-    for (auto& chess : chessLst) {
-        if (!chess) continue;
-        const CustomVector2 square = chess->currentPosition;
-        if (!ChessBoard::IsInside(square)) {
-            xDebug::LogError("a piece of the new game stands off the board at " +
-                             square.ToString() + ": it is left out");
-            continue;
-        }
-        position_.Place(*chess);
-        pieces_.push_back(std::move(chess));
+    for (const CustomVector2& square : game_.Start(start, std::move(onBoard), std::move(dead))) {
+        xDebug::LogError("a piece of the new game stands off the board at " + square.ToString() +
+                         ": it is left out");
     }
-    for (auto& chess : chessDeadLst) {
-        if (!chess || chess->Id == 0) continue;
-        (chess->Id < 0 ? redDeadChessLst_ : blackDeadChessLst_).push_back(chess.get());
-        pieces_.push_back(std::move(chess));
-    }
-
-    record_.Reset(BoardFen());
-    repetition_.Reset(position_.grid, currentTeam_, position_.mode);
-    lastPosLst_ = std::move(lastPosLst);
     gameOver_ = ReDraw();
     ReDrawChessEat();
-
-    botTeam_ = botTeam;
-    botLv_ = botLv;
-    if (botTeam_ && *botTeam_ == currentTeam_ && !gameOver_) BotCheckFight();
+    // A replay starts the bot's turn once its moves are played.
+    if (!replaying_ && game_.IsBotToMove() && !gameOver_) BotCheckFight();
 }
 
 void ChineseChessRoomPopup::ClearViews() {
@@ -224,9 +211,9 @@ void ChineseChessRoomPopup::OnChessControllerSelect(ChessController* chessContro
     // The bot's side is never the player's to move, also while its overlay fades in, and
     // nothing is selected while a move slides into place or once the game has ended (a draw
     // leaves both sides with moves).
-    const bool botToMove = botTeam_ && *botTeam_ == currentTeam_;
-    if (gameOver_ || moving_ || botToMove || chess->team != currentTeam_ ||
-        !Contains(position_.ListOf(currentTeam_), chess)) {
+    const Team toMove = game_.CurrentTeam();
+    if (gameOver_ || moving_ || game_.IsBotToMove() || chess->team != toMove ||
+        !Contains(game_.Position().ListOf(toMove), chess)) {
         Deselect();
         return;
     }
@@ -236,10 +223,6 @@ void ChineseChessRoomPopup::OnChessControllerSelect(ChessController* chessContro
         highlight->GetNode().SetActive(true);
     }
     ShowMarkers(LegalDestinations(*chess));
-}
-
-std::vector<CustomVector2> ChineseChessRoomPopup::LegalDestinations(Chess& chess) {
-    return position_.LegalDestinations(chess);
 }
 
 void ChineseChessRoomPopup::ShowMarkers(const std::vector<CustomVector2>& destinations) {
@@ -283,10 +266,10 @@ void ChineseChessRoomPopup::OnDebugControllerSelect(DebugController* debugContro
     if (selected == nullptr || selected->Item() == nullptr || moving_) return;
     Chess* chess = selected->Item();
     const CustomVector2 target = debugController->Item();
-    if (!chess->ValidatePointFight(&position_, target)) return;
     const CustomVector2 source = chess->currentPosition;
+    if (!game_.IsLegalMove(SquareName::ToMove(source, target))) return;
     const RepetitionRules::Ban ban =
-        repetition_.Judge(position_.grid, currentTeam_, source, target);
+        game_.Repetition().Judge(game_.Grid(), game_.CurrentTeam(), source, target);
     if (ban != RepetitionRules::Ban::None) {
         ShowBanForbidden(ban);
         return;
@@ -298,81 +281,58 @@ void ChineseChessRoomPopup::OnDebugControllerSelect(DebugController* debugContro
 void ChineseChessRoomPopup::FightMove(Chess& mover, CustomVector2 target, bool byBot) {
     const CustomVector2 source = mover.currentPosition;
     const nlohmann::json record = {{"i", mover.Id}, {"p", {{"X", target.X}, {"Y", target.Y}}}};
-    if (position_.mode == ChineseChessMode::Hide) mover.SetIsShow(true);
+    const bool hide = game_.Mode() == ChineseChessMode::Hide;
+    if (hide) mover.SetIsShow(true);
     nlohmann::json eat;
-    if (const Chess* captured = position_.grid[target.Y][target.X]) {
+    if (const Chess* captured = game_.Grid()[target.Y][target.X]) {
         eat = {{"i", captured->Id}};
         // A piece the player takes always shows its dealt identity; a face-down piece of the
         // player that the bot takes stays face-down in the captured row.
-        if (position_.mode == ChineseChessMode::Hide) {
+        if (hide) {
             eat["s"] = byBot ? captured->IsShow : true;
             eat["ic"] = captured->IdChess;
         }
     }
-    Fight(record, eat.is_null() ? nullptr : &eat, Other(currentTeam_), {source, target});
+    Fight(record, eat.is_null() ? nullptr : &eat, Other(game_.CurrentTeam()), {source, target});
 }
 
 // --- Moves ----------------------------------------------------------------------------------
 
 void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann::json* gsChessEat,
                                   Team nextTeam, std::vector<CustomVector2> lastPosLst) {
-    lastPosLst_ = std::move(lastPosLst);
     if (interatable && uiInroomView_ != nullptr && !replaying_)
         uiInroomView_->SetMoveCount(uiInroomView_->MoveCount() + 1);
     PlayRoomSound(SoundConstanceId::EndTurn5a7d656998356);
 
     const int id = ReadInt(gsChess, "i", 0);
-    std::vector<Chess*>& own = position_.ListOf(currentTeam_);
-    std::vector<Chess*>& opponents = position_.ListOf(Other(currentTeam_));
-    const auto found =
-        std::find_if(own.begin(), own.end(), [id](const Chess* chess) { return chess->Id == id; });
-    if (id == 0 || found == own.end()) {
+    const nlohmann::json& point = gsChess.contains("p") ? gsChess["p"] : nlohmann::json();
+    FightRecord move;
+    move.id = id;
+    move.target = {ReadInt(point, "X", -1), ReadInt(point, "Y", -1)};
+    if (Has(gsChess, "s")) {
+        move.show = ReadBool(gsChess, "s", true);
+        move.idChess = ReadOptionalInt(gsChess, "ic");
+    }
+    std::optional<CaptureRecord> capture;
+    if (gsChessEat != nullptr) {
+        capture = CaptureRecord{ReadInt(*gsChessEat, "i", 0), ReadBool(*gsChessEat, "s", true),
+                                ReadOptionalInt(*gsChessEat, "ic")};
+    }
+    const FightResult result = game_.Play(move, capture, nextTeam, std::move(lastPosLst));
+    if (result.error == FightResult::Error::NoSuchPiece) {
         xDebug::LogError("a move names the piece " + std::to_string(id) +
                          ", which the side to move does not have: nothing moves");
         return;
     }
-    Chess* mover = *found;
-    const nlohmann::json& point = gsChess.contains("p") ? gsChess["p"] : nlohmann::json();
-    const CustomVector2 target{ReadInt(point, "X", -1), ReadInt(point, "Y", -1)};
-    Chess* standing = ChessBoard::IsInside(target) ? position_.grid[target.Y][target.X] : nullptr;
-    if (!ChessBoard::IsInside(target) || (standing != nullptr && Contains(own, standing))) {
+    if (result.error == FightResult::Error::BadTarget) {
         xDebug::LogError("a move of the piece " + std::to_string(id) + " goes to " +
-                         target.ToString() + ", which it cannot move to: nothing moves");
+                         move.target.ToString() + ", which it cannot move to: nothing moves");
         return;
     }
-    const bool captured = standing != nullptr;
-    if (captured) {
-        const auto taken = std::find(opponents.begin(), opponents.end(), standing);
-        if (taken != opponents.end()) opponents.erase(taken);
-    }
+    const bool captured = result.captured;
+    const CustomVector2 target = move.target;
 
-    const CustomVector2 source = mover->currentPosition;
-    position_.grid[source.Y][source.X] = nullptr;
-    position_.grid[target.Y][target.X] = mover;
-    if (lastMoveLst_.size() >= RepetitionBan::kRemembered) lastMoveLst_.erase(lastMoveLst_.begin());
-    lastMoveLst_.push_back(SquareName::ToMove(source, target));
-    record_.Push(SquareName::ToMove(source, target));
-    mover->SetCurrentPosition(target);
-    if (Has(gsChess, "s")) {
-        mover->SetIsShow(ReadBool(gsChess, "s", true));
-        mover->SetIdChess(ReadInt(gsChess, "ic", mover->Id));
-    }
-    currentTeam_ = nextTeam;
-    repetition_.Push(position_.grid, currentTeam_, captured);
-
-    if (gsChessEat != nullptr) {
-        const int deadId = ReadInt(*gsChessEat, "i", 0);
-        const bool shown =
-            position_.mode == ChineseChessMode::Classic || ReadBool(*gsChessEat, "s", true);
-        auto dead = std::make_unique<Chess>(deadId, CustomVector2{0, 0}, shown);
-        if (shown && Has(*gsChessEat, "ic")) dead->SetIdChess(ReadInt(*gsChessEat, "ic", deadId));
-        if (deadId != 0) {
-            (deadId < 0 ? redDeadChessLst_ : blackDeadChessLst_).push_back(dead.get());
-            pieces_.push_back(std::move(dead));
-        }
-    }
-
-    ChessController* view = replaying_ ? nullptr : GetChessController(mover->Id);
+    ChessController* view = replaying_ ? nullptr : GetChessController(result.mover->Id);
     if (view == nullptr) {
         FinishFight(nextTeam, false);
         return;
@@ -404,7 +364,7 @@ void ChineseChessRoomPopup::FinishFight(Team nextTeam, bool captured) {
     if (replaying_) return;
     if (EndByRepetitionRules()) return;
     if (interatable && uiInroomView_ != nullptr) uiInroomView_->OnMoveApplied();
-    if (botTeam_ && *botTeam_ == currentTeam_) BotCheckFight();
+    if (game_.IsBotToMove()) BotCheckFight();
 }
 
 ChessController* ChineseChessRoomPopup::GetChessController(int id) const {
@@ -445,11 +405,12 @@ bool ChineseChessRoomPopup::ReDraw() {
     // A replay keeps only the check state up to date; the views and the end of the game are
     // drawn once at its end, and a move after the end is refused as illegal anyway.
     if (replaying_) {
-        isChieuTuonging_ = position_.InCheck(currentTeam_);
+        isChieuTuonging_ = game_.InCheck();
         return false;
     }
-    std::vector<Chess*> shown = position_.red;
-    shown.insert(shown.end(), position_.black.begin(), position_.black.end());
+    const ChessPosition& position = game_.Position();
+    std::vector<Chess*> shown = position.red;
+    shown.insert(shown.end(), position.black.begin(), position.black.end());
     std::size_t drawn = 0;
     for (Chess* chess : shown) {
         ChessController* view = PieceViewAt(drawn);
@@ -463,6 +424,7 @@ bool ChineseChessRoomPopup::ReDraw() {
 
     host::Node* first = scene_.firstLastPosTransf.Get();
     host::Node* second = scene_.secondLastPosTransf.Get();
+    const std::vector<CustomVector2>& lastPosLst_ = game_.LastPosLst();
     const bool marked = lastPosLst_.size() >= 2 && ChessBoard::IsInside(lastPosLst_[0]) &&
                         ChessBoard::IsInside(lastPosLst_[1]);
     for (int i = 0; i < 2; ++i) {
@@ -472,8 +434,8 @@ bool ChineseChessRoomPopup::ReDraw() {
         if (marked) marker->SetLocalPosition(GetBoardPos()[lastPosLst_[i].Y][lastPosLst_[i].X]);
     }
 
-    const bool attacked = position_.InCheck(currentTeam_);
-    const bool canMove = position_.HasLegalMove(currentTeam_);
+    const bool attacked = game_.InCheck();
+    const bool canMove = game_.SideToMoveCanMove();
     isChieuTuonging_ = attacked;
     SetActive(scene_.chieuTuongTransf, attacked && canMove);
     SetActive(scene_.chieuHetTransf, attacked && !canMove);
@@ -486,11 +448,12 @@ void ChineseChessRoomPopup::ReDrawChessEat() {
     if (replaying_) return;
     // Each row sits at its side's end of the board, so a turned board swaps them.
     if (isReverse_) {
-        ShowDeadRow(redDeadChessLst_, blackDeadChessControllerLst_, scene_.blackDeadParent.Get());
-        ShowDeadRow(blackDeadChessLst_, redDeadChessControllerLst_, scene_.redDeadParent.Get());
+        ShowDeadRow(RedDeadChessLst(), blackDeadChessControllerLst_, scene_.blackDeadParent.Get());
+        ShowDeadRow(BlackDeadChessLst(), redDeadChessControllerLst_, scene_.redDeadParent.Get());
     } else {
-        ShowDeadRow(redDeadChessLst_, redDeadChessControllerLst_, scene_.redDeadParent.Get());
-        ShowDeadRow(blackDeadChessLst_, blackDeadChessControllerLst_, scene_.blackDeadParent.Get());
+        ShowDeadRow(RedDeadChessLst(), redDeadChessControllerLst_, scene_.redDeadParent.Get());
+        ShowDeadRow(BlackDeadChessLst(), blackDeadChessControllerLst_,
+                    scene_.blackDeadParent.Get());
     }
 }
 
@@ -517,16 +480,13 @@ void ChineseChessRoomPopup::ShowDeadRow(const std::vector<Chess*>& pieces,
 // rules forbid (it loses, as a side with no move does).
 bool ChineseChessRoomPopup::EndByRepetitionRules() {
     using Outcome = RepetitionRules::Outcome;
-    const Outcome outcome = repetition_.Result();
+    const Outcome outcome = game_.Repetition().Result();
     std::optional<Team> loser;
     if (outcome == Outcome::MoverLost) {
-        loser = Other(currentTeam_);
+        loser = Other(game_.CurrentTeam());
     } else if (outcome == Outcome::Ongoing) {
-        const std::vector<std::string> forbidden = ForbiddenMoves();
-        if (forbidden.empty() || static_cast<int>(forbidden.size()) <
-                                     repetition_.LegalMoveCount(position_.grid, currentTeam_))
-            return false;
-        loser = currentTeam_;
+        if (!game_.OnlyForbiddenMovesLeft()) return false;
+        loser = game_.CurrentTeam();
     }
     gameOver_ = true;
     SetActive(scene_.chieuTuongTransf, false);
@@ -545,10 +505,6 @@ bool ChineseChessRoomPopup::EndByRepetitionRules() {
         uiInroomView_->SetDraw(true);
     }
     return true;
-}
-
-std::vector<std::string> ChineseChessRoomPopup::ForbiddenMoves() const {
-    return repetition_.ForbiddenMoves(position_.grid, currentTeam_);
 }
 
 void ChineseChessRoomPopup::ShowBanForbidden(RepetitionRules::Ban ban) const {
@@ -576,10 +532,6 @@ void ChineseChessRoomPopup::ShakePlayButton() const {
     shake.randomness = 90.0f;
     shake.fadeOut = true;
     host::ShakeScale(*play, kPlayShakeSeconds, shake);
-}
-
-std::string ChineseChessRoomPopup::BoardFen() const {
-    return RoomFen::Write(position_.grid, currentTeam_);
 }
 
 bool ChineseChessRoomPopup::IsMoveRevert(std::string_view move1, std::string_view move2) {

@@ -11,18 +11,18 @@
 
 #include "board/Chess.h"
 #include "board/ChessBoard.h"
-#include "board/ChessPosition.h"
 #include "board/ChineseChessMode.h"
 #include "board/CustomVector2.h"
 #include "board/Team.h"
+#include "game/ChessGame.h"
+#include "game/GameRecord.h"
+#include "game/GameStart.h"
+#include "game/RepetitionRules.h"
 #include "host/core/Vector2.h"
 #include "host/scene/Component.h"
 #include "host/scene/RoutineHandle.h"
 #include "room/BotSearch.h"
 #include "room/BotTurnOptions.h"
-#include "room/GameRecord.h"
-#include "room/GameStart.h"
-#include "room/RepetitionRules.h"
 #include "room/RoomScene.h"
 
 class ChessController;
@@ -71,9 +71,11 @@ class ChineseChessRoomPopup : public host::Component {
     void SetBotTurnOptions(BotTurnOptions options);
 
     // --- The game ----------------------------------------------------------------------------
-    // Starts a game with these pieces on the board (each on its square) and these already
-    // captured; the room owns them from now on. Stops a running bot turn, and starts one when
-    // the bot moves first.
+    // Starts the game of `start` with fresh piece records. Stops a running bot turn, and starts
+    // one when the bot moves first.
+    void NewGame(const GameStart& start);
+    // The same with these pieces on the board (each on its square) and these already captured;
+    // the game owns them from now on.
     void NewGame(ChineseChessMode mode, std::vector<std::unique_ptr<Chess>> chessLst,
                  std::vector<std::unique_ptr<Chess>> chessDeadLst, Team teamFirst,
                  std::vector<CustomVector2> lastPosLst, bool isReverse, std::optional<Team> botTeam,
@@ -100,32 +102,34 @@ class ChineseChessRoomPopup : public host::Component {
     static bool IsMoveRevert(std::string_view move1, std::string_view move2);
 
     // --- State, for the screens and tests ----------------------------------------------------
-    ChineseChessMode Mode() const { return position_.mode; }
+    // The game the board shows.
+    const ChessGame& Game() const { return game_; }
+    ChineseChessMode Mode() const { return game_.Mode(); }
     bool IsReverse() const { return isReverse_; }
-    Team CurrentTeam() const { return currentTeam_; }
-    std::optional<Team> BotTeam() const { return botTeam_; }
-    int BotLv() const { return botLv_; }
+    Team CurrentTeam() const { return game_.CurrentTeam(); }
+    std::optional<Team> BotTeam() const { return game_.BotTeam(); }
+    int BotLv() const { return game_.BotLv(); }
     bool IsChieuTuonging() const { return isChieuTuonging_; }
     // The game has ended (a side was mated or cannot move).
     bool IsGameOver() const { return gameOver_; }
     // A move is sliding into place.
     bool IsMoving() const { return moving_; }
     bool IsBotTurnRunning() const;
-    const ChessGrid& Grid() const { return position_.grid; }
-    const std::vector<std::string>& LastMoveLst() const { return lastMoveLst_; }
+    const ChessGrid& Grid() const { return game_.Grid(); }
+    const std::vector<std::string>& LastMoveLst() const { return game_.LastMoveLst(); }
     // The start position and every move of the current game.
-    const GameRecord& Record() const { return record_; }
+    const GameRecord& Record() const { return game_.Record(); }
     // The repetition rules' view of the current game.
-    const RepetitionRules& Repetition() const { return repetition_; }
+    const RepetitionRules& Repetition() const { return game_.Repetition(); }
     // The legal moves of the side to move that the repetition rules forbid, as move strings.
-    std::vector<std::string> ForbiddenMoves() const;
+    std::vector<std::string> ForbiddenMoves() const { return game_.ForbiddenMoves(); }
     // What the current game was started with (pieces with their dealt identities, the bot).
-    const GameStart& StartOfGame() const { return start_; }
-    const std::vector<CustomVector2>& LastPosLst() const { return lastPosLst_; }
-    const std::vector<Chess*>& RedChessLst() const { return position_.red; }
-    const std::vector<Chess*>& BlackChessLst() const { return position_.black; }
-    const std::vector<Chess*>& RedDeadChessLst() const { return redDeadChessLst_; }
-    const std::vector<Chess*>& BlackDeadChessLst() const { return blackDeadChessLst_; }
+    const GameStart& StartOfGame() const { return game_.StartOfGame(); }
+    const std::vector<CustomVector2>& LastPosLst() const { return game_.LastPosLst(); }
+    const std::vector<Chess*>& RedChessLst() const { return game_.Position().red; }
+    const std::vector<Chess*>& BlackChessLst() const { return game_.Position().black; }
+    const std::vector<Chess*>& RedDeadChessLst() const { return game_.DeadOf(Team::Red); }
+    const std::vector<Chess*>& BlackDeadChessLst() const { return game_.DeadOf(Team::Black); }
     ChessController* CurrentSelect() const;
     const std::vector<ChessController*>& ChessControllers() const { return chessControllerLst_; }
     const std::vector<DebugController*>& DebugControllers() const { return debugControllerLst_; }
@@ -136,9 +140,11 @@ class ChineseChessRoomPopup : public host::Component {
         return blackDeadChessControllerLst_;
     }
     // The position text of the current grid and side to move, as the bot's engine reads it.
-    std::string BoardFen() const;
+    std::string BoardFen() const { return game_.Fen(); }
     // The legal destinations of a piece on the current grid (own king left safe).
-    std::vector<CustomVector2> LegalDestinations(Chess& chess);
+    std::vector<CustomVector2> LegalDestinations(Chess& chess) {
+        return game_.LegalDestinations(chess);
+    }
 
     // --- Taking moves back and restoring a game (ChineseChessRoomPopupReplay.cpp) ------------
     // Starts the game of `start` again and plays `moves` on it at once through Fight: no slide,
@@ -168,6 +174,9 @@ class ChineseChessRoomPopup : public host::Component {
     void ShowDeadRow(const std::vector<Chess*>& pieces, std::vector<ChessController*>& views,
                      host::Node* parent);
     void ClearViews();
+    // Starts `start` with these piece records.
+    void StartGame(const GameStart& start, std::vector<std::unique_ptr<Chess>> onBoard,
+                   std::vector<std::unique_ptr<Chess>> dead);
     void FinishFight(Team nextTeam, bool captured);
     // Ends the game by the repetition rules when they say so after the last move; true then.
     bool EndByRepetitionRules();
@@ -180,8 +189,6 @@ class ChineseChessRoomPopup : public host::Component {
 
     host::Routine IEBotCheckFight();
     std::string AskRemoteEngine(const std::string& fen, const std::string& banMove);
-    bool IsPlayableMove(const std::string& move);
-    std::string FirstLegalMove();
     void PlayBotMove(const std::string& move);
     // Plays a checked move of `mover` to `target` through Fight with the move and capture
     // records the game makes for it: in Hide the mover shows its identity, and a capture shows
@@ -196,27 +203,14 @@ class ChineseChessRoomPopup : public host::Component {
     BoardPositions boardPos_{};
     BoardPositions boardPosReverse_{};
 
-    // The grid, the pieces on it, the kings and the mode of the current game.
-    ChessPosition position_;
-    // Every piece record of the current game: those on the board and the captured ones.
-    std::vector<std::unique_ptr<Chess>> pieces_;
+    ChessGame game_;
     std::vector<ChessController*> chessControllerLst_;
     std::vector<DebugController*> debugControllerLst_;
     std::vector<ChessController*> blackDeadChessControllerLst_;
     std::vector<ChessController*> redDeadChessControllerLst_;
 
-    Team currentTeam_ = Team::Red;
-    std::optional<Team> botTeam_;
-    int botLv_ = 0;
     host::Weak<ChessController> currentChessControllerSelect_;
-    std::vector<Chess*> blackDeadChessLst_;
-    std::vector<Chess*> redDeadChessLst_;
-    std::vector<CustomVector2> lastPosLst_;
     bool isReverse_ = false;
-    std::vector<std::string> lastMoveLst_;
-    GameRecord record_;
-    RepetitionRules repetition_;
-    GameStart start_;
     // A replay runs: moves apply at once, silently, with no bot turn or end report.
     bool replaying_ = false;
     host::RoutineHandle botCheckFightHandle_;

@@ -64,13 +64,15 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
 
     const bool online = botTurnOptions_.networkReachable ? botTurnOptions_.networkReachable()
                                                          : host::Http::IsReachable();
-    if (botLv_ >= EngineCode::LEVEL_COUNT && position_.mode == ChineseChessMode::Classic &&
-        online && GameManager::IsExists()) {
+    const int botLv = game_.BotLv();
+    if (botLv >= EngineCode::LEVEL_COUNT && game_.Mode() == ChineseChessMode::Classic && online &&
+        GameManager::IsExists()) {
         const std::string url = AskRemoteEngine(fen, banMove);
         if (!url.empty()) {
             co_await host::WaitUntil([this] { return remote_->Poll(); });
             bestMove = remote_->Move();
-            if (!bestMove.empty() && (Contains(forbidden, bestMove) || !IsPlayableMove(bestMove))) {
+            if (!bestMove.empty() &&
+                (Contains(forbidden, bestMove) || !game_.IsLegalMove(bestMove))) {
                 xDebug::LogError("the engine service at " + url + " answered \"" + bestMove +
                                  "\", which is not a move the bot may play here: the built-in "
                                  "engine answers instead");
@@ -80,15 +82,14 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
     }
 
     for (std::size_t search = 0; bestMove.empty() && search < kSearchesPerTurn; ++search) {
-        botSearch_.Start(GetScene().Tasks(), fen, static_cast<int>(position_.mode), botLv_,
-                         banMove);
+        botSearch_.Start(GetScene().Tasks(), fen, static_cast<int>(game_.Mode()), botLv, banMove);
         co_await host::WaitUntil([this] { return botSearch_.Poll(); });
         const std::string answer = botSearch_.Move();
         if (!botSearch_.Error().empty()) {
             xDebug::LogError("the bot's search of \"" + fen + "\" failed: " + botSearch_.Error());
             break;
         }
-        if (answer != SquareName::NoMove && !IsPlayableMove(answer)) {
+        if (answer != SquareName::NoMove && !game_.IsLegalMove(answer)) {
             xDebug::LogError("the bot's search of \"" + fen + "\" answered \"" + answer +
                              "\", which is not a legal move there");
             break;
@@ -101,7 +102,7 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
         }
     }
     if (bestMove.empty()) {
-        bestMove = FirstLegalMove();
+        bestMove = game_.FirstAllowedMove();
         if (!bestMove.empty())
             xDebug::LogWarning("the bot had no move from its engine in \"" + fen + "\": it plays " +
                                bestMove + ", its first legal move");
@@ -111,7 +112,7 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
         // No legal move: the bot's side has lost.
         gameOver_ = true;
         if (uiInroomView_ != nullptr)
-            uiInroomView_->SetChieuHet(true, currentTeam_ == Team::Black, true);
+            uiInroomView_->SetChieuHet(true, game_.CurrentTeam() == Team::Black, true);
     } else if (GetNode().ActiveInHierarchy()) {
         PlayBotMove(bestMove);
     }
@@ -132,33 +133,7 @@ std::string ChineseChessRoomPopup::AskRemoteEngine(const std::string& fen,
     return base + "/engine";
 }
 
-bool ChineseChessRoomPopup::IsPlayableMove(const std::string& move) {
-    const auto squares = SquareName::ParseMove(move);
-    if (!squares) return false;
-    const auto [source, target] = *squares;
-    Chess* mover = position_.grid[source.Y][source.X];
-    if (mover == nullptr || mover->team != currentTeam_) return false;
-    return mover->ValidatePointFight(&position_, target);
-}
-
-// The bot's own choice when its engine gives no move it may play: its first legal move that
-// the repetition rules allow.
-std::string ChineseChessRoomPopup::FirstLegalMove() {
-    const std::vector<std::string> forbidden = ForbiddenMoves();
-    std::string first;
-    const std::vector<Chess*> pieces = position_.ListOf(currentTeam_);
-    for (Chess* chess : pieces) {
-        for (const CustomVector2& target : LegalDestinations(*chess)) {
-            const std::string move = SquareName::ToMove(chess->currentPosition, target);
-            if (!Contains(forbidden, move)) return move;
-            if (first.empty()) first = move;
-        }
-    }
-    // Only forbidden moves are left: playing one beats leaving the game stuck.
-    return first;
-}
-
 void ChineseChessRoomPopup::PlayBotMove(const std::string& move) {
     const auto [source, target] = *SquareName::ParseMove(move);
-    FightMove(*position_.grid[source.Y][source.X], target, true);
+    FightMove(*game_.Grid()[source.Y][source.X], target, true);
 }

@@ -27,16 +27,13 @@ Team MoverOf(Team first, std::size_t index) {
 
 bool ChineseChessRoomPopup::Replay(const GameStart& start, const std::vector<std::string>& moves) {
     replaying_ = true;
-    // No bot while the moves are played; it joins once they are.
-    NewGame(start.mode, GameStart::Make(start.pieces), GameStart::Make(start.dead), start.teamFirst,
-            start.lastPosLst, start.isReverse, std::nullopt, start.botLv);
-    start_ = start;
-    botTeam_ = start.botTeam;
+    // No bot turn while the moves are played; it starts once they are.
+    StartGame(start, GameStart::Make(start.pieces), GameStart::Make(start.dead));
     bool complete = true;
     for (const std::string& move : moves) {
         if (gameOver_ || !ReplayMove(move)) {
             xDebug::LogError("the move " + move + " of the replayed game cannot be played after " +
-                             std::to_string(record_.Size()) + " moves: the replay stops there");
+                             std::to_string(Record().Size()) + " moves: the replay stops there");
             complete = false;
             break;
         }
@@ -48,8 +45,8 @@ bool ChineseChessRoomPopup::Replay(const GameStart& start, const std::vector<std
     gameOver_ = ReDraw() || endedByRules;
     ReDrawChessEat();
     if (interatable && uiInroomView_ != nullptr)
-        uiInroomView_->SetMoveCount(static_cast<int>(record_.Size()));
-    if (botTeam_ && *botTeam_ == currentTeam_ && !gameOver_) BotCheckFight();
+        uiInroomView_->SetMoveCount(static_cast<int>(Record().Size()));
+    if (game_.IsBotToMove() && !gameOver_) BotCheckFight();
     return complete;
 }
 
@@ -57,37 +54,34 @@ bool ChineseChessRoomPopup::ReplayMove(const std::string& move) {
     const auto squares = SquareName::ParseMove(move);
     if (!squares) return false;
     const auto [source, target] = *squares;
-    Chess* mover = position_.grid[source.Y][source.X];
-    if (mover == nullptr || mover->team != currentTeam_ ||
-        !mover->ValidatePointFight(&position_, target))
-        return false;
-    const bool byBot = botTeam_ && *botTeam_ == currentTeam_;
-    const std::size_t before = record_.Size();
+    if (!game_.IsLegalMove(move)) return false;
+    const std::size_t before = Record().Size();
     // As the move was made, by the player or by the bot.
-    FightMove(*mover, target, byBot);
-    return record_.Size() == before + 1;
+    FightMove(*game_.Grid()[source.Y][source.X], target, game_.IsBotToMove());
+    return Record().Size() == before + 1;
 }
 
 bool ChineseChessRoomPopup::CanUndo() const {
-    if (!interatable || !botTeam_ || moving_ || gameOver_) return false;
-    const std::vector<std::string>& moves = record_.Moves();
+    const GameStart& start = game_.StartOfGame();
+    if (!interatable || !start.botTeam || moving_ || gameOver_) return false;
+    const std::vector<std::string>& moves = Record().Moves();
     // The player's moves are those not of the bot's side.
     for (std::size_t i = 0; i < moves.size(); ++i)
-        if (MoverOf(start_.teamFirst, i) != *botTeam_) return true;
+        if (MoverOf(start.teamFirst, i) != *start.botTeam) return true;
     return false;
 }
 
 bool ChineseChessRoomPopup::Undo() {
     if (!CanUndo()) return false;
-    std::vector<std::string> moves = record_.Moves();
+    std::vector<std::string> moves = Record().Moves();
+    const GameStart start = game_.StartOfGame();
     // Back to the player's last move: the bot's answer (if it came) and then that move.
     StopBotTurn();
     while (!moves.empty()) {
-        const bool playerMove = MoverOf(start_.teamFirst, moves.size() - 1) != *botTeam_;
+        const bool playerMove = MoverOf(start.teamFirst, moves.size() - 1) != *start.botTeam;
         moves.pop_back();
         if (playerMove) break;
     }
-    const GameStart start = start_;
     Replay(start, moves);
     Deselect();
     return true;

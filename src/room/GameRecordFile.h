@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/GameRecord.h"
 #include "host/core/Result.h"
-#include "room/GameRecord.h"
 
 // The text form of a saved game. Lines end with "\n" ("\r\n" is read too):
 //

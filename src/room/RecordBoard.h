@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "board/Team.h"
-#include "room/RuleBoard.h"
+#include "game/RuleBoard.h"
 
 // A Classic position held as the board view's pieces, so a record's moves can be checked one by
 // one with the same move rules the room plays by (own king left safe) before any of them reaches

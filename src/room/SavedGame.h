@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "room/GameStart.h"
+#include "game/GameStart.h"
 
 // A game in progress as it is kept between runs: how it started (pieces with the dealt
 // identities of the face-down ones, who moved first, orientation, the bot's side and level),

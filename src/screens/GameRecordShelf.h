@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/GameRecord.h"
 #include "host/core/Result.h"
 #include "host/storage/DataDirectory.h"
-#include "room/GameRecord.h"
 
 // The saved games: record files (GameRecordFile's text) in the folder "records" of the data
 // directory, named by the time of the save, "game-YYYYMMDD-HHMMSS.xqr" in UTC (with "-2", "-3"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/ChessLayout.h"
+#include "game/GameRecord.h"
 #include "host/core/HandlerList.h"
 #include "host/core/Weak.h"
 #include "host/device/ClipboardWriter.h"
@@ -21,7 +22,6 @@
 #include "host/scene/Template.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "room/GameRecord.h"
 #include "room/InroomHost.h"
 #include "room/PiecePalette.h"
 #include "screens/UIInroomSetting0Controller.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/MoveNotation.h"
+#include "game/GameRecord.h"
 #include "host/core/HandlerList.h"
 #include "host/core/Vector2.h"
 #include "host/core/Weak.h"
@@ -16,7 +17,6 @@
 #include "host/scene/Template.h"
 #include "host/widgets/ScrollListDataSource.h"
 #include "room/ChineseChessRoomPopup.h"
-#include "room/GameRecord.h"
 
 namespace host {
 class Image;

@@ -8,7 +8,7 @@
 
 #include "base/xDebug.h"
 #include "engine/EngineCode.h"
-#include "room/RoomFen.h"
+#include "game/RoomFen.h"
 #include "tests/room/RoomFixture.h"
 #include "tests/support/HttpsTestServer.h"
 #include "tests/support/TempDirectory.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "game/GameRecord.h"
 #include "host/scene/Node.h"
 #include "host/widgets/ScrollList.h"
 #include "host/widgets/Text.h"
-#include "room/GameRecord.h"
 #include "screens/GameRecordShelf.h"
 #include "screens/UIMoveListCell.h"
 #include "screens/UIMoveListPanel.h"

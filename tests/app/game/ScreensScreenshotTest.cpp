@@ -5,11 +5,11 @@
 #include <ctime>
 #include <string>
 
+#include "game/GameRecord.h"
 #include "host/device/StoreReview.h"
 #include "host/widgets/DropDown.h"
 #include "host/widgets/ScrollList.h"
 #include "room/ChineseChessRoomPopup.h"
-#include "room/GameRecord.h"
 #include "screens/UIInroomSetting0Controller.h"
 #include "screens/UIMoveListPanel.h"
 #include "tests/app/game/ScreensScreenshotFixture.h"

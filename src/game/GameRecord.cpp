@@ -1,4 +1,4 @@
-#include "room/GameRecord.h"
+#include "game/GameRecord.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "room/RepetitionRules.h"
+#include "game/RepetitionRules.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "board/SquareName.h"
-#include "room/RoomFen.h"
-#include "room/RuleBoard.h"
+#include "game/RoomFen.h"
+#include "game/RuleBoard.h"
 
 namespace {
 

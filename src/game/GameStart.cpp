@@ -1,4 +1,4 @@
-#include "room/GameStart.h"
+#include "game/GameStart.h"
 
 std::vector<GamePiece> GameStart::Copy(const std::vector<std::unique_ptr<Chess>>& chessLst) {
     std::vector<GamePiece> pieces;

@@ -1,4 +1,4 @@
-#include "room/RoomFen.h"
+#include "game/RoomFen.h"
 
 #include "board/Chess.h"
 

@@ -1,8 +1,8 @@
-#include "room/RuleBoard.h"
+#include "game/RuleBoard.h"
 
 #include <algorithm>
 
-#include "room/RoomFen.h"
+#include "game/RoomFen.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "board/Chess.h"
 #include "board/ChessIdentity.h"
 #include "board/SquareName.h"
-#include "room/RepetitionRules.h"
-#include "room/RuleBoard.h"
+#include "game/RepetitionRules.h"
+#include "game/RuleBoard.h"
 
 namespace {
 

@@ -1,0 +1,148 @@
+#include "game/ChessGame.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board/SquareName.h"
+#include "game/RoomFen.h"
+
+namespace {
+
+Team Other(Team team) {
+    return team == Team::Red ? Team::Black : Team::Red;
+}
+
+bool Contains(const std::vector<Chess*>& list, const Chess* chess) {
+    return std::find(list.begin(), list.end(), chess) != list.end();
+}
+
+bool Contains(const std::vector<std::string>& moves, const std::string& move) {
+    return std::find(moves.begin(), moves.end(), move) != moves.end();
+}
+
+}  // namespace
+
+std::vector<CustomVector2> ChessGame::Start(const GameStart& start,
+                                            std::vector<std::unique_ptr<Chess>> onBoard,
+                                            std::vector<std::unique_ptr<Chess>> dead) {
+    start_ = start;
+    position_ = ChessPosition{};
+    position_.mode = start.mode;
+    redDead_.clear();
+    blackDead_.clear();
+    pieces_.clear();
+    lastMoveLst_.clear();
+    currentTeam_ = start.teamFirst;
+    std::vector<CustomVector2> leftOut;
+    for (auto& chess : onBoard) {
+        if (!chess) continue;
+        if (!ChessBoard::IsInside(chess->currentPosition)) {
+            leftOut.push_back(chess->currentPosition);
+            continue;
+        }
+        Place(std::move(chess));
+    }
+    for (auto& chess : dead) {
+        if (chess && chess->Id != 0) AddDead(std::move(chess));
+    }
+    record_.Reset(Fen());
+    repetition_.Reset(position_.grid, currentTeam_, position_.mode);
+    lastPosLst_ = start.lastPosLst;
+    return leftOut;
+}
+
+std::vector<CustomVector2> ChessGame::Start(const GameStart& start) {
+    return Start(start, GameStart::Make(start.pieces), GameStart::Make(start.dead));
+}
+
+void ChessGame::Place(std::unique_ptr<Chess> chess) {
+    position_.Place(*chess);
+    pieces_.push_back(std::move(chess));
+}
+
+void ChessGame::AddDead(std::unique_ptr<Chess> chess) {
+    (chess->Id < 0 ? redDead_ : blackDead_).push_back(chess.get());
+    pieces_.push_back(std::move(chess));
+}
+
+FightResult ChessGame::Play(const FightRecord& move, const std::optional<CaptureRecord>& capture,
+                            Team nextTeam, std::vector<CustomVector2> lastPosLst) {
+    lastPosLst_ = std::move(lastPosLst);
+    std::vector<Chess*>& own = position_.ListOf(currentTeam_);
+    const auto found = std::find_if(own.begin(), own.end(),
+                                    [&move](const Chess* chess) { return chess->Id == move.id; });
+    if (move.id == 0 || found == own.end()) return {FightResult::Error::NoSuchPiece};
+    Chess* mover = *found;
+    const CustomVector2 target = move.target;
+    Chess* standing = ChessBoard::IsInside(target) ? position_.grid[target.Y][target.X] : nullptr;
+    if (!ChessBoard::IsInside(target) || (standing != nullptr && Contains(own, standing)))
+        return {FightResult::Error::BadTarget};
+    const bool captured = standing != nullptr;
+    if (captured) {
+        std::vector<Chess*>& opponents = position_.ListOf(Other(currentTeam_));
+        const auto taken = std::find(opponents.begin(), opponents.end(), standing);
+        if (taken != opponents.end()) opponents.erase(taken);
+    }
+
+    const CustomVector2 source = mover->currentPosition;
+    position_.grid[source.Y][source.X] = nullptr;
+    position_.grid[target.Y][target.X] = mover;
+    if (lastMoveLst_.size() >= kLastMoveCount) lastMoveLst_.erase(lastMoveLst_.begin());
+    lastMoveLst_.push_back(SquareName::ToMove(source, target));
+    record_.Push(SquareName::ToMove(source, target));
+    mover->SetCurrentPosition(target);
+    if (move.show) {
+        mover->SetIsShow(*move.show);
+        mover->SetIdChess(move.idChess.value_or(mover->Id));
+    }
+    currentTeam_ = nextTeam;
+    repetition_.Push(position_.grid, currentTeam_, captured);
+
+    if (capture && capture->id != 0) {
+        // The captured row shows a record of its own; the piece taken off the board stays
+        // with the others, so nothing that still points at it dangles.
+        const bool shown = position_.mode == ChineseChessMode::Classic || capture->shown;
+        auto dead = std::make_unique<Chess>(capture->id, CustomVector2{0, 0}, shown);
+        if (shown && capture->idChess) dead->SetIdChess(*capture->idChess);
+        AddDead(std::move(dead));
+    }
+    return {FightResult::Error::None, mover, captured};
+}
+
+std::string ChessGame::Fen() const {
+    return RoomFen::Write(position_.grid, currentTeam_);
+}
+
+bool ChessGame::IsLegalMove(const std::string& move) {
+    const auto squares = SquareName::ParseMove(move);
+    if (!squares) return false;
+    const auto [source, target] = *squares;
+    Chess* mover = position_.grid[source.Y][source.X];
+    return mover != nullptr && mover->team == currentTeam_ &&
+           mover->ValidatePointFight(&position_, target);
+}
+
+std::vector<std::string> ChessGame::ForbiddenMoves() const {
+    return repetition_.ForbiddenMoves(position_.grid, currentTeam_);
+}
+
+bool ChessGame::OnlyForbiddenMovesLeft() const {
+    const std::vector<std::string> forbidden = ForbiddenMoves();
+    return !forbidden.empty() && static_cast<int>(forbidden.size()) >=
+                                     repetition_.LegalMoveCount(position_.grid, currentTeam_);
+}
+
+std::string ChessGame::FirstAllowedMove() {
+    const std::vector<std::string> forbidden = ForbiddenMoves();
+    std::string first;
+    const std::vector<Chess*> pieces = position_.ListOf(currentTeam_);
+    for (Chess* chess : pieces) {
+        for (const CustomVector2& target : LegalDestinations(*chess)) {
+            const std::string move = SquareName::ToMove(chess->currentPosition, target);
+            if (!Contains(forbidden, move)) return move;
+            if (first.empty()) first = move;
+        }
+    }
+    // Only forbidden moves are left: playing one beats leaving the game stuck.
+    return first;
+}

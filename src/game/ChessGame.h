@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/Chess.h"
+#include "board/ChessBoard.h"
+#include "board/ChessPosition.h"
+#include "board/ChineseChessMode.h"
+#include "board/CustomVector2.h"
+#include "board/Team.h"
+#include "game/FightRecord.h"
+#include "game/GameRecord.h"
+#include "game/GameStart.h"
+#include "game/RepetitionRules.h"
+
+// One game with no views: the piece records (it owns them), the position they stand in, the
+// side to move, each side's captured pieces in order of capture, the last moves, the record,
+// the repetition rules, what the game started from and the bot's side and level. The room
+// shows it and changes it only through its operations.
+class ChessGame {
+  public:
+    // How many of the last moves of both sides the game keeps.
+    static constexpr std::size_t kLastMoveCount = 8;
+
+    ChessGame() = default;
+    ChessGame(const ChessGame&) = delete;
+    ChessGame& operator=(const ChessGame&) = delete;
+
+    // Starts a game of `start` with these piece records, each on its square, and these already
+    // captured. A piece off the board is left out: the squares of those are returned.
+    std::vector<CustomVector2> Start(const GameStart& start,
+                                     std::vector<std::unique_ptr<Chess>> onBoard,
+                                     std::vector<std::unique_ptr<Chess>> dead);
+    // The same with fresh piece records made from the start.
+    std::vector<CustomVector2> Start(const GameStart& start);
+
+    // Plays one move record of the side to move and hands the turn to `nextTeam`; the squares
+    // to mark are kept in any case. Nothing else changes when the side to move has no piece of
+    // the record's Id or the piece cannot go to its target.
+    FightResult Play(const FightRecord& move, const std::optional<CaptureRecord>& capture,
+                     Team nextTeam, std::vector<CustomVector2> lastPosLst);
+
+    // --- State ------------------------------------------------------------------------------
+    const GameStart& StartOfGame() const { return start_; }
+    ChineseChessMode Mode() const { return position_.mode; }
+    Team CurrentTeam() const { return currentTeam_; }
+    std::optional<Team> BotTeam() const { return start_.botTeam; }
+    int BotLv() const { return start_.botLv; }
+    bool IsBotToMove() const { return start_.botTeam && *start_.botTeam == currentTeam_; }
+    const ChessPosition& Position() const { return position_; }
+    const ChessGrid& Grid() const { return position_.grid; }
+    const std::vector<Chess*>& DeadOf(Team team) const {
+        return team == Team::Red ? redDead_ : blackDead_;
+    }
+    const std::vector<CustomVector2>& LastPosLst() const { return lastPosLst_; }
+    // The last moves of both sides, oldest first, at most kLastMoveCount.
+    const std::vector<std::string>& LastMoveLst() const { return lastMoveLst_; }
+    const GameRecord& Record() const { return record_; }
+    const RepetitionRules& Repetition() const { return repetition_; }
+
+    // --- Questions of the rules -------------------------------------------------------------
+    // The position text of the grid and the side to move, as the bot's engine reads it.
+    std::string Fen() const;
+    bool InCheck() const { return position_.InCheck(currentTeam_); }
+    bool SideToMoveCanMove() { return position_.HasLegalMove(currentTeam_); }
+    // The destinations of a piece that leave its own king safe.
+    std::vector<CustomVector2> LegalDestinations(Chess& chess) {
+        return position_.LegalDestinations(chess);
+    }
+    // Whether `move` ("h2e2") is a legal move of the side to move.
+    bool IsLegalMove(const std::string& move);
+    // The legal moves of the side to move that the repetition rules forbid.
+    std::vector<std::string> ForbiddenMoves() const;
+    // Whether the side to move has legal moves and the repetition rules forbid all of them.
+    bool OnlyForbiddenMovesLeft() const;
+    // The first legal move of the side to move that the repetition rules allow, else its first
+    // legal move, else empty.
+    std::string FirstAllowedMove();
+
+  private:
+    void Place(std::unique_ptr<Chess> chess);
+    void AddDead(std::unique_ptr<Chess> chess);
+
+    GameStart start_;
+    std::vector<std::unique_ptr<Chess>> pieces_;
+    ChessPosition position_;
+    std::vector<Chess*> redDead_;
+    std::vector<Chess*> blackDead_;
+    Team currentTeam_ = Team::Red;
+    std::vector<CustomVector2> lastPosLst_;
+    std::vector<std::string> lastMoveLst_;
+    GameRecord record_;
+    RepetitionRules repetition_;
+};
