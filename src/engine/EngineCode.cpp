@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "engine/BotWeakness.h"
 #include "engine/EngineError.h"
 #include "helper/BoundedJson.h"
 #include "helper/CustomDateTime.h"
@@ -35,15 +34,22 @@ int readSetting(const nlohmann::json& level, const std::string& levelName, const
     return it->get<int>();
 }
 
+EngineError missingLevel(const std::string& levelName) {
+    return EngineError("bot level \"" + levelName + "\" is missing from the bot table");
+}
+
 }  // namespace
 
-void EngineCode::SetBotTable(nlohmann::json table) {
+void EngineCode::CheckBotTable(const nlohmann::json& table, bool everyLevel) {
     if (!table.is_object()) throw EngineError("the bot table must be a JSON object");
     if (Helper::BoundedJson::DocumentNestsDeeperThan(table, Helper::BoundedJson::kMaxDepth))
         throw EngineError("the bot table is " + Helper::BoundedJson::TooDeepProblem());
     for (const std::string& name : botNames) {
         const auto it = table.find(name);
-        if (it == table.end()) continue;
+        if (it == table.end()) {
+            if (everyLevel) throw missingLevel(name);
+            continue;
+        }
         if (!it->is_object()) throw EngineError("bot level \"" + name + "\" must be an object");
         readSetting(*it, name, "time");
         readSetting(*it, name, "depth");
@@ -51,6 +57,10 @@ void EngineCode::SetBotTable(nlohmann::json table) {
         if (readSetting(*it, name, "selective") > 1)
             throw EngineError("bot level \"" + name + "\": \"selective\" must be 0 or 1");
     }
+}
+
+void EngineCode::SetBotTable(nlohmann::json table) {
+    CheckBotTable(table, false);
     // Moved, not copied: the table is handed over whole.
     gsBots = std::make_shared<const nlohmann::json>(std::move(table));
 }
@@ -75,8 +85,7 @@ EngineCode::BotSettings EngineCode::SettingsFor(int lv) {
     lv = std::clamp(lv, 0, LEVEL_COUNT - 1);
     const std::string& name = botNames[lv];
     const auto it = gsBots->find(name);
-    if (it == gsBots->end())
-        throw EngineError("bot level \"" + name + "\" is missing from the bot table");
+    if (it == gsBots->end()) throw missingLevel(name);
     return {readSetting(*it, name, "time"), readSetting(*it, name, "depth"),
             readSetting(*it, name, "weakness"), readSetting(*it, name, "selective")};
 }
@@ -92,8 +101,24 @@ std::string EngineCode::GetBestMove(std::string_view fen, int mode, int lv,
     return GetBestMove(fen, mode, lv, banMove, never);
 }
 
+namespace {
+
+// The one-element list of a single ban, or no list when the ban is empty.
+std::span<const std::string> banList(const std::string& ban) {
+    return ban.empty() ? std::span<const std::string>() : std::span<const std::string>(&ban, 1);
+}
+
+}  // namespace
+
 std::string EngineCode::GetBestMove(std::string_view fen, int mode, int lv,
                                     std::string_view banMove, const std::atomic<bool>& stop) {
+    const std::string ban(banMove);
+    return GetBestMoveExcluding(fen, mode, lv, banList(ban), stop);
+}
+
+std::string EngineCode::GetBestMoveExcluding(std::string_view fen, int mode, int lv,
+                                             std::span<const std::string> excludedMoves,
+                                             const std::atomic<bool>& stop) {
     const std::lock_guard<std::mutex> turn(engineInUse);
     Engine& shared = sharedEngine();
     // The flag is the caller's: it must not outlive this search on the shared engine.
@@ -104,28 +129,30 @@ std::string EngineCode::GetBestMove(std::string_view fen, int mode, int lv,
     shared.setStopSignal(&stop);
     // The position is read before the level so that a bad FEN is reported as such.
     shared.setBoard(fen, mode);
-    return BestMoveWith(shared, {}, mode, SettingsFor(lv), banMove,
-                        gameSeed.load(std::memory_order_relaxed));
+    return BestMoveExcluding(shared, {}, mode, SettingsFor(lv), excludedMoves,
+                             gameSeed.load(std::memory_order_relaxed));
+}
+
+MoveChooser::Limits EngineCode::LimitsFor(const BotSettings& settings, uint32_t noiseSeed) {
+    constexpr int64_t second = Helper::CustomDateTime::ONE_SECOND_MILLITIME;
+    return {settings.depth, settings.time * second, settings.selective != 0, settings.weakness,
+            noiseSeed};
 }
 
 std::string EngineCode::BestMoveWith(Engine& target, std::string_view fen, int mode,
                                      BotSettings settings, std::string_view banMove,
                                      uint32_t noiseSeed) {
+    const std::string ban(banMove);
+    return BestMoveExcluding(target, fen, mode, settings, banList(ban), noiseSeed);
+}
+
+std::string EngineCode::BestMoveExcluding(Engine& target, std::string_view fen, int mode,
+                                          BotSettings settings,
+                                          std::span<const std::string> excludedMoves,
+                                          uint32_t noiseSeed) {
     if (!fen.empty()) target.setBoard(fen, mode);
-    target.resetTimeControl();
-    target.setSelectiveSearch(settings.selective != 0);
-    const int64_t now = Helper::CustomDateTime::CurrentMillitime();
-    if (settings.time != 0) {
-        TimeControlItem timing;
-        timing.timeSet = true;
-        constexpr int second = Helper::CustomDateTime::ONE_SECOND_MILLITIME;
-        timing.time = settings.time * second;
-        timing.stopTime = now + int64_t{settings.time} * second;
-        target.setTimeControl(timing);
-    }
-    const int searched = target.searchPosition(settings.depth, banMove);
     return Engine::moveToString(
-        BotWeakness::Choose(target, searched, settings.weakness, noiseSeed));
+        MoveChooser::Choose(target, LimitsFor(settings, noiseSeed), excludedMoves));
 }
 
 int EngineCode::getBookMove(const std::vector<std::string>& book) {

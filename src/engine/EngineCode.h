@@ -6,11 +6,13 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/MoveChooser.h"
 
 // The front end between the game and the search engine: turns a bot level into search
 // settings from the bot table and answers the best move for a FEN position.
@@ -30,6 +32,9 @@ class EngineCode {
         int selective = 0;
     };
 
+    // Throws EngineError when `table` is not a bot table SetBotTable takes; with `everyLevel`,
+    // also when it lacks a level. The one check of a bot table, wherever one is read.
+    static void CheckBotTable(const nlohmann::json& table, bool everyLevel);
     // Installs the bot table (a JSON object with one member per level name), taking it over.
     // Throws EngineError when a member that is present is not an object of non-negative
     // integers, or when the table nests deeper than Helper::BoundedJson::kMaxDepth; the table
@@ -46,6 +51,8 @@ class EngineCode {
     // The settings of a level, clamped into 0..7; throws EngineError when the table is not set
     // or lacks the level.
     static BotSettings SettingsFor(int lv);
+    // The search limits of a level's settings, its mistakes drawn from `noiseSeed`.
+    static MoveChooser::Limits LimitsFor(const BotSettings& settings, uint32_t noiseSeed);
 
     // The best move for the side to move, as a move string; "xxxx" when there is none.
     static std::string GetBestMove(std::string_view fen, int mode, int lv,
@@ -55,11 +62,20 @@ class EngineCode {
     // waits for the search before it, so one that abandons a search raises its flag first.
     static std::string GetBestMove(std::string_view fen, int mode, int lv, std::string_view banMove,
                                    const std::atomic<bool>& stop);
+    // The same, leaving out every move of `excludedMoves` (move strings of the position; see
+    // Engine::SearchPositionExcluding): the single ban above is its one-element case.
+    static std::string GetBestMoveExcluding(std::string_view fen, int mode, int lv,
+                                            std::span<const std::string> excludedMoves,
+                                            const std::atomic<bool>& stop);
     // The same search on a caller's own engine (the match tool runs several at once); a
     // weakened level draws its mistakes from `noiseSeed` and the position.
     static std::string BestMoveWith(ChineseChessAIAPI::Engine& engine, std::string_view fen,
                                     int mode, BotSettings settings, std::string_view banMove,
                                     uint32_t noiseSeed = 0);
+    static std::string BestMoveExcluding(ChineseChessAIAPI::Engine& engine, std::string_view fen,
+                                         int mode, BotSettings settings,
+                                         std::span<const std::string> excludedMoves,
+                                         uint32_t noiseSeed = 0);
 
     // The seed of the weakened levels' mistakes on the shared engine, set once per game so that
     // two games differ and one game can be replayed.

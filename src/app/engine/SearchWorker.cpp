@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/engine/MoveText.h"
-#include "engine/BotWeakness.h"
+#include "engine/MoveChooser.h"
 
 namespace engine_cli {
 
@@ -53,7 +53,6 @@ void SearchWorker::start(Job job) {
     const int entries = job.hashEntries > 0 ? job.hashEntries : Engine::hashEntriesFor(job.hashMb);
     if (entries != engine_->getHashEntries()) engine_->setHashEntries(entries);
     engine_->setNodeLimit(job.maxNodes);
-    engine_->setSelectiveSearch(job.selective);
     job.position.applyTo(*engine_);
     if (!job.ban.empty()) MoveText::legalMove(*engine_, job.ban);
     job_ = std::move(job);
@@ -137,9 +136,13 @@ void SearchWorker::serveSearches() {
 void SearchWorker::runSearch() {
     std::string answer = "xxxx";
     try {
-        engine_->resetTimeControl();
-        const int searched = engine_->searchPosition(job_.depth, job_.ban);
-        answer = answerFor(BotWeakness::Choose(*engine_, searched, job_.weakness, job_.noiseSeed));
+        // The deadline is the clock thread's: it raises the stop signal.
+        const MoveChooser::Limits limits{job_.depth, 0, job_.selective, job_.weakness,
+                                         job_.noiseSeed};
+        const std::span<const std::string> excluded =
+            job_.ban.empty() ? std::span<const std::string>()
+                             : std::span<const std::string>(&job_.ban, 1);
+        answer = answerFor(MoveChooser::Choose(*engine_, limits, excluded));
     } catch (const std::exception& error) {
         infoSink_(std::string("info string error: the search failed: ") + error.what());
     }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <span>
+#include <string>
+
 #include "engine/ChineseChessAIAPI.h"
-#include "engine/TimeControlItem.h"
-#include "helper/CustomDateTime.h"
+#include "engine/MoveChooser.h"
 
 namespace engine_server {
 
@@ -25,14 +27,13 @@ std::string OwnEngineBackend::BestMove(const EngineRequest& request, const Level
     engine.reset();
     engine.setStopSignal(&stop);
     engine.setBoard(request.fen, kClassic);
-    const int timeMs = level.timeMs == 0 ? capMs : std::min(level.timeMs, capMs);
-    TimeControlItem timing;
-    timing.timeSet = true;
-    timing.time = timeMs;
-    timing.stopTime = Helper::CustomDateTime::CurrentMillitime() + timeMs;
-    engine.setTimeControl(timing);
-    const int depth = level.depth == 0 ? ChineseChessAIAPI::MAX_PLY - 1 : level.depth;
-    const int move = engine.searchPosition(depth, request.ban);
+    MoveChooser::Limits limits;
+    limits.timeMs = level.timeMs == 0 ? capMs : std::min(level.timeMs, capMs);
+    limits.depth = level.depth == 0 ? ChineseChessAIAPI::MAX_PLY - 1 : level.depth;
+    const std::span<const std::string> excluded =
+        request.ban.empty() ? std::span<const std::string>()
+                            : std::span<const std::string>(&request.ban, 1);
+    const int move = MoveChooser::Choose(engine, limits, excluded);
     engine.setStopSignal(nullptr);
     return ChineseChessAIAPI::Engine::moveToString(move);
 }
