@@ -1,10 +1,13 @@
 #include "config/PreferenceStores.h"
 
+#include "config/PlayerSettings.h"
+
 struct PreferenceStores::Slots {
     host::PreferenceStore plainFallback = host::PreferenceStore::InMemory();
     host::PreferenceStore protectedFallback = host::PreferenceStore::InMemory();
     host::PreferenceStore* plain = nullptr;
     host::PreferenceStore* protectedStore = nullptr;
+    PlayerSettings player{&PreferenceStores::Plain};
 };
 
 PreferenceStores::Slots& PreferenceStores::Current() {
@@ -20,6 +23,10 @@ host::PreferenceStore& PreferenceStores::Plain() {
 host::PreferenceStore& PreferenceStores::Protected() {
     Slots& slots = Current();
     return slots.protectedStore != nullptr ? *slots.protectedStore : slots.protectedFallback;
+}
+
+PlayerSettings& PreferenceStores::Player() {
+    return Current().player;
 }
 
 void PreferenceStores::Install(host::PreferenceStore* plain,

@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "config/GameManager.h"
+#include "config/PlayerSettings.h"
+#include "config/PreferenceStores.h"
 #include "room/ChessController.h"
 #include "screens/ChooseChessColorPopupLayout.h"
-#include "screens/UISettingPopup.h"
 #include "ui/UIManager.h"
 #include "ui/UIPopupConstanceId.h"
 
@@ -32,7 +33,7 @@ void UIChooseChessColorPopup::OnCustomShow(
     const Quorin::MiniPopup::Core::InstantiateData& instantiateData) {
     UIPopupBase::OnCustomShow(instantiateData);
     ShowPiece(strongChessColor(), true, 0);
-    OnUpdateWeakColor(UISettingPopup::WEAK_COLOR());
+    OnUpdateWeakColor(PreferenceStores::Player().WeakColor());
 }
 
 void UIChooseChessColorPopup::OnCustomForceClose() {
@@ -60,10 +61,11 @@ void UIChooseChessColorPopup::PressColor() {
 
 void UIChooseChessColorPopup::PressOk() {
     UIManager::HidePopup(this);
-    if (tempId_ != UISettingPopup::WEAK_COLOR()) {
-        UISettingPopup::SetWEAK_COLOR(tempId_);
+    PlayerSettings& settings = PreferenceStores::Player();
+    if (tempId_ != settings.WeakColor()) {
+        settings.SetWeakColor(tempId_);
         UIManager::ShowPopup(UIPopupConstanceId::UISettingPopup);
-        host::HandlerList<>& changed = UISettingPopup::OnUpdateWeakColor();
+        host::HandlerList<>& changed = settings.OnUpdateWeakColor();
         if (!changed.Empty()) changed.Invoke();
     }
     Log("PressOk_" + std::to_string(tempId_));

@@ -13,6 +13,8 @@
 #include "board/SquareName.h"
 #include "config/ChessHardItem.h"
 #include "config/GameManager.h"
+#include "config/PlayerSettings.h"
+#include "config/PreferenceStores.h"
 #include "localization/LocalizationConstanceId.h"
 #include "localization/LocalizationManager.h"
 #include "room/ChineseChessRoomPopup.h"
@@ -20,7 +22,6 @@
 #include "screens/HardPuzzlePlacement.h"
 #include "screens/HelpRoomLayout.h"
 #include "screens/UIInroomView.h"
-#include "screens/UISettingPopup.h"
 #include "services/AnalyticsManager.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
@@ -383,11 +384,11 @@ int UIHelpRoomView::TempColor() const {
 }
 
 int UIHelpRoomView::WeakColor() const {
-    return UISettingPopup::WEAK_COLOR();
+    return PreferenceStores::Player().WeakColor();
 }
 
 host::HandlerList<>& UIHelpRoomView::OnUpdateWeakColor() {
-    return UISettingPopup::OnUpdateWeakColor();
+    return PreferenceStores::Player().OnUpdateWeakColor();
 }
 
 void UIHelpRoomView::Log(std::string_view content) const {

@@ -7,6 +7,8 @@
 
 #include "art/ArtNames.h"
 #include "config/GameManager.h"
+#include "config/PlayerSettings.h"
+#include "config/PreferenceStores.h"
 #include "engine/EngineCode.h"
 #include "host/net/Http.h"
 #include "host/scene/Node.h"
@@ -18,7 +20,6 @@
 #include "localization/LocalizationConstanceId.h"
 #include "localization/LocalizationManager.h"
 #include "room/ChessController.h"
-#include "screens/UISettingPopup.h"
 #include "ui/LayoutWidgets.h"
 
 namespace {
@@ -212,7 +213,7 @@ std::string UIInroomSetting0Controller::SideSprite(int colorId) {
         return red < 0 ? std::string() : sprites[static_cast<std::size_t>(red)];
     }
     int index = ChessController::SpriteIndexOf(ChineseChessType::King, false,
-                                               UISettingPopup::WEAK_COLOR(), count);
+                                               PreferenceStores::Player().WeakColor(), count);
     // A colour set the table has no pictures for falls back to the first set.
     if (index < 0) index = ChessController::SpriteIndexOf(ChineseChessType::King, false, 0, count);
     return index < 0 ? std::string() : sprites[static_cast<std::size_t>(index)];

@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "art/ArtNames.h"
-#include "config/StoredBool.h"
+#include "config/PlayerSettings.h"
+#include "config/PreferenceStores.h"
 #include "host/scene/Node.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
 #include "localization/LocalizationConstanceId.h"
 #include "screens/UIInroomSetting0Controller.h"
-#include "screens/UIInroomView.h"
 #include "ui/LayoutWidgets.h"
 
 namespace {
@@ -107,8 +107,7 @@ void UIInroomSetting0ItemController::OnChangeValue() {
         text->SetText(UIInroomSetting0Controller::LevelText(
             localization::LocalizationConstanceId::level_hard_detail_txt, item->Id() + 1));
     if (host::Image* solved = solvedImg.Get())
-        solved->GetNode().SetActive(
-            StoredBool::GetBool(UIInroomView::HardModeKey(item->Id()), false));
+        solved->GetNode().SetActive(PreferenceStores::Player().IsHardSolved(item->Id()));
 }
 
 void UIInroomSetting0ItemController::Select(bool isSelect) {

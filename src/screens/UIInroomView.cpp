@@ -11,8 +11,8 @@
 #include "base/xDebug.h"
 #include "config/ChessHardItem.h"
 #include "config/GameManager.h"
+#include "config/PlayerSettings.h"
 #include "config/PreferenceStores.h"
-#include "config/StoredBool.h"
 #include "engine/EngineCode.h"
 #include "host/device/StoreReview.h"
 #include "host/scene/Scene.h"
@@ -27,7 +27,6 @@
 #include "screens/InroomLayout.h"
 #include "screens/SavedGameStore.h"
 #include "screens/UIMoveListPanel.h"
-#include "screens/UISettingPopup.h"
 #include "services/AnalyticsManager.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
@@ -45,12 +44,8 @@ using Quorin::MiniSound::SoundManager;
 
 namespace {
 
-int Read(std::string_view key, int defaultValue = 0) {
-    return PreferenceStores::Plain().GetInt(key, defaultValue);
-}
-
-void Write(std::string_view key, int value) {
-    PreferenceStores::Plain().SetInt(key, value);
+PlayerSettings& Settings() {
+    return PreferenceStores::Player();
 }
 
 // A remote value as an integer; the given default when it is missing or not a number.
@@ -198,7 +193,7 @@ void UIInroomView::Reload() {
     SavedGameStore::Clear();
     StopPending();
     HideBanners();
-    TEMP_COLOR = COLOR();
+    SetTEMP_COLOR(COLOR());
     switch (typePress_) {
         case kClassic:
             StartClassic();
@@ -215,35 +210,35 @@ void UIInroomView::Reload() {
 }
 
 void UIInroomView::StartClassic() {
-    I_AM_FIRST = FIRST_CLASSIC() == 0;
+    SetI_AM_FIRST(FIRST_CLASSIC() == 0);
     ChineseChessRoomPopup* room = room_.Get();
     if (room != nullptr && !startFen_.empty()) {
         // A game from a record or a pasted position: its side to move goes first.
-        I_AM_FIRST = !startFen_.ends_with(" b");
+        SetI_AM_FIRST(!startFen_.ends_with(" b"));
         room->NewGame(ChineseChessMode::Classic,
                       HardPuzzlePlacement::Place(startFen_.substr(0, startFen_.find(' '))), {},
-                      I_AM_FIRST ? Team::Red : Team::Black, {}, false, Team::Black, LEVEL());
+                      I_AM_FIRST() ? Team::Red : Team::Black, {}, false, Team::Black, LEVEL());
     } else if (room != nullptr) {
         room->NewGame(ChineseChessMode::Classic, ChessLayout::Classic(), {},
-                      I_AM_FIRST ? Team::Red : Team::Black, {}, false, Team::Black, LEVEL());
+                      I_AM_FIRST() ? Team::Red : Team::Black, {}, false, Team::Black, LEVEL());
     }
     ShowLevelTitle(LocalizationConstanceId::level_title_txt, LEVEL() + 1);
     ShowHelpButton(false);
 }
 
 void UIInroomView::StartHide() {
-    I_AM_FIRST = FIRST_HIDE() == 0;
+    SetI_AM_FIRST(FIRST_HIDE() == 0);
     if (ChineseChessRoomPopup* room = room_.Get()) {
         auto pieces = services_.random ? ChessLayout::Hide(services_.random) : ChessLayout::Hide();
         room->NewGame(ChineseChessMode::Hide, std::move(pieces), {},
-                      I_AM_FIRST ? Team::Red : Team::Black, {}, false, Team::Black, LEVEL());
+                      I_AM_FIRST() ? Team::Red : Team::Black, {}, false, Team::Black, LEVEL());
     }
     ShowLevelTitle(LocalizationConstanceId::level_title_txt, LEVEL() + 1);
     ShowHelpButton(false);
 }
 
 void UIInroomView::StartHard() {
-    I_AM_FIRST = true;
+    SetI_AM_FIRST(true);
     const int hardId = LEVEL_HARD();
     if (ChineseChessRoomPopup* room = room_.Get()) {
         room->NewGame(ChineseChessMode::Classic, HardPieces(hardId), {}, Team::Red, {}, false,
@@ -251,7 +246,7 @@ void UIInroomView::StartHard() {
     }
     ShowLevelTitle(LocalizationConstanceId::level_hard_detail_txt, hardId + 1);
     ShowHelpButton(true);
-    ShowHelpPicture(StoredBool::GetBool(HardModeKey(hardId), false));
+    ShowHelpPicture(Settings().IsHardSolved(hardId));
 }
 
 std::vector<std::unique_ptr<Chess>> UIInroomView::HardPieces(int hardId) {
@@ -356,13 +351,13 @@ void UIInroomView::SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) {
             SetActive(parts_.loseTransf, false);
             SetActive(parts_.gameOverTransf, false);
         }));
-        WIN_LIEN_TIEP = 0;
+        SetWIN_LIEN_TIEP(0);
         return;
     }
 
     SoundManager::PlaySound(SoundConstanceId::WinGame5a3ddb4b00268);
     SetTOTAL_PLAY_WIN(TOTAL_PLAY_WIN() + 1);
-    ++WIN_LIEN_TIEP;
+    SetWIN_LIEN_TIEP(WIN_LIEN_TIEP() + 1);
     SetActive(parts_.victoryTransf, true);
     pending_.push_back(Delay(kWinBannerSeconds, [this] {
         SetActive(parts_.victoryTransf, false);
@@ -370,13 +365,13 @@ void UIInroomView::SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) {
     }));
 
     if (!IS_REVIEW() && ShouldAskReview()) {
-        SHOW_REVIEW_TODAY = true;
+        SetSHOW_REVIEW_TODAY(true);
         ShowReview();
     }
 
     if (typePress_ == kHard) {
         const int hardId = LEVEL_HARD();
-        StoredBool::SetBool(HardModeKey(hardId), true);
+        Settings().SetHardSolved(hardId, true);
         ShowHelpPicture(true);
         if (hardId < HardCount() - 1) {
             pending_.push_back(Delay(kNextPuzzleSeconds, [this] { OfferNextPuzzle(); }));
@@ -395,7 +390,7 @@ void UIInroomView::SetDraw(bool canTracking) {
     SetTOTAL_PLAY_COUNT(TOTAL_PLAY_COUNT() + 1);
     SendEndEvent(false, true);
     // Played, neither won nor lost; the wins are no longer in a row.
-    WIN_LIEN_TIEP = 0;
+    SetWIN_LIEN_TIEP(0);
     SetActive(parts_.gameOverTransf, true);
     SetActive(parts_.drawTransf, true);
     pending_.push_back(Delay(kDrawBannerSeconds, [this] {
@@ -430,14 +425,14 @@ void UIInroomView::SendEndEvent(bool iWin, bool isDraw) const {
 }
 
 bool UIInroomView::ShouldAskReview() const {
-    if (TOTAL_PLAY_COUNT() <= RemoteInt("TotalPlayCount_1", 5) || SHOW_REVIEW_TODAY ||
+    if (TOTAL_PLAY_COUNT() <= RemoteInt("TotalPlayCount_1", 5) || SHOW_REVIEW_TODAY() ||
         TOTAL_PLAY_LOSE() == 0)
         return false;
     const long long first = RemoteInt("WinLienTiep_0", 3);
-    if (WIN_LIEN_TIEP == first)
+    if (WIN_LIEN_TIEP() == first)
         return !(typePress_ == kHard && LEVEL_HARD() < RemoteInt("LevelHard_0", 3));
-    return WIN_LIEN_TIEP == RemoteInt("WinLienTiep_1", 7) ||
-           WIN_LIEN_TIEP == RemoteInt("WinLienTiep_2", 10);
+    return WIN_LIEN_TIEP() == RemoteInt("WinLienTiep_1", 7) ||
+           WIN_LIEN_TIEP() == RemoteInt("WinLienTiep_2", 10);
 }
 
 void UIInroomView::OfferNextPuzzle() {
@@ -636,8 +631,8 @@ void UIInroomView::Resume(const SavedGame& saved) {
     HideBanners();
     isChieuHet_ = false;
     typePress_ = saved.game;
-    TEMP_COLOR = COLOR();
-    I_AM_FIRST = saved.start.teamFirst == Team::Red;
+    SetTEMP_COLOR(COLOR());
+    SetI_AM_FIRST(saved.start.teamFirst == Team::Red);
     if (typePress_ == kHard) SetLEVEL_HARD(saved.puzzle);
     ChineseChessRoomPopup& room = *room_.Get();
     if (!room.Replay(saved.start, saved.moves)) {
@@ -652,7 +647,7 @@ void UIInroomView::Resume(const SavedGame& saved) {
     if (typePress_ == kHard) {
         ShowLevelTitle(LocalizationConstanceId::level_hard_detail_txt, saved.puzzle + 1);
         ShowHelpButton(true);
-        ShowHelpPicture(StoredBool::GetBool(HardModeKey(saved.puzzle), false));
+        ShowHelpPicture(Settings().IsHardSolved(saved.puzzle));
     } else {
         ShowLevelTitle(LocalizationConstanceId::level_title_txt, saved.start.botLv + 1);
         ShowHelpButton(false);
@@ -732,77 +727,101 @@ void UIInroomView::Log(std::string_view content) const {
 }
 
 int UIInroomView::WeakColor() const {
-    return UISettingPopup::WEAK_COLOR();
+    return Settings().WeakColor();
 }
 
 host::HandlerList<>& UIInroomView::OnUpdateWeakColor() {
-    return UISettingPopup::OnUpdateWeakColor();
+    return Settings().OnUpdateWeakColor();
 }
 
 // --- Stored values -----------------------------------------------------------------------------
 
 int UIInroomView::LEVEL() {
-    return Read(kLevelKey, kDefaultLevel);
+    return Settings().Level();
 }
 void UIInroomView::SetLEVEL(int level) {
-    Write(kLevelKey, level);
+    Settings().SetLevel(level);
 }
 int UIInroomView::LEVEL_HARD() {
-    return Read(kLevelHardKey);
+    return Settings().LevelHard();
 }
 void UIInroomView::SetLEVEL_HARD(int id) {
-    Write(kLevelHardKey, id);
+    Settings().SetLevelHard(id);
 }
 int UIInroomView::COLOR() {
-    return Read(kColorKey);
+    return Settings().Color();
 }
 void UIInroomView::SetCOLOR(int side) {
-    Write(kColorKey, side);
+    Settings().SetColor(side);
 }
 int UIInroomView::FIRST_CLASSIC() {
-    return Read(kFirstClassicKey);
+    return Settings().FirstClassic();
 }
 void UIInroomView::SetFIRST_CLASSIC(int first) {
-    Write(kFirstClassicKey, first);
+    Settings().SetFirstClassic(first);
 }
 int UIInroomView::FIRST_HIDE() {
-    return Read(kFirstHideKey);
+    return Settings().FirstHide();
 }
 void UIInroomView::SetFIRST_HIDE(int first) {
-    Write(kFirstHideKey, first);
+    Settings().SetFirstHide(first);
 }
 int UIInroomView::TOTAL_PLAY_COUNT() {
-    return Read(kTotalPlayCountKey);
+    return Settings().TotalPlayCount();
 }
 void UIInroomView::SetTOTAL_PLAY_COUNT(int count) {
-    Write(kTotalPlayCountKey, count);
+    Settings().SetTotalPlayCount(count);
 }
 int UIInroomView::TOTAL_PLAY_WIN() {
-    return Read(kTotalPlayWinKey);
+    return Settings().TotalPlayWin();
 }
 void UIInroomView::SetTOTAL_PLAY_WIN(int count) {
-    Write(kTotalPlayWinKey, count);
+    Settings().SetTotalPlayWin(count);
 }
 int UIInroomView::TOTAL_PLAY_LOSE() {
-    return Read(kTotalPlayLoseKey);
+    return Settings().TotalPlayLose();
 }
 void UIInroomView::SetTOTAL_PLAY_LOSE(int count) {
-    Write(kTotalPlayLoseKey, count);
+    Settings().SetTotalPlayLose(count);
 }
 bool UIInroomView::IS_REVIEW() {
-    return StoredBool::GetBool(kIsReviewKey, false);
+    return Settings().IsReview();
 }
 void UIInroomView::SetIS_REVIEW(bool done) {
-    StoredBool::SetBool(kIsReviewKey, done);
+    Settings().SetIsReview(done);
 }
-
 int UIInroomView::HINT_LEVEL() {
-    return Read(kHintLevelKey, kHintLevelOfBot);
+    return Settings().HintLevel();
 }
 void UIInroomView::SetHINT_LEVEL(int level) {
-    Write(kHintLevelKey, level);
+    Settings().SetHintLevel(level);
 }
 
 std::string UIInroomView::HardModeKey(int hardId) {
-    return std::string(kHardModeKeyPrefix) + std::to_string(hardId);
+    return PlayerSettings::HardModeKey(hardId);
+}
+
+int UIInroomView::WIN_LIEN_TIEP() {
+    return Settings().WinStreak();
+}
+void UIInroomView::SetWIN_LIEN_TIEP(int count) {
+    Settings().SetWinStreak(count);
+}
+bool UIInroomView::SHOW_REVIEW_TODAY() {
+    return Settings().ReviewAsked();
+}
+void UIInroomView::SetSHOW_REVIEW_TODAY(bool asked) {
+    Settings().SetReviewAsked(asked);
+}
+int UIInroomView::TEMP_COLOR() {
+    return Settings().GameColor();
+}
+void UIInroomView::SetTEMP_COLOR(int side) {
+    Settings().SetGameColor(side);
+}
+bool UIInroomView::I_AM_FIRST() {
+    return Settings().PlayerFirst();
+}
+void UIInroomView::SetI_AM_FIRST(bool first) {
+    Settings().SetPlayerFirst(first);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/ChessLayout.h"
+#include "config/PlayerSettings.h"
 #include "game/GameRecord.h"
 #include "host/core/HandlerList.h"
 #include "host/core/Weak.h"
@@ -39,27 +40,29 @@ struct SavedGame;
 // move was made), counts finished games, plays the victory or defeat banner, marks a solved
 // puzzle and offers the next one, and decides when to ask for a store review. The player is
 // always Red at the bottom; the bot plays Black. Every press is reported with the screen's id
-// as the event name and the action as the content. It also owns the game's stored values:
-// the level and side choices, the play statistics, the review flag and the solved markers.
+// as the event name and the action as the content. Its stored values (the level and side
+// choices, the play statistics, the review flag and the solved markers) and the values of the
+// run are the player's settings (PlayerSettings), which its static accessors reach.
 class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
                      public InroomHost,
                      public PiecePalette {
   public:
-    static constexpr std::string_view kLevelKey = "UIInroomView_LEVEL";
-    static constexpr std::string_view kLevelHardKey = "UIInroomView_LEVEL_HARD";
-    static constexpr std::string_view kColorKey = "UIInroomView_COLOR";
-    static constexpr std::string_view kFirstClassicKey = "UIInroomView_FIRST_CLASSIC";
-    static constexpr std::string_view kFirstHideKey = "UIInroomView_FIRST_HIDE";
-    static constexpr std::string_view kTotalPlayCountKey = "UIInroomView_TOTAL_PLAY_COUNT";
-    static constexpr std::string_view kTotalPlayWinKey = "UIInroomView_TOTAL_PLAY_WIN";
-    static constexpr std::string_view kTotalPlayLoseKey = "UIInroomView_TOTAL_PLAY_LOSE";
-    static constexpr std::string_view kIsReviewKey = "UIInroomView_IS_REVIEW";
-    static constexpr std::string_view kHardModeKeyPrefix = "UIInroomView_HardMode";
-    static constexpr std::string_view kHintLevelKey = "UIInroomView_HINT_LEVEL";
+    // The stored keys, kept by the player's settings.
+    static constexpr std::string_view kLevelKey = PlayerSettings::kLevelKey;
+    static constexpr std::string_view kLevelHardKey = PlayerSettings::kLevelHardKey;
+    static constexpr std::string_view kColorKey = PlayerSettings::kColorKey;
+    static constexpr std::string_view kFirstClassicKey = PlayerSettings::kFirstClassicKey;
+    static constexpr std::string_view kFirstHideKey = PlayerSettings::kFirstHideKey;
+    static constexpr std::string_view kTotalPlayCountKey = PlayerSettings::kTotalPlayCountKey;
+    static constexpr std::string_view kTotalPlayWinKey = PlayerSettings::kTotalPlayWinKey;
+    static constexpr std::string_view kTotalPlayLoseKey = PlayerSettings::kTotalPlayLoseKey;
+    static constexpr std::string_view kIsReviewKey = PlayerSettings::kIsReviewKey;
+    static constexpr std::string_view kHardModeKeyPrefix = PlayerSettings::kHardModeKeyPrefix;
+    static constexpr std::string_view kHintLevelKey = PlayerSettings::kHintLevelKey;
     // The hint level that follows the bot's level.
-    static constexpr int kHintLevelOfBot = -1;
+    static constexpr int kHintLevelOfBot = PlayerSettings::kHintLevelOfBot;
 
-    static constexpr int kDefaultLevel = 4;
+    static constexpr int kDefaultLevel = PlayerSettings::kDefaultLevel;
     // The bot level of the hard puzzles: the strongest local one.
     static constexpr int kHardBotLevel = 7;
     static constexpr float kLoseBannerSeconds = 3.0f;
@@ -131,14 +134,19 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     // The help button's pictures: [0] a solved puzzle, [1] an unsolved one.
     static const std::array<std::string_view, 2> helpSprs;
 
-    // Games won in a row in this run; a defeat sets it to 0.
-    static inline int WIN_LIEN_TIEP = 0;
+    // The values of this run, kept by the player's settings. Games won in a row; a defeat
+    // sets it to 0.
+    static int WIN_LIEN_TIEP();
+    static void SetWIN_LIEN_TIEP(int count);
     // The review prompt has been started in this run.
-    static inline bool SHOW_REVIEW_TODAY = false;
+    static bool SHOW_REVIEW_TODAY();
+    static void SetSHOW_REVIEW_TODAY(bool asked);
     // The stored colour choice of the current game, read by the piece views.
-    static inline int TEMP_COLOR = 0;
+    static int TEMP_COLOR();
+    static void SetTEMP_COLOR(int side);
     // The player moves first in the current game.
-    static inline bool I_AM_FIRST = false;
+    static bool I_AM_FIRST();
+    static void SetI_AM_FIRST(bool first);
 
     explicit UIInroomView(Services services = {});
     ~UIInroomView() override;
@@ -175,7 +183,7 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     void OnMoveApplied() override;
 
     // PiecePalette.
-    int TempColor() const override { return TEMP_COLOR; }
+    int TempColor() const override { return TEMP_COLOR(); }
     int WeakColor() const override;
     host::HandlerList<>& OnUpdateWeakColor() override;
 
@@ -222,7 +230,8 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     // "," between groups of three digits.
     static std::string LevelTitle(std::string_view key, int number);
 
-    // Bot level index of Classic and Hide games.
+    // The stored values, kept by the player's settings. Bot level index of Classic and Hide
+    // games.
     static int LEVEL();
     static void SetLEVEL(int level);
     // Id of the current hard puzzle.

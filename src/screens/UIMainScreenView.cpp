@@ -4,6 +4,7 @@
 
 #include "base/xDebug.h"
 #include "config/GameManager.h"
+#include "config/PlayerSettings.h"
 #include "config/PreferenceStores.h"
 #include "host/device/ShareService.h"
 #include "localization/LocalizationConstanceId.h"
@@ -34,11 +35,11 @@ host::Template UIMainScreenView::Make(Services services) {
 }
 
 int UIMainScreenView::LANGUAGE_ID() {
-    return PreferenceStores::Plain().GetInt(kLanguageIdKey, kNoLanguage);
+    return PreferenceStores::Player().LanguageId();
 }
 
 void UIMainScreenView::SetLANGUAGE_ID(int languageId) {
-    PreferenceStores::Plain().SetInt(kLanguageIdKey, languageId);
+    PreferenceStores::Player().SetLanguageId(languageId);
 }
 
 void UIMainScreenView::OnCustomShow(

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/PlayerSettings.h"
 #include "host/device/ClipboardWriter.h"
 #include "host/scene/Template.h"
 #include "ui/core/UIViewBase.h"
@@ -17,13 +18,13 @@ class ShareService;
 // The main menu: starts a Classic, Hide or hard game, opens the settings and the other games
 // and shares the game's store link. On its first show without a stored language it opens the
 // language choice, which the player must answer. The back key quits the program. Every press is
-// reported with the screen's id as the event name and the handler's name as the content. It also
-// owns the stored language choice.
+// reported with the screen's id as the event name and the handler's name as the content. Its
+// static LANGUAGE_ID reaches the stored language choice, which the player's settings keep.
 class UIMainScreenView : public Quorin::MiniPopup::Core::UIViewBase {
   public:
-    static constexpr std::string_view kLanguageIdKey = "UIMainScreenView_LanguageId";
+    static constexpr std::string_view kLanguageIdKey = PlayerSettings::kLanguageIdKey;
     // The language id meaning that no language has been chosen yet.
-    static constexpr int kNoLanguage = 42;
+    static constexpr int kNoLanguage = PlayerSettings::kNoLanguage;
     // The shared text is this followed by the store link.
     static constexpr std::string_view kShareText = "Chơi cờ tướng miễn phí tại: ";
 

@@ -8,6 +8,7 @@
 #include "art/ArtNames.h"
 #include "board/ChessIdentity.h"
 #include "board/NotationBoard.h"
+#include "config/PlayerSettings.h"
 #include "config/PreferenceStores.h"
 #include "host/scene/Node.h"
 #include "host/storage/DataDirectory.h"
@@ -261,12 +262,11 @@ void UIMoveListPanel::OnDestroy() {
 }
 
 NotationStyle UIMoveListPanel::NOTATION() {
-    return PreferenceStores::Plain().GetInt(kNotationKey, 0) == 1 ? NotationStyle::Wxf
-                                                                  : NotationStyle::Chinese;
+    return PreferenceStores::Player().WxfNotation() ? NotationStyle::Wxf : NotationStyle::Chinese;
 }
 
 void UIMoveListPanel::SetNOTATION(NotationStyle style) {
-    PreferenceStores::Plain().SetInt(kNotationKey, style == NotationStyle::Wxf ? 1 : 0);
+    PreferenceStores::Player().SetWxfNotation(style == NotationStyle::Wxf);
 }
 
 void UIMoveListPanel::Show() {

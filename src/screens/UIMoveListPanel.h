@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/MoveNotation.h"
+#include "config/PlayerSettings.h"
 #include "game/GameRecord.h"
 #include "host/core/HandlerList.h"
 #include "host/core/Vector2.h"
@@ -36,7 +37,7 @@ class UIMoveListPanel : public host::Component, public host::ScrollListDataSourc
   public:
     static constexpr std::string_view kName = "UIMoveListPanel";
     // The notation choice: 0 Chinese, 1 WXF.
-    static constexpr std::string_view kNotationKey = "UIMoveListPanel_NOTATION";
+    static constexpr std::string_view kNotationKey = PlayerSettings::kNotationKey;
     static constexpr host::Vector2 kPanelSize{640.0f, 924.0f};
     static constexpr float kCellSpacing = 4.0f;
 
@@ -86,6 +87,7 @@ class UIMoveListPanel : public host::Component, public host::ScrollListDataSourc
     void PressPaste();
     void PressClose();
 
+    // The stored choice, kept by the player's settings.
     static NotationStyle NOTATION();
     static void SetNOTATION(NotationStyle style);
 

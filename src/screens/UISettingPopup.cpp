@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "config/GameManager.h"
+#include "config/PlayerSettings.h"
 #include "config/PreferenceStores.h"
-#include "config/StoredBool.h"
 #include "localization/LocalizationManager.h"
 #include "room/ChessController.h"
 #include "screens/SettingPopupLayout.h"
@@ -21,41 +21,47 @@ using Quorin::MiniPopup::UIPopupConstanceId;
 using Quorin::MiniSound::SoundConstanceId;
 using Quorin::MiniSound::SoundManager;
 
-bool UISettingPopup::NOTIFICATION_ISON() {
-    return StoredBool::GetBool(kNotificationIsOnKey, true);
-}
-void UISettingPopup::SetNOTIFICATION_ISON(bool on) {
-    StoredBool::SetBool(kNotificationIsOnKey, on);
-}
-bool UISettingPopup::VIBRATE_ISON() {
-    return StoredBool::GetBool(kVibrateIsOnKey, true);
-}
-void UISettingPopup::SetVIBRATE_ISON(bool on) {
-    StoredBool::SetBool(kVibrateIsOnKey, on);
+namespace {
+
+PlayerSettings& Settings() {
+    return PreferenceStores::Player();
 }
 
+}  // namespace
+
+bool UISettingPopup::NOTIFICATION_ISON() {
+    return Settings().NotificationIsOn();
+}
+void UISettingPopup::SetNOTIFICATION_ISON(bool on) {
+    Settings().SetNotificationIsOn(on);
+}
+bool UISettingPopup::VIBRATE_ISON() {
+    return Settings().VibrateIsOn();
+}
+void UISettingPopup::SetVIBRATE_ISON(bool on) {
+    Settings().SetVibrateIsOn(on);
+}
 int UISettingPopup::SOUND_VALUE() {
-    return PreferenceStores::Plain().GetInt(kSoundValueKey, kDefaultVolume);
+    return Settings().SoundValue();
 }
 void UISettingPopup::SetSOUND_VALUE(int level) {
-    PreferenceStores::Plain().SetInt(kSoundValueKey, level);
+    Settings().SetSoundValue(level);
 }
 int UISettingPopup::MUSIC_VALUE() {
-    return PreferenceStores::Plain().GetInt(kMusicValueKey, kDefaultVolume);
+    return Settings().MusicValue();
 }
 void UISettingPopup::SetMUSIC_VALUE(int level) {
-    PreferenceStores::Plain().SetInt(kMusicValueKey, level);
+    Settings().SetMusicValue(level);
 }
 int UISettingPopup::WEAK_COLOR() {
-    return PreferenceStores::Plain().GetInt(kWeakColorKey, 0);
+    return Settings().WeakColor();
 }
 void UISettingPopup::SetWEAK_COLOR(int colourSet) {
-    PreferenceStores::Plain().SetInt(kWeakColorKey, colourSet);
+    Settings().SetWeakColor(colourSet);
 }
 
 host::HandlerList<>& UISettingPopup::OnUpdateWeakColor() {
-    static host::HandlerList<> event;
-    return event;
+    return Settings().OnUpdateWeakColor();
 }
 
 UISettingPopup::UISettingPopup(EventLog logCustom) : logCustom_(std::move(logCustom)) {}

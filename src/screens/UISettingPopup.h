@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "config/PlayerSettings.h"
 #include "host/core/HandlerList.h"
 #include "host/core/Weak.h"
 #include "host/scene/Node.h"
@@ -19,21 +20,24 @@
 // current language's flag with a button to the language choice, the chosen Black piece set
 // with a button to the colour choice, and the build's version. A switch takes effect and is
 // stored at once; there is no OK or cancel. Every value lives in the store and is read again
-// on each show. The class also owns the stored settings and the event that tells the board to
-// redraw its pieces after the Black colour set changed.
+// on each show. Its static accessors reach the stored settings and the event that tells the
+// board to redraw its pieces after the Black colour set changed, which the player's settings
+// keep.
 class UISettingPopup : public Quorin::MiniPopup::Core::UIPopupBase {
   public:
-    static constexpr std::string_view kNotificationIsOnKey = "UISettingPopup_Notification_IsOn";
-    static constexpr std::string_view kVibrateIsOnKey = "UISettingPopup_Vibrate_IsOn";
-    static constexpr std::string_view kSoundValueKey = "UISettingPopup_Sound_Value";
-    static constexpr std::string_view kMusicValueKey = "UISettingPopup_Music_Value";
-    static constexpr std::string_view kWeakColorKey = "UISettingPopup_Weak_Color";
+    // The stored keys, kept by the player's settings.
+    static constexpr std::string_view kNotificationIsOnKey = PlayerSettings::kNotificationIsOnKey;
+    static constexpr std::string_view kVibrateIsOnKey = PlayerSettings::kVibrateIsOnKey;
+    static constexpr std::string_view kSoundValueKey = PlayerSettings::kSoundValueKey;
+    static constexpr std::string_view kMusicValueKey = PlayerSettings::kMusicValueKey;
+    static constexpr std::string_view kWeakColorKey = PlayerSettings::kWeakColorKey;
 
-    static constexpr int kDefaultVolume = 4;
+    static constexpr int kDefaultVolume = PlayerSettings::kDefaultVolume;
     // The level a sound or music switch stores when on.
     static constexpr int kOnVolume = 5;
     static constexpr float kSwitchSeconds = 0.15f;
 
+    // The stored values, kept by the player's settings.
     static bool NOTIFICATION_ISON();
     static void SetNOTIFICATION_ISON(bool on);
     static bool VIBRATE_ISON();

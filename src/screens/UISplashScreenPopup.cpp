@@ -1,10 +1,11 @@
 #include "screens/UISplashScreenPopup.h"
 
 #include "config/GameManager.h"
+#include "config/PlayerSettings.h"
+#include "config/PreferenceStores.h"
 #include "host/scene/Awaitables.h"
 #include "host/tween/GraphicTweens.h"
 #include "localization/StartupLanguage.h"
-#include "screens/UISettingPopup.h"
 #include "sound/StartupSound.h"
 #include "ui/UIManager.h"
 #include "ui/UIViewConstanceId.h"
@@ -35,7 +36,8 @@ host::Routine UISplashScreenPopup::Sequence() {
     co_await host::WaitSeconds(kStepSeconds);
     Quorin::MiniLocalization::StartupLanguage::Choose();
     co_await host::WaitSeconds(kStepSeconds);
-    Quorin::MiniSound::StartupSound(UISettingPopup::MUSIC_VALUE(), UISettingPopup::SOUND_VALUE());
+    const PlayerSettings& settings = PreferenceStores::Player();
+    Quorin::MiniSound::StartupSound(settings.MusicValue(), settings.SoundValue());
     UIManager::HideAllView();
     UIManager::HideAllPopup();
     UIManager::ShowView(Quorin::MiniPopup::UIViewConstanceId::UIMainScreenView, {});

@@ -71,8 +71,8 @@ class InroomFixture {
     explicit InroomFixture(bool video = false)
         : driver_(xqtest::DriverOptions{.video = video},
                   Quorin::MiniSound::SoundManager::MixerRouting()) {
-        UIInroomView::WIN_LIEN_TIEP = 0;
-        UIInroomView::SHOW_REVIEW_TODAY = false;
+        UIInroomView::SetWIN_LIEN_TIEP(0);
+        UIInroomView::SetSHOW_REVIEW_TODAY(false);
         host::Node& root = driver_.Scene().Root();
         host::Node& managers = root.CreateChild("Managers");
         gameManager = &xqtest::GameManagers::AddGameManager(

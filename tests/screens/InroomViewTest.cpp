@@ -50,7 +50,7 @@ TEST(InroomView, ClassicWithNothingStoredIsRedToMoveAtLevelFive) {
     EXPECT_EQ(game.Banner(), Text(LocalizationConstanceId::your_turn_title));
     EXPECT_EQ(game.PlayedCount(SoundConstanceId::Tap02), 1);
     EXPECT_EQ(game.PlayedCount(SoundConstanceId::JoinRoom59caf5ea85aff), 1);
-    EXPECT_TRUE(UIInroomView::I_AM_FIRST);
+    EXPECT_TRUE(UIInroomView::I_AM_FIRST());
 }
 
 TEST(InroomView, BotMovesFirstWhenChosen) {
@@ -60,7 +60,7 @@ TEST(InroomView, BotMovesFirstWhenChosen) {
     EXPECT_EQ(game.Room().CurrentTeam(), Team::Black);
     EXPECT_TRUE(game.Room().IsBotTurnRunning());
     EXPECT_EQ(game.Banner(), "");
-    EXPECT_FALSE(UIInroomView::I_AM_FIRST);
+    EXPECT_FALSE(UIInroomView::I_AM_FIRST());
 }
 
 TEST(InroomView, HideDealsEveryPieceButTheKingsFaceDown) {
@@ -194,7 +194,7 @@ TEST(InroomView, SolvingAPuzzleCountsTheWinAndOffersTheNext) {
     EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 1);
     EXPECT_EQ(UIInroomView::TOTAL_PLAY_WIN(), 1);
     EXPECT_EQ(UIInroomView::TOTAL_PLAY_LOSE(), 0);
-    EXPECT_EQ(UIInroomView::WIN_LIEN_TIEP, 1);
+    EXPECT_EQ(UIInroomView::WIN_LIEN_TIEP(), 1);
     EXPECT_TRUE(StoredBool::GetBool(UIInroomView::HardModeKey(0), false));
     EXPECT_EQ(view.GetParts().helpImg->Sprite(), UIInroomView::helpSprs[0]);
     EXPECT_EQ(game.PlayedCount(SoundConstanceId::WinGame5a3ddb4b00268), 1);
@@ -246,13 +246,13 @@ TEST(InroomView, DefeatCountsTheLossAndEndsTheRun) {
     InroomFixture game;
     UIInroomView::SetTOTAL_PLAY_WIN(3);
     UIInroomView::SetTOTAL_PLAY_LOSE(1);
-    UIInroomView::WIN_LIEN_TIEP = 2;
+    UIInroomView::SetWIN_LIEN_TIEP(2);
     UIInroomView& view = game.Show(UIInroomView::kClassic);
     view.SetChieuHet(true, false, true);
     EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 1);
     EXPECT_EQ(UIInroomView::TOTAL_PLAY_LOSE(), 2);
     EXPECT_EQ(UIInroomView::TOTAL_PLAY_WIN(), 3);
-    EXPECT_EQ(UIInroomView::WIN_LIEN_TIEP, 0);
+    EXPECT_EQ(UIInroomView::WIN_LIEN_TIEP(), 0);
     ASSERT_EQ(game.events.size(), 1u);
     const auto& attributes = game.events[0].second;
     EXPECT_EQ(std::get<std::string>(attributes[1].second), "False");
@@ -279,14 +279,14 @@ TEST(InroomView, ADrawCountsThePlayOnlyAndShowsTheDrawBanner) {
     InroomFixture game;
     UIInroomView::SetTOTAL_PLAY_WIN(3);
     UIInroomView::SetTOTAL_PLAY_LOSE(1);
-    UIInroomView::WIN_LIEN_TIEP = 2;
+    UIInroomView::SetWIN_LIEN_TIEP(2);
     UIInroomView& view = game.Show(UIInroomView::kClassic);
     view.SetDraw(true);
     EXPECT_TRUE(view.IsChieuHet());
     EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 1);
     EXPECT_EQ(UIInroomView::TOTAL_PLAY_WIN(), 3);
     EXPECT_EQ(UIInroomView::TOTAL_PLAY_LOSE(), 1);
-    EXPECT_EQ(UIInroomView::WIN_LIEN_TIEP, 0);
+    EXPECT_EQ(UIInroomView::WIN_LIEN_TIEP(), 0);
     ASSERT_EQ(game.events.size(), 1u);
     const auto& attributes = game.events[0].second;
     ASSERT_EQ(attributes.size(), 6u);
@@ -402,7 +402,7 @@ TEST(InroomView, SettingsApplyToTheirOwnGamesAndRestart) {
     EXPECT_EQ(UIInroomView::LEVEL_HARD(), 0);
     view.OnUpdateInroomSetting0(1, 0, 2);
     EXPECT_EQ(UIInroomView::COLOR(), 1);
-    EXPECT_EQ(UIInroomView::TEMP_COLOR, 1);
+    EXPECT_EQ(UIInroomView::TEMP_COLOR(), 1);
     EXPECT_EQ(UIInroomView::LEVEL(), 2);
     EXPECT_EQ(game.Room().BotLv(), 2);
     EXPECT_EQ(view.GetParts().levelTxt->GetText(), "Level 3");
@@ -463,13 +463,13 @@ TEST_P(InroomReview, DecidesOnAWin) {
     UIInroomView::SetIS_REVIEW(c.reviewed);
     UIInroomView::SetLEVEL_HARD(c.levelHard);
     UIInroomView& view = game.Show(c.game);
-    UIInroomView::WIN_LIEN_TIEP = c.streakBefore;
-    UIInroomView::SHOW_REVIEW_TODAY = c.askedToday;
+    UIInroomView::SetWIN_LIEN_TIEP(c.streakBefore);
+    UIInroomView::SetSHOW_REVIEW_TODAY(c.askedToday);
     view.SetChieuHet(true, true, true);
     game.Driver().AdvanceFrames(2);
     EXPECT_EQ(host::StoreReview::IsOpen(game.Driver().Scene()), c.asks);
     EXPECT_EQ(game.Logged("ShowReview"), c.asks);
-    EXPECT_EQ(UIInroomView::SHOW_REVIEW_TODAY, c.asks || c.askedToday);
+    EXPECT_EQ(UIInroomView::SHOW_REVIEW_TODAY(), c.asks || c.askedToday);
     EXPECT_EQ(UIInroomView::TOTAL_PLAY_LOSE(), 0);
 }
 

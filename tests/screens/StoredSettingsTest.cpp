@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "config/PlayerSettings.h"
+#include "config/PreferenceStores.h"
+#include "screens/UIHelpRoomView.h"
 #include "screens/UIInroomView.h"
 #include "screens/UIMainScreenView.h"
 #include "screens/UISettingPopup.h"
@@ -101,6 +104,23 @@ TEST(StoredSettingsTest, HardPuzzleMarkerKeysAreNotPadded) {
     EXPECT_EQ(UIInroomView::HardModeKey(0), "UIInroomView_HardMode0");
     EXPECT_EQ(UIInroomView::HardModeKey(7), "UIInroomView_HardMode7");
     EXPECT_EQ(UIInroomView::HardModeKey(123), "UIInroomView_HardMode123");
+}
+
+TEST(StoredSettingsTest, EveryScreenReachesThePlayerSettings) {
+    xqtest::InstalledStores stores;
+    PlayerSettings& settings = PreferenceStores::Player();
+    EXPECT_EQ(&UISettingPopup::OnUpdateWeakColor(), &settings.OnUpdateWeakColor());
+    UIInroomView screen;
+    EXPECT_EQ(&screen.OnUpdateWeakColor(), &settings.OnUpdateWeakColor());
+    UIHelpRoomView help;
+    EXPECT_EQ(&help.OnUpdateWeakColor(), &settings.OnUpdateWeakColor());
+    settings.SetWeakColor(1);
+    EXPECT_EQ(screen.WeakColor(), 1);
+    EXPECT_EQ(help.WeakColor(), 1);
+    UIInroomView::SetTEMP_COLOR(1);
+    EXPECT_EQ(settings.GameColor(), 1);
+    EXPECT_EQ(screen.TempColor(), 1);
+    UIInroomView::SetTEMP_COLOR(0);
 }
 
 TEST(StoredSettingsTest, MiniAdsValuesUseTheirKeys) {
