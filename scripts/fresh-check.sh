@@ -58,8 +58,9 @@ debootstrap --variant=minbase --include=g++,make,git,ca-certificates "$suite" "$
     >"$root.debootstrap.log" 2>&1 || { tail -n 30 "$root.debootstrap.log" >&2; exit 1; }
 rm -f "$root.debootstrap.log"
 
-# The root reaches the archive the way this machine does: its apt sources and fetch settings,
-# and its name resolution. Nothing else of the machine is copied.
+# The root reaches the registries the way this machine does: its apt sources and fetch
+# settings, its name resolution, its own certificate authorities and npm settings. Nothing else
+# of the machine is copied.
 rm -f "$root/etc/apt/sources.list"
 cp -a /etc/apt/sources.list "$root/etc/apt/" 2>/dev/null || true
 find /etc/apt/sources.list.d -maxdepth 1 \( -name '*.list' -o -name '*.sources' \) \
@@ -68,6 +69,18 @@ grep -l 'Acquire::' /etc/apt/apt.conf.d/* 2>/dev/null | xargs -r cp -a -t "$root
 cp -a /etc/apt/auth.conf.d/. "$root/etc/apt/auth.conf.d/" 2>/dev/null || true
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 cp /etc/hosts "$root/etc/hosts"
+# The certificate authorities this machine adds to the system's (a proxy on the way to the
+# package registries may sign with one of them), and npm's machine-wide settings.
+if [ -d /usr/local/share/ca-certificates ]; then
+    cp -a /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+    chroot "$root" update-ca-certificates >/dev/null
+fi
+for npmrc in /etc/npmrc /usr/etc/npmrc; do
+    if [ -f "$npmrc" ]; then
+        mkdir -p "$root$(dirname "$npmrc")"
+        cp "$npmrc" "$root$npmrc"
+    fi
+done
 
 mount -t proc proc "$root/proc"
 mount -t sysfs sysfs "$root/sys"
@@ -79,7 +92,13 @@ git clone -q --no-local "$repo" "$root/src/xiangqi"
 echo "== $command in the fresh root, on cores $cores"
 start=$SECONDS
 status=0
-chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+# Only the variables that say how to reach the network pass into the root.
+passed=()
+for name in SSL_CERT_FILE SSL_CERT_DIR NODE_EXTRA_CA_CERTS http_proxy https_proxy no_proxy \
+    HTTP_PROXY HTTPS_PROXY NO_PROXY; do
+    [ -n "${!name:-}" ] && passed+=("$name=${!name}")
+done
+chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb "${passed[@]}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     taskset -c "$cores" bash -c "cd /src/xiangqi && $command" || status=$?
 elapsed=$((SECONDS - start))
