@@ -12,6 +12,7 @@
 #include "engine/ChineseChessAIAPI.h"
 #include "engine/HashTableItem.h"
 #include "engine/KillerMoves.h"
+#include "engine/Move.h"
 #include "engine/MoveStackItem.h"
 #include "engine/PrincipalVariation.h"
 #include "engine/SearchReport.h"
@@ -87,25 +88,16 @@ class ChineseChessAIAPI::Engine {
     // The placement field of the current board in FEN letters, rank 9 first.
     std::string placementText() const;
 
-    // --- Move encoding ----------------------------------------------------------------------
-    // A move is one int: source cell, target cell, moving piece, captured piece, capture flag,
-    // from the low bits up. The captured-piece field is five bits wide so that a Black
-    // face-down marker fits; a moving piece needs four, as a face-down marker never moves.
-    static constexpr int TARGET_SHIFT = 8, PIECE_SHIFT = 16, CAPTURED_SHIFT = 20,
-                         CAPTURE_FLAG_SHIFT = 25;
-    static constexpr int SQUARE_MASK = 255, PIECE_MASK = 15, CAPTURED_MASK = 31;
+    // --- Move encoding (see Move) -----------------------------------------------------------
     static constexpr int encodeMove(int sourceSquare, int targetSquare, int sourcePiece,
                                     int targetPiece, int captureFlag) {
-        return sourceSquare | (targetSquare << TARGET_SHIFT) | (sourcePiece << PIECE_SHIFT) |
-               (targetPiece << CAPTURED_SHIFT) | (captureFlag << CAPTURE_FLAG_SHIFT);
+        return Move::Of(sourceSquare, targetSquare, sourcePiece, targetPiece, captureFlag).Code();
     }
-    static constexpr int getSourceSquare(int move) { return move & SQUARE_MASK; }
-    static constexpr int getTargetSquare(int move) { return (move >> TARGET_SHIFT) & SQUARE_MASK; }
-    static constexpr int getSourcePiece(int move) { return (move >> PIECE_SHIFT) & PIECE_MASK; }
-    static constexpr int getTargetPiece(int move) {
-        return (move >> CAPTURED_SHIFT) & CAPTURED_MASK;
-    }
-    static constexpr int getCaptureFlag(int move) { return (move >> CAPTURE_FLAG_SHIFT) & 1; }
+    static constexpr int getSourceSquare(int move) { return Move(move).Source(); }
+    static constexpr int getTargetSquare(int move) { return Move(move).Target(); }
+    static constexpr int getSourcePiece(int move) { return Move(move).Piece(); }
+    static constexpr int getTargetPiece(int move) { return Move(move).Captured(); }
+    static constexpr int getCaptureFlag(int move) { return Move(move).CaptureFlag(); }
 
     // --- Generation, attacks, make and take back -------------------------------------------
     std::vector<MoveStackItem> generateMoves(bool onlyCaptures);

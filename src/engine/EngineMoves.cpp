@@ -30,7 +30,7 @@ class MoveWriter {
         int move, score;
         if (targetPiece != Api::EMPTY) {
             if (Api::PIECE_COLOR[targetPiece] != opponent_) return;
-            move = Engine::encodeMove(source, target, sourcePiece, targetPiece, 1);
+            move = Move::Of(source, target, sourcePiece, targetPiece, 1).Code();
             // Past the table's end (a Black king's capture) the capture orders as 0; see
             // MVV_LVA for why the table keeps its shape.
             const int index = sourcePiece * Api::MVV_LVA_WIDTH + targetPiece;
@@ -48,7 +48,7 @@ class MoveWriter {
     // A destination known to be empty.
     void pushQuiet(int source, int target, int sourcePiece) {
         if constexpr (onlyCaptures) return;
-        const int move = Engine::encodeMove(source, target, sourcePiece, 0, 0);
+        const int move = Move::Of(source, target, sourcePiece, 0, 0).Code();
         int score;
         if (move == killer1_) {
             score = ChineseChessAIAPI::FIRST_KILLER_SCORE;
@@ -244,16 +244,17 @@ bool Engine::makeMove(int move) {
     repetitionTable[gamePly] = hashKey;
     moveStack[moveCount++] = {move, sixty, hashKey, side};
 
-    const int source = getSourceSquare(move), target = getTargetSquare(move);
-    const int piece = getSourcePiece(move);
+    const Move played(move);
+    const int source = played.Source(), target = played.Target();
+    const int piece = played.Piece();
     board[target] = piece;
     board[source] = EMPTY;
     hashKey ^= key(piece, source) ^ key(piece, target);
     clearOccupied(side, source);
     setOccupied(side, target);
     materialSum += pieceValue[piece][target] - pieceValue[piece][source];
-    if (getCaptureFlag(move)) {
-        const int captured = getTargetPiece(move);
+    if (played.IsCapture()) {
+        const int captured = played.Captured();
         sixty = 0;
         hashKey ^= key(captured, target);
         clearOccupied(side ^ 1, target);
@@ -276,16 +277,16 @@ void Engine::takeBack() {
     --searchPly;
     --gamePly;
     const UndoRecord& record = moveStack[--moveCount];
-    const int move = record.move;
-    const int source = getSourceSquare(move), target = getTargetSquare(move);
-    const int piece = getSourcePiece(move);
+    const Move played(record.move);
+    const int source = played.Source(), target = played.Target();
+    const int piece = played.Piece();
     const int mover = side ^ 1;
     board[source] = piece;
     setOccupied(mover, source);
     clearOccupied(mover, target);
     materialSum += pieceValue[piece][source] - pieceValue[piece][target];
-    if (getCaptureFlag(move)) {
-        const int captured = getTargetPiece(move);
+    if (played.IsCapture()) {
+        const int captured = played.Captured();
         board[target] = captured;
         setOccupied(side, target);
         materialSum += pieceValue[captured][target];
