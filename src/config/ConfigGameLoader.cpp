@@ -11,6 +11,7 @@
 
 #include "config/ConfigError.h"
 #include "engine/EngineCode.h"
+#include "engine/EngineError.h"
 #include "helper/BoundedJson.h"
 
 namespace Config {
@@ -142,19 +143,15 @@ void ReadServiceAddress(const Reader& reader, const char* name, std::string& add
         reader.Fail(name, "must be empty or an https address without spaces or control characters");
 }
 
-// Every level of the engine must be present with non-negative integer settings.
+// Every level of the engine must be present, each as the engine takes it: the engine's own
+// check of a bot table decides, and its message names the level and the setting at fault.
 void CheckBotTable(std::string_view botsText, const std::string& origin) {
     const std::string what = origin + ": the bot table";
     const json table = ParseObject(botsText, what);
-    for (const std::string& name : EngineCode::botNames) {
-        const auto it = table.find(name);
-        if (it == table.end()) throw ConfigError(what + ": level \"" + name + "\" is missing");
-        if (!it->is_object())
-            throw ConfigError(what + ": level \"" + name + "\" must be an object");
-        const Reader level(*it, what + ": level \"" + name + "\"");
-        for (const char* setting : {"time", "depth"}) {
-            if (level.Has(setting)) level.Int(setting, 0, 1000000);
-        }
+    try {
+        EngineCode::CheckBotTable(table, true);
+    } catch (const EngineError& error) {
+        throw ConfigError(what + ": " + error.what());
     }
 }
 
