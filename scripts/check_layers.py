@@ -38,6 +38,7 @@ LAYERS = [
     "host/device",
     "host/sdl",
     "host/web",
+    "catalog",
     "art",
     "base",
     "config",

@@ -84,7 +84,7 @@ class CheckLayersTest(unittest.TestCase):
     def test_a_checkout_in_order_passes_with_one_summary_line(self):
         done = Checkout(with_changes({})).check()
         self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertEqual(done.stdout, "layers: 30 folders, 9 includes, none upwards\n")
+        self.assertEqual(done.stdout, "layers: 31 folders, 9 includes, none upwards\n")
         self.assertEqual(done.stderr, "")
 
     def test_the_graph_lists_the_folders_each_folder_includes_in_the_order(self):
@@ -99,7 +99,7 @@ class CheckLayersTest(unittest.TestCase):
             "ui/core -> ui/effects",
             "ui -> engine, ui/core",
             "app/game -> host/sdl, ui",
-            "layers: 30 folders, 9 includes, none upwards",
+            "layers: 31 folders, 9 includes, none upwards",
         ])
 
     def test_each_break_of_the_order_is_named_with_its_file_and_line(self):
