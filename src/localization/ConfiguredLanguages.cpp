@@ -2,27 +2,14 @@
 
 #include "host/storage/TextFile.h"
 
-#include <array>
-#include <string_view>
+#include <string>
 #include <utility>
 
-#include "localization/SystemLanguage.h"
+#include "catalog/LanguageCatalog.h"
 
 namespace Quorin::MiniLocalization {
 
 namespace {
-
-struct Shipped {
-    SystemLanguage language;
-    std::string_view flag;
-};
-
-constexpr std::array<Shipped, 4> kShipped{{
-    {SystemLanguage::English, "flag_en"},
-    {SystemLanguage::Vietnamese, "flag_vi"},
-    {SystemLanguage::ChineseSimplified, "flag_zh_hans"},
-    {SystemLanguage::ChineseTraditional, "flag_zh_hant"},
-}};
 
 host::Result<std::string> ReadFile(const std::filesystem::path& file) {
     host::Result<std::string> bytes = host::ReadTextFile(file);
@@ -36,12 +23,10 @@ host::Result<std::vector<Core::LocalizationLanguageItem>> ConfiguredLanguages::L
     const std::filesystem::path& directory) {
     using Items = std::vector<Core::LocalizationLanguageItem>;
     Items items;
-    for (const Shipped& shipped : kShipped) {
-        const std::string name = SystemLanguageName(shipped.language);
-        host::Result<std::string> text = ReadFile(directory / (name + ".xml"));
+    for (const catalog::LanguageCatalog::Entry& entry : catalog::LanguageCatalog::kEntries) {
+        host::Result<std::string> text = ReadFile(directory / entry.file);
         if (!text) return host::Result<Items>::Fail(text.Error());
-        items.emplace_back(static_cast<int>(shipped.language), std::string(shipped.flag),
-                           std::move(text).Value());
+        items.emplace_back(entry.id, std::string(entry.flagPicture), std::move(text).Value());
     }
     return host::Result<Items>::Ok(std::move(items));
 }

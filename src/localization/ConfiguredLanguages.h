@@ -8,9 +8,8 @@
 
 namespace Quorin::MiniLocalization {
 
-// The languages the game ships, in the order the language list shows them: English,
-// Vietnamese, Chinese simplified, Chinese traditional, each with its flag and the file
-// "<member name>.xml" of the localisation asset folder.
+// The languages the game ships (catalog::LanguageCatalog), in the order the language list shows
+// them, each with its flag and the text of its file in the localisation asset folder.
 class ConfiguredLanguages {
   public:
     // The items with their files read from directory; an error naming the file when one is

@@ -5,18 +5,31 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "catalog/LanguageCatalog.h"
 #include "localization/LocalizationConstanceId.h"
 #include "localization/LocalizationTable.h"
+#include "localization/SystemLanguage.h"
 
+using catalog::LanguageCatalog;
 using localization::LocalizationConstanceId;
 using localization::LocalizationTable;
+using Quorin::MiniLocalization::SystemLanguageName;
 
 namespace {
 
-const char* const kLanguages[] = {"English", "Vietnamese", "ChineseSimplified",
-                                  "ChineseTraditional"};
+// The member names of the shipped languages: their files without ".xml".
+std::vector<std::string> Languages() {
+    std::vector<std::string> languages;
+    for (const LanguageCatalog::Entry& entry : LanguageCatalog::kEntries) {
+        std::string_view file = entry.file;
+        file.remove_suffix(std::string_view(".xml").size());
+        languages.emplace_back(file);
+    }
+    return languages;
+}
 
 std::string ReadLanguageFile(const std::string& language) {
     std::ifstream in(std::string(XQ_ASSET_DIR) + "/localization/" + language + ".xml",
@@ -86,15 +99,20 @@ TEST(LanguageFiles, IdsEqualTheirNamesAndAreUnique) {
     EXPECT_EQ(LocalizationConstanceId::All.front(), "setting_btn");
 }
 
+TEST(LanguageFiles, EachShippedFileIsNamedAfterItsStoredCode) {
+    for (const LanguageCatalog::Entry& entry : LanguageCatalog::kEntries)
+        EXPECT_EQ(entry.file, SystemLanguageName(entry.id) + ".xml") << entry.id;
+}
+
 TEST(LanguageFiles, EachHoldsExactlyTheKeysOfTheGame) {
-    for (const char* language : kLanguages) {
+    for (const std::string& language : Languages()) {
         EXPECT_EQ(LoadLanguage(language).Keys(), ExpectedKeys()) << language;
     }
 }
 
 TEST(LanguageFiles, EveryTextIsFilledAndKeepsTheEnglishPlaceholders) {
     const LocalizationTable english = LoadLanguage("English");
-    for (const char* language : kLanguages) {
+    for (const std::string& language : Languages()) {
         const LocalizationTable table = LoadLanguage(language);
         for (const std::string& key : ExpectedKeys()) {
             const std::string text = table.GetText(key);
@@ -109,7 +127,7 @@ TEST(LanguageFiles, RichTextTagsAreBalanced) {
     EXPECT_TRUE(TagsBalanced("<color=#ff0000><b>x</b></color>"));
     EXPECT_FALSE(TagsBalanced("<b><size=40>x</b></size>"));
     EXPECT_FALSE(TagsBalanced("<b>x"));
-    for (const char* language : kLanguages) {
+    for (const std::string& language : Languages()) {
         const LocalizationTable table = LoadLanguage(language);
         for (const std::string& key : ExpectedKeys()) {
             EXPECT_TRUE(TagsBalanced(table.GetText(key))) << language << " " << key;
