@@ -14,6 +14,7 @@
 #include "art/PanelArt.h"
 #include "art/PieceArt.h"
 #include "art/PieceSprites.h"
+#include "catalog/LanguageCatalog.h"
 
 namespace art {
 namespace {
@@ -123,14 +124,13 @@ void ArtCatalog::AddIconsFlagsAndLogo() {
         [](Painter& p, FontLibrary&) { IconArt::DrawMusic(p, false); });
     constexpr float kFlagW = FlagArt::kWidth;
     constexpr float kFlagH = FlagArt::kHeight;
-    Add(Plain(ArtNames::kFlagEnglish, kFlagW, kFlagH),
-        [](Painter& p, FontLibrary&) { FlagArt::DrawEnglish(p); });
-    Add(Plain(ArtNames::kFlagVietnamese, kFlagW, kFlagH),
-        [](Painter& p, FontLibrary&) { FlagArt::DrawVietnamese(p); });
-    Add(Plain(ArtNames::kFlagChineseSimplified, kFlagW, kFlagH),
-        [](Painter& p, FontLibrary& fonts) { FlagArt::DrawChinese(p, fonts, "简", "S"); });
-    Add(Plain(ArtNames::kFlagChineseTraditional, kFlagW, kFlagH),
-        [](Painter& p, FontLibrary& fonts) { FlagArt::DrawChinese(p, fonts, "繁", "T"); });
+    // A flag per shipped language, in the table's order.
+    for (const catalog::LanguageCatalog::Entry& language : catalog::LanguageCatalog::kEntries) {
+        Add(Plain(language.flagPicture, kFlagW, kFlagH),
+            [pattern = language.flagPattern](Painter& p, FontLibrary& fonts) {
+                FlagArt::Draw(p, fonts, pattern);
+            });
+    }
     Add(Plain(ArtNames::kLogo, LogoArt::kSize, LogoArt::kSize),
         [](Painter& p, FontLibrary& fonts) { LogoArt::Draw(p, fonts); });
 }

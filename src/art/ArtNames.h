@@ -4,8 +4,8 @@
 
 namespace art {
 
-// The names of the pictures besides the pieces (whose names PieceSprites gives), for the
-// screens that show them: no SDL, no board.
+// The names of the pictures besides the pieces (whose names PieceSprites gives) and the flags
+// (catalog::LanguageCatalog's), for the screens that show them: no SDL, no board.
 struct ArtNames {
     // The face-down piece of the Hide game (PieceSprites::kFaceDownName).
     static constexpr std::string_view kPieceHidden = "piece_hidden";
@@ -26,10 +26,6 @@ struct ArtNames {
     static constexpr std::string_view kSoundOff = "icon_sound_off";
     static constexpr std::string_view kMusicOn = "icon_music_on";
     static constexpr std::string_view kMusicOff = "icon_music_off";
-    static constexpr std::string_view kFlagEnglish = "flag_en";
-    static constexpr std::string_view kFlagVietnamese = "flag_vi";
-    static constexpr std::string_view kFlagChineseSimplified = "flag_zh_hans";
-    static constexpr std::string_view kFlagChineseTraditional = "flag_zh_hant";
     static constexpr std::string_view kLogo = "logo";
 };
 

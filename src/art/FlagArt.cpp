@@ -31,6 +31,19 @@ void FlagArt::Finish(Painter& painter) {
                  Paint::Solid(host::Color::FromBytes(20, 20, 30, 110)));
 }
 
+void FlagArt::Draw(Painter& painter, FontLibrary& fonts, catalog::FlagPattern pattern) {
+    switch (pattern) {
+        case catalog::FlagPattern::UnionCrosses:
+            return DrawEnglish(painter);
+        case catalog::FlagPattern::YellowStar:
+            return DrawVietnamese(painter);
+        case catalog::FlagPattern::ChineseStarsSimplified:
+            return DrawChinese(painter, fonts, "简", "S");
+        case catalog::FlagPattern::ChineseStarsTraditional:
+            return DrawChinese(painter, fonts, "繁", "T");
+    }
+}
+
 void FlagArt::DrawEnglish(Painter& painter) {
     Begin(painter);
     Field(painter, host::Color::FromBytes(1, 33, 105));

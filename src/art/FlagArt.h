@@ -4,6 +4,7 @@
 
 #include "art/FontLibrary.h"
 #include "art/Painter.h"
+#include "catalog/FlagPattern.h"
 
 namespace art {
 
@@ -15,13 +16,15 @@ class FlagArt {
     static constexpr float kWidth = 96.0f;
     static constexpr float kHeight = 64.0f;
 
+    // The flag of a pattern of the language table.
+    static void Draw(Painter& painter, FontLibrary& fonts, catalog::FlagPattern pattern);
+
+  private:
     static void DrawEnglish(Painter& painter);
     static void DrawVietnamese(Painter& painter);
     // `mark` is the script's character; `letter` stands in when no Chinese font is installed.
     static void DrawChinese(Painter& painter, FontLibrary& fonts, std::string_view mark,
                             std::string_view letter);
-
-  private:
     // Clips to the flag's rounded shape; Finish draws the edge and lifts the clip.
     static void Begin(Painter& painter);
     static void Finish(Painter& painter);

@@ -9,10 +9,12 @@
 
 #include "art/ArtNames.h"
 #include "art/PieceSprites.h"
+#include "catalog/LanguageCatalog.h"
 
 using art::ArtLibrary;
 using art::ArtNames;
 using art::PieceSprites;
+using catalog::LanguageCatalog;
 using host::PixelImage;
 
 namespace {
@@ -36,10 +38,12 @@ TEST(ArtLibrary, EveryNamedPictureHasItsSizeAndInkAtScalesOneAndTwo) {
          {ArtNames::kPieceHidden, ArtNames::kBoard, ArtNames::kLastMove, ArtNames::kDestination,
           ArtNames::kSelection, ArtNames::kButtonRed, ArtNames::kPanelLight, ArtNames::kPanelDark,
           ArtNames::kBannerRed, ArtNames::kSoundOn, ArtNames::kSoundOff, ArtNames::kMusicOn,
-          ArtNames::kMusicOff, ArtNames::kFlagEnglish, ArtNames::kFlagVietnamese,
-          ArtNames::kFlagChineseSimplified, ArtNames::kFlagChineseTraditional, ArtNames::kLogo}) {
+          ArtNames::kMusicOff, ArtNames::kLogo}) {
         EXPECT_TRUE(unique.contains(expected)) << expected;
     }
+    // The flag of every shipped language.
+    for (const LanguageCatalog::Entry& language : LanguageCatalog::kEntries)
+        EXPECT_TRUE(unique.contains(language.flagPicture)) << language.flagPicture;
     for (int index = 0; index < PieceSprites::kCount; ++index) {
         EXPECT_EQ(names.at(index), PieceSprites::Name(index)) << "pieces come first, in order";
     }
