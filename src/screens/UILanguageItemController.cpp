@@ -4,14 +4,13 @@
 #include <utility>
 
 #include "art/ArtNames.h"
+#include "catalog/LanguageCatalog.h"
 #include "host/scene/Node.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "localization/SystemLanguage.h"
 #include "ui/LayoutWidgets.h"
 
-using Quorin::MiniLocalization::SystemLanguage;
 using Quorin::MiniPopup::LayoutWidgets;
 
 namespace {
@@ -58,18 +57,8 @@ host::Template UILanguageItemController::Make() {
 }
 
 std::string UILanguageItemController::NativeName(int systemLanguage) {
-    switch (static_cast<SystemLanguage>(systemLanguage)) {
-        case SystemLanguage::English:
-            return "English";
-        case SystemLanguage::Vietnamese:
-            return "Tiếng Việt";
-        case SystemLanguage::ChineseSimplified:
-            return "简体中文";
-        case SystemLanguage::ChineseTraditional:
-            return "繁體中文";
-        default:
-            return {};
-    }
+    const auto* language = catalog::LanguageCatalog::Find(systemLanguage);
+    return language != nullptr ? std::string(language->nativeName) : std::string();
 }
 
 void UILanguageItemController::SetWidgets(host::Image* flag, host::Text* name) {

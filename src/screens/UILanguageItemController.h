@@ -28,7 +28,8 @@ class UILanguageItemController
     // The card: "Flag" and "Name" on a tappable background.
     static host::Template Make();
 
-    // The language's name in that language; empty for a language the game does not ship.
+    // The language's name in that language (catalog::LanguageCatalog); empty for a language the
+    // game does not ship.
     static std::string NativeName(int systemLanguage);
 
     std::function<void(UILanguageItemController&)> OnPress;
