@@ -109,6 +109,83 @@ FightResult ChessGame::Play(const FightRecord& move, const std::optional<Capture
     return {FightResult::Error::None, mover, captured};
 }
 
+MoveReport ChessGame::Apply(CustomVector2 source, CustomVector2 target, MoveBy by) {
+    MoveReport report;
+    report.source = source;
+    report.target = target;
+    report.refusal = Refusal(source, target, by);
+    if (report.refusal != MoveRefusal::None) return report;
+    report.played = PlayMove(source, target, by);
+    if (report.played.Played()) report.verdict = Judge();
+    return report;
+}
+
+MoveRefusal ChessGame::Refusal(CustomVector2 source, CustomVector2 target, MoveBy by) {
+    if (!IsLegalMove(SquareName::ToMove(source, target))) return MoveRefusal::Illegal;
+    if (by == MoveBy::Bot) return MoveRefusal::None;
+    switch (repetition_.Judge(position_.grid, currentTeam_, source, target)) {
+        case RepetitionRules::Ban::PerpetualCheck:
+            return MoveRefusal::PerpetualCheck;
+        case RepetitionRules::Ban::PerpetualChase:
+            return MoveRefusal::PerpetualChase;
+        case RepetitionRules::Ban::None:
+            break;
+    }
+    return MoveRefusal::None;
+}
+
+FightResult ChessGame::PlayMove(CustomVector2 source, CustomVector2 target, MoveBy by) {
+    Chess& mover = *position_.grid[source.Y][source.X];
+    const bool hide = position_.mode == ChineseChessMode::Hide;
+    // A piece turns face-up when it moves.
+    if (hide) mover.SetIsShow(true);
+    std::optional<CaptureRecord> capture;
+    if (const Chess* captured = position_.grid[target.Y][target.X]) {
+        capture = CaptureRecord{captured->Id, true, std::nullopt};
+        // A piece the player takes always shows its dealt identity; a face-down piece of the
+        // player that the bot takes stays face-down in the captured row.
+        if (hide) {
+            capture->shown = by == MoveBy::Bot ? captured->IsShow : true;
+            capture->idChess = captured->IdChess;
+        }
+    }
+    FightRecord move;
+    move.id = mover.Id;
+    move.target = target;
+    return Play(move, capture, Other(currentTeam_), {source, target});
+}
+
+GameVerdict ChessGame::Judge() {
+    GameVerdict verdict;
+    verdict.check = InCheck();
+    // In Xiangqi a side left without a legal move has lost, in check or not.
+    if (!SideToMoveCanMove()) {
+        verdict.outcome = GameOutcome::Mated;
+        verdict.loser = currentTeam_;
+        return verdict;
+    }
+    using Outcome = RepetitionRules::Outcome;
+    switch (repetition_.Result()) {
+        case Outcome::MoverLost:
+            verdict.outcome = GameOutcome::RepetitionLost;
+            verdict.loser = Other(currentTeam_);
+            break;
+        case Outcome::Ongoing:
+            if (OnlyForbiddenMovesLeft()) {
+                verdict.outcome = GameOutcome::RepetitionLost;
+                verdict.loser = currentTeam_;
+            }
+            break;
+        case Outcome::NoCaptureDraw:
+            verdict.outcome = GameOutcome::NoCaptureDraw;
+            break;
+        case Outcome::RepetitionDraw:
+            verdict.outcome = GameOutcome::RepetitionDraw;
+            break;
+    }
+    return verdict;
+}
+
 std::string ChessGame::Fen() const {
     return RoomFen::Write(position_.grid, currentTeam_);
 }

@@ -15,6 +15,7 @@
 #include "game/FightRecord.h"
 #include "game/GameRecord.h"
 #include "game/GameStart.h"
+#include "game/MoveReport.h"
 #include "game/RepetitionRules.h"
 
 // One game with no views: the piece records (it owns them), the position they stand in, the
@@ -43,6 +44,17 @@ class ChessGame {
     // the record's Id or the piece cannot go to its target.
     FightResult Play(const FightRecord& move, const std::optional<CaptureRecord>& capture,
                      Team nextTeam, std::vector<CustomVector2> lastPosLst);
+
+    // Checks the move of the piece on `source` to `target` and plays it: refused when it is
+    // not a legal move of the side to move, or when the player makes a repetition the rules
+    // forbid. The report says what it captured and how the game stands after it.
+    MoveReport Apply(CustomVector2 source, CustomVector2 target, MoveBy by);
+    // Plays a legal move of the side to move as `by` makes it, without the repetition ban or
+    // the verdict after it.
+    FightResult PlayMove(CustomVector2 source, CustomVector2 target, MoveBy by);
+    // How the game stands for the side to move: check, a loss for want of a legal move, or an
+    // end by the repetition rules.
+    GameVerdict Judge();
 
     // --- State ------------------------------------------------------------------------------
     const GameStart& StartOfGame() const { return start_; }
@@ -82,6 +94,8 @@ class ChessGame {
     std::string FirstAllowedMove();
 
   private:
+    // Whether the rules let the side to move play source -> target now.
+    MoveRefusal Refusal(CustomVector2 source, CustomVector2 target, MoveBy by);
     void Place(std::unique_ptr<Chess> chess);
     void AddDead(std::unique_ptr<Chess> chess);
 

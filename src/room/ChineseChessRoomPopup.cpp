@@ -41,10 +41,6 @@ namespace {
 
 constexpr float kHalfTurn = 0.125f;  // column spacing: an eighth of the way to column 8
 
-Team Other(Team team) {
-    return team == Team::Red ? Team::Black : Team::Red;
-}
-
 // An integer member of a record, or nothing when it is missing or not an int.
 std::optional<int> ReadOptionalInt(const nlohmann::json& record, const char* key) {
     if (!record.is_object()) return std::nullopt;
@@ -264,46 +260,22 @@ void ChineseChessRoomPopup::OnDebugControllerSelect(DebugController* debugContro
     }
     ChessController* selected = CurrentSelect();
     if (selected == nullptr || selected->Item() == nullptr || moving_) return;
-    Chess* chess = selected->Item();
-    const CustomVector2 target = debugController->Item();
-    const CustomVector2 source = chess->currentPosition;
-    if (!game_.IsLegalMove(SquareName::ToMove(source, target))) return;
-    const RepetitionRules::Ban ban =
-        game_.Repetition().Judge(game_.Grid(), game_.CurrentTeam(), source, target);
-    if (ban != RepetitionRules::Ban::None) {
-        ShowBanForbidden(ban);
+    const MoveReport report =
+        game_.Apply(selected->Item()->currentPosition, debugController->Item(), MoveBy::Player);
+    if (report.refusal == MoveRefusal::Illegal) return;
+    if (report.refusal != MoveRefusal::None) {
+        ShowBanForbidden(report.refusal);
         return;
     }
-    FightMove(*chess, target, false);
+    ShowMove(report);
     Deselect();
-}
-
-void ChineseChessRoomPopup::FightMove(Chess& mover, CustomVector2 target, bool byBot) {
-    const CustomVector2 source = mover.currentPosition;
-    const nlohmann::json record = {{"i", mover.Id}, {"p", {{"X", target.X}, {"Y", target.Y}}}};
-    const bool hide = game_.Mode() == ChineseChessMode::Hide;
-    if (hide) mover.SetIsShow(true);
-    nlohmann::json eat;
-    if (const Chess* captured = game_.Grid()[target.Y][target.X]) {
-        eat = {{"i", captured->Id}};
-        // A piece the player takes always shows its dealt identity; a face-down piece of the
-        // player that the bot takes stays face-down in the captured row.
-        if (hide) {
-            eat["s"] = byBot ? captured->IsShow : true;
-            eat["ic"] = captured->IdChess;
-        }
-    }
-    Fight(record, eat.is_null() ? nullptr : &eat, Other(game_.CurrentTeam()), {source, target});
 }
 
 // --- Moves ----------------------------------------------------------------------------------
 
 void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann::json* gsChessEat,
                                   Team nextTeam, std::vector<CustomVector2> lastPosLst) {
-    if (interatable && uiInroomView_ != nullptr && !replaying_)
-        uiInroomView_->SetMoveCount(uiInroomView_->MoveCount() + 1);
-    PlayRoomSound(SoundConstanceId::EndTurn5a7d656998356);
-
+    CountMove();
     const int id = ReadInt(gsChess, "i", 0);
     const nlohmann::json& point = gsChess.contains("p") ? gsChess["p"] : nlohmann::json();
     FightRecord move;
@@ -329,12 +301,25 @@ void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann:
                          move.target.ToString() + ", which it cannot move to: nothing moves");
         return;
     }
-    const bool captured = result.captured;
-    const CustomVector2 target = move.target;
+    SlideMove(*result.mover, move.target, result.captured, std::nullopt);
+}
 
-    ChessController* view = replaying_ ? nullptr : GetChessController(result.mover->Id);
+void ChineseChessRoomPopup::CountMove() {
+    if (interatable && uiInroomView_ != nullptr && !replaying_)
+        uiInroomView_->SetMoveCount(uiInroomView_->MoveCount() + 1);
+    PlayRoomSound(SoundConstanceId::EndTurn5a7d656998356);
+}
+
+void ChineseChessRoomPopup::ShowMove(const MoveReport& report) {
+    CountMove();
+    SlideMove(*report.played.mover, report.target, report.played.captured, report.verdict);
+}
+
+void ChineseChessRoomPopup::SlideMove(const Chess& mover, CustomVector2 target, bool captured,
+                                      std::optional<GameVerdict> verdict) {
+    ChessController* view = replaying_ ? nullptr : GetChessController(mover.Id);
     if (view == nullptr) {
-        FinishFight(nextTeam, false);
+        FinishFight(false, verdict);
         return;
     }
     view->GetNode().SetAsLastSibling();
@@ -342,27 +327,33 @@ void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann:
     const int serial = gameSerial_;
     host::LocalMoveTo(view->GetNode(), GetBoardPos()[target.Y][target.X], kMoveSeconds)
         .SetEase(host::Ease::Flash)
-        .OnComplete([this, serial, nextTeam, captured] {
+        .OnComplete([this, serial, captured, verdict] {
             if (serial != gameSerial_) return;
             moving_ = false;
-            FinishFight(nextTeam, captured);
+            FinishFight(captured, verdict);
         });
 }
 
-void ChineseChessRoomPopup::FinishFight(Team nextTeam, bool captured) {
-    const bool over = ReDraw();
-    ReDrawChessEat();
-    if (captured) PlayRoomSound(SoundConstanceId::Kill59c628f1dce84);
-    if (over) {
-        gameOver_ = true;
-        // The bot plays Black: Black to move and lost means the player won.
-        if (interatable && uiInroomView_ != nullptr && !replaying_)
-            uiInroomView_->SetChieuHet(true, nextTeam == Team::Black, true);
+void ChineseChessRoomPopup::FinishFight(bool captured, std::optional<GameVerdict> known) {
+    // A replay keeps only the check state up to date; the views and the end of the game are
+    // drawn once at its end.
+    if (replaying_) {
+        isChieuTuonging_ = game_.InCheck();
         return;
     }
-    // A replay judges the repetition rules once, at its end.
-    if (replaying_) return;
-    if (EndByRepetitionRules()) return;
+    const GameVerdict verdict = known ? *known : game_.Judge();
+    DrawPieces();
+    ShowCheck(verdict.check, verdict.outcome != GameOutcome::Mated);
+    ReDrawChessEat();
+    if (captured) PlayRoomSound(SoundConstanceId::Kill59c628f1dce84);
+    if (verdict.outcome == GameOutcome::Mated) {
+        gameOver_ = true;
+        // The bot plays Black: Black to move and lost means the player won.
+        if (interatable && uiInroomView_ != nullptr)
+            uiInroomView_->SetChieuHet(true, *verdict.loser == Team::Black, true);
+        return;
+    }
+    if (EndByRepetitionRules(verdict)) return;
     if (interatable && uiInroomView_ != nullptr) uiInroomView_->OnMoveApplied();
     if (game_.IsBotToMove()) BotCheckFight();
 }
@@ -408,6 +399,14 @@ bool ChineseChessRoomPopup::ReDraw() {
         isChieuTuonging_ = game_.InCheck();
         return false;
     }
+    DrawPieces();
+    const bool canMove = game_.SideToMoveCanMove();
+    ShowCheck(game_.InCheck(), canMove);
+    // In Xiangqi a side left without a legal move has lost, in check or not.
+    return !canMove;
+}
+
+void ChineseChessRoomPopup::DrawPieces() {
     const ChessPosition& position = game_.Position();
     std::vector<Chess*> shown = position.red;
     shown.insert(shown.end(), position.black.begin(), position.black.end());
@@ -422,26 +421,23 @@ bool ChineseChessRoomPopup::ReDraw() {
     for (std::size_t i = drawn; i < chessControllerLst_.size(); ++i)
         chessControllerLst_[i]->SetItem(nullptr);
 
-    host::Node* first = scene_.firstLastPosTransf.Get();
-    host::Node* second = scene_.secondLastPosTransf.Get();
-    const std::vector<CustomVector2>& lastPosLst_ = game_.LastPosLst();
-    const bool marked = lastPosLst_.size() >= 2 && ChessBoard::IsInside(lastPosLst_[0]) &&
-                        ChessBoard::IsInside(lastPosLst_[1]);
+    const std::vector<CustomVector2>& lastPos = game_.LastPosLst();
+    const bool marked =
+        lastPos.size() >= 2 && ChessBoard::IsInside(lastPos[0]) && ChessBoard::IsInside(lastPos[1]);
     for (int i = 0; i < 2; ++i) {
-        host::Node* marker = i == 0 ? first : second;
+        host::Node* marker =
+            i == 0 ? scene_.firstLastPosTransf.Get() : scene_.secondLastPosTransf.Get();
         if (marker == nullptr) continue;
         marker->SetActive(marked);
-        if (marked) marker->SetLocalPosition(GetBoardPos()[lastPosLst_[i].Y][lastPosLst_[i].X]);
+        if (marked) marker->SetLocalPosition(GetBoardPos()[lastPos[i].Y][lastPos[i].X]);
     }
+}
 
-    const bool attacked = game_.InCheck();
-    const bool canMove = game_.SideToMoveCanMove();
+void ChineseChessRoomPopup::ShowCheck(bool attacked, bool canMove) {
     isChieuTuonging_ = attacked;
     SetActive(scene_.chieuTuongTransf, attacked && canMove);
     SetActive(scene_.chieuHetTransf, attacked && !canMove);
     if (attacked && canMove) PlayRoomSound(SoundConstanceId::ChieuTuong59eda0ff076b0);
-    // In Xiangqi a side left without a legal move has lost, in check or not.
-    return !canMove;
 }
 
 void ChineseChessRoomPopup::ReDrawChessEat() {
@@ -475,31 +471,23 @@ void ChineseChessRoomPopup::ShowDeadRow(const std::vector<Chess*>& pieces,
     }
 }
 
-// After a move: a draw by repetition or by the long game without a capture, a forbidden
-// repetition played anyway (its side loses), or the side to move left with only moves the
-// rules forbid (it loses, as a side with no move does).
-bool ChineseChessRoomPopup::EndByRepetitionRules() {
-    using Outcome = RepetitionRules::Outcome;
-    const Outcome outcome = game_.Repetition().Result();
-    std::optional<Team> loser;
-    if (outcome == Outcome::MoverLost) {
-        loser = Other(game_.CurrentTeam());
-    } else if (outcome == Outcome::Ongoing) {
-        if (!game_.OnlyForbiddenMovesLeft()) return false;
-        loser = game_.CurrentTeam();
-    }
+// Shows an end of the game by the repetition rules: a draw by repetition or by the long game
+// without a capture, a forbidden repetition played anyway (its side loses), or the side to move
+// left with only moves the rules forbid (it loses, as a side with no move does).
+bool ChineseChessRoomPopup::EndByRepetitionRules(const GameVerdict& verdict) {
+    if (!verdict.Over() || verdict.outcome == GameOutcome::Mated) return false;
     gameOver_ = true;
     SetActive(scene_.chieuTuongTransf, false);
     const bool report = interatable && uiInroomView_ != nullptr && !replaying_;
-    if (loser) {
+    if (verdict.loser) {
         if (report) {
             ShowBanner(LocalizationConstanceId::perpetual_lost_title);
-            uiInroomView_->SetChieuHet(true, *loser == Team::Black, true);
+            uiInroomView_->SetChieuHet(true, *verdict.loser == Team::Black, true);
         }
         return true;
     }
     if (report) {
-        ShowBanner(outcome == Outcome::NoCaptureDraw
+        ShowBanner(verdict.outcome == GameOutcome::NoCaptureDraw
                        ? LocalizationConstanceId::draw_no_capture_title
                        : LocalizationConstanceId::draw_repetition_title);
         uiInroomView_->SetDraw(true);
@@ -507,8 +495,8 @@ bool ChineseChessRoomPopup::EndByRepetitionRules() {
     return true;
 }
 
-void ChineseChessRoomPopup::ShowBanForbidden(RepetitionRules::Ban ban) const {
-    ShowBanner(ban == RepetitionRules::Ban::PerpetualCheck
+void ChineseChessRoomPopup::ShowBanForbidden(MoveRefusal refusal) const {
+    ShowBanner(refusal == MoveRefusal::PerpetualCheck
                    ? LocalizationConstanceId::perpetual_check_banned_title
                    : LocalizationConstanceId::perpetual_chase_banned_title);
 }

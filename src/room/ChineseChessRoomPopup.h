@@ -147,8 +147,8 @@ class ChineseChessRoomPopup : public host::Component {
     }
 
     // --- Taking moves back and restoring a game (ChineseChessRoomPopupReplay.cpp) ------------
-    // Starts the game of `start` again and plays `moves` on it at once through Fight: no slide,
-    // sound, banner, move count or end report. The bot's turn then starts when it is its move.
+    // Starts the game of `start` again and plays `moves` on it at once: no slide, sound,
+    // banner, move count or end report. The bot's turn then starts when it is its move.
     // A move that is not legal where it stands is logged and ends the replay there: false.
     bool Replay(const GameStart& start, const std::vector<std::string>& moves);
     // Whether Undo would take a move back: the player has a move in the record, the game goes
@@ -177,23 +177,31 @@ class ChineseChessRoomPopup : public host::Component {
     // Starts `start` with these piece records.
     void StartGame(const GameStart& start, std::vector<std::unique_ptr<Chess>> onBoard,
                    std::vector<std::unique_ptr<Chess>> dead);
-    void FinishFight(Team nextTeam, bool captured);
-    // Ends the game by the repetition rules when they say so after the last move; true then.
-    bool EndByRepetitionRules();
-    void ShowBanForbidden(RepetitionRules::Ban ban) const;
+    // Counts a move of the player's game and plays its sound.
+    void CountMove();
+    // Shows a move the game has applied: counts it, slides its piece and finishes it.
+    void ShowMove(const MoveReport& report);
+    // Slides the moved piece to its square, then finishes the move with the verdict on the game
+    // after it (judged then when not known).
+    void SlideMove(const Chess& mover, CustomVector2 target, bool captured,
+                   std::optional<GameVerdict> verdict);
+    void FinishFight(bool captured, std::optional<GameVerdict> verdict);
+    // Draws the pieces on the board and the last-move markers.
+    void DrawPieces();
+    // Shows the check or checkmate banner of the side to move.
+    void ShowCheck(bool attacked, bool canMove);
+    // Ends the game when the verdict is an end by the repetition rules; true then.
+    bool EndByRepetitionRules(const GameVerdict& verdict);
+    void ShowBanForbidden(MoveRefusal refusal) const;
 
     void PlayRoomSound(std::string_view clip) const;
-    // Plays one recorded move as the player's or the bot's move path builds it; false (and
-    // nothing moves) when it is not a legal move of the side to move.
+    // Plays one recorded move as the player or the bot made it; false (and nothing moves) when
+    // it is not a legal move of the side to move.
     bool ReplayMove(const std::string& move);
 
     host::Routine IEBotCheckFight();
     std::string AskRemoteEngine(const std::string& fen, const std::string& banMove);
     void PlayBotMove(const std::string& move);
-    // Plays a checked move of `mover` to `target` through Fight with the move and capture
-    // records the game makes for it: in Hide the mover shows its identity, and a capture shows
-    // the taken piece's identity unless the bot took a face-down piece.
-    void FightMove(Chess& mover, CustomVector2 target, bool byBot);
 
     RoomScene scene_;
     InroomHost* uiInroomView_ = nullptr;

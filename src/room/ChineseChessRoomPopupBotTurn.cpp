@@ -135,5 +135,6 @@ std::string ChineseChessRoomPopup::AskRemoteEngine(const std::string& fen,
 
 void ChineseChessRoomPopup::PlayBotMove(const std::string& move) {
     const auto [source, target] = *SquareName::ParseMove(move);
-    FightMove(*game_.Grid()[source.Y][source.X], target, true);
+    const MoveReport report = game_.Apply(source, target, MoveBy::Bot);
+    if (report.Played()) ShowMove(report);
 }

@@ -1,6 +1,6 @@
 // Taking moves back and restoring a game: both start the game again from what NewGame was
-// given and play the kept moves through Fight at once, so the captured rows, the last-move
-// markers, the check state and the repetition history are those of the game itself.
+// given and play the kept moves on it at once, so the captured rows, the last-move markers,
+// the check state and the repetition history are those of the game itself.
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,7 +39,7 @@ bool ChineseChessRoomPopup::Replay(const GameStart& start, const std::vector<std
         }
     }
     // The repetition rules judge the last position, still without a report.
-    const bool endedByRules = !gameOver_ && EndByRepetitionRules();
+    const bool endedByRules = !gameOver_ && EndByRepetitionRules(game_.Judge());
     replaying_ = false;
     // The views catch up once, at the end.
     gameOver_ = ReDraw() || endedByRules;
@@ -55,10 +55,12 @@ bool ChineseChessRoomPopup::ReplayMove(const std::string& move) {
     if (!squares) return false;
     const auto [source, target] = *squares;
     if (!game_.IsLegalMove(move)) return false;
-    const std::size_t before = Record().Size();
     // As the move was made, by the player or by the bot.
-    FightMove(*game_.Grid()[source.Y][source.X], target, game_.IsBotToMove());
-    return Record().Size() == before + 1;
+    const FightResult played =
+        game_.PlayMove(source, target, game_.IsBotToMove() ? MoveBy::Bot : MoveBy::Player);
+    if (!played.Played()) return false;
+    SlideMove(*played.mover, target, played.captured, std::nullopt);
+    return true;
 }
 
 bool ChineseChessRoomPopup::CanUndo() const {

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/ChessLayout.h"
+#include "board/SquareName.h"
+#include "game/ChessGame.h"
+#include "game/GameStart.h"
+
+namespace {
+
+CustomVector2 At(std::string_view name) {
+    return *SquareName::Parse(name);
+}
+
+GameStart LayoutStart(ChineseChessMode mode) {
+    GameStart start;
+    start.mode = mode;
+    start.pieces = GameStart::Copy(mode == ChineseChessMode::Hide ? ChessLayout::Hide()
+                                                                  : ChessLayout::Classic());
+    start.botTeam = Team::Black;
+    return start;
+}
+
+// Red: king d0, rooks a8 and b0; Black: king e9. The rook from b0 to b9 mates.
+GameStart TwoRooksStart() {
+    GameStart start;
+    start.pieces = {{-17, -17, true, At("d0")},
+                    {-1, -1, true, At("a8")},
+                    {-2, -2, true, At("b0")},
+                    {17, 17, true, At("e9")}};
+    start.botTeam = Team::Black;
+    return start;
+}
+
+struct ApplyCase {
+    const char* name;
+    GameStart start;
+    const char* move;
+    MoveBy by;
+    MoveRefusal refusal;
+    bool captured;
+    bool check;
+    GameOutcome outcome;
+    // The face-up state of the piece put in Black's captured row, when one is.
+    std::optional<bool> deadShown;
+};
+
+class ChessGameApply : public testing::TestWithParam<ApplyCase> {};
+
+TEST_P(ChessGameApply, ChecksPlaysAndReports) {
+    const ApplyCase& c = GetParam();
+    ChessGame game;
+    game.Start(c.start);
+    const std::string before = game.Fen();
+    const auto [source, target] = *SquareName::ParseMove(c.move);
+    const MoveReport report = game.Apply(source, target, c.by);
+
+    EXPECT_EQ(report.refusal, c.refusal);
+    EXPECT_EQ(report.source, source);
+    EXPECT_EQ(report.target, target);
+    if (c.refusal != MoveRefusal::None) {
+        EXPECT_FALSE(report.Played());
+        EXPECT_EQ(game.Fen(), before) << "a refused move changes nothing";
+        EXPECT_TRUE(game.Record().Empty());
+        return;
+    }
+    ASSERT_TRUE(report.Played());
+    EXPECT_EQ(game.Record().Moves(), std::vector<std::string>{c.move});
+    EXPECT_EQ(game.LastPosLst(), (std::vector<CustomVector2>{source, target}));
+    EXPECT_EQ(game.CurrentTeam(), Team::Black);
+    EXPECT_EQ(report.played.captured, c.captured);
+    EXPECT_EQ(report.verdict.check, c.check);
+    EXPECT_EQ(report.verdict.outcome, c.outcome);
+    EXPECT_EQ(report.verdict.loser.has_value(), c.outcome == GameOutcome::Mated);
+    if (c.start.mode == ChineseChessMode::Hide) {
+        EXPECT_TRUE(report.played.mover->IsShow) << "a moved piece turns face-up";
+    }
+    const std::vector<Chess*>& dead = game.DeadOf(Team::Black);
+    ASSERT_EQ(dead.size(), c.deadShown ? 1u : 0u);
+    if (c.deadShown) {
+        EXPECT_EQ(dead[0]->IsShow, *c.deadShown);
+    }
+}
+
+const auto kClassic = ChineseChessMode::Classic;
+const auto kHide = ChineseChessMode::Hide;
+const auto kNone = MoveRefusal::None;
+const auto kIllegal = MoveRefusal::Illegal;
+const auto kOngoing = GameOutcome::Ongoing;
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ChessGameApply,
+    testing::Values(
+        ApplyCase{"QuietMove",
+                  LayoutStart(kClassic),
+                  "h2e2",
+                  MoveBy::Player,
+                  kNone,
+                  false,
+                  false,
+                  kOngoing,
+                  {}},
+        ApplyCase{"CannonCapture", LayoutStart(kClassic), "h2h9", MoveBy::Player, kNone, true,
+                  false, kOngoing, true},
+        ApplyCase{"NotAMoveOfTheKind",
+                  LayoutStart(kClassic),
+                  "b0b2",
+                  MoveBy::Player,
+                  kIllegal,
+                  false,
+                  false,
+                  kOngoing,
+                  {}},
+        ApplyCase{"NoPieceOnTheSource",
+                  LayoutStart(kClassic),
+                  "e1e2",
+                  MoveBy::Player,
+                  kIllegal,
+                  false,
+                  false,
+                  kOngoing,
+                  {}},
+        ApplyCase{"NotTheSideToMove",
+                  LayoutStart(kClassic),
+                  "h7e7",
+                  MoveBy::Bot,
+                  kIllegal,
+                  false,
+                  false,
+                  kOngoing,
+                  {}},
+        ApplyCase{"PlayerShowsAFaceDownCapture", LayoutStart(kHide), "h2h9", MoveBy::Player, kNone,
+                  true, false, kOngoing, true},
+        ApplyCase{"BotKeepsAFaceDownCaptureHidden", LayoutStart(kHide), "h2h9", MoveBy::Bot, kNone,
+                  true, false, kOngoing, false},
+        ApplyCase{
+            "Check", TwoRooksStart(), "a8a9", MoveBy::Player, kNone, false, true, kOngoing, {}},
+        ApplyCase{"Mate",
+                  TwoRooksStart(),
+                  "b0b9",
+                  MoveBy::Player,
+                  kNone,
+                  false,
+                  true,
+                  GameOutcome::Mated,
+                  {}}),
+    [](const testing::TestParamInfo<ApplyCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
