@@ -138,7 +138,9 @@ class ChineseChessAIAPI::Engine {
     // The entries of a table of `megabytes` megabytes, clamped as setHashSize clamps them.
     static int hashEntriesFor(int megabytes);
     void initHashTable();
-    int readHashEntry(int alpha, int beta, MoveStackItem& bestMove, int depth) const;
+    int readHashEntry(int alpha, int beta, MoveStackItem& bestMove, int depth) const {
+        return ProbeHashEntry(alpha, beta, bestMove.value, depth);
+    }
     void writeHashEntry(int score, int bestMove, int depth, int hashFlag);
     void setTimeControl(const TimeControlItem& timeControl) { timing = timeControl; }
     TimeControlItem getTimeControl() const { return timing; }
@@ -154,7 +156,9 @@ class ChineseChessAIAPI::Engine {
     int64_t getNodeLimit() const { return nodeLimit; }
     bool isRepetition() const;
     static void sortMoves(int currentCount, ScoredMove* moves, int count);
-    void sortPvMove(ScoredMove* moves, int count, const MoveStackItem& bestMove);
+    void sortPvMove(ScoredMove* moves, int count, const MoveStackItem& bestMove) {
+        OrderFirst(moves, count, bestMove.value);
+    }
     void storePvMove(int move);
     int quiescence(int alpha, int beta);
     int negamax(int alpha, int beta, int depth, bool nullMove);
@@ -193,7 +197,7 @@ class ChineseChessAIAPI::Engine {
     int getHashEntries() const { return hashTable.Entries(); }
     // The first excluded move (the ban), 0 for none.
     int getBanMoveId() const { return banMoveId; }
-    std::span<const int> getExcludedMoves() const { return excludedMoves; }
+    std::span<const int> ExcludedMoves() const { return excludedMoves; }
     int32_t getPieceKey(int piece, int square) const {
         return pieceKeys[piece * BOARD_SIZE + square];
     }
@@ -229,12 +233,16 @@ class ChineseChessAIAPI::Engine {
         if (logSink) logSink(line);
     }
     // Hands a finished iteration to the report sink and its info line to the log.
-    void report(const SearchReport& iteration) const;
+    void Report(const SearchReport& iteration) const;
     [[noreturn]] static void failEmptyUndo();
     // Reads the moves a search must not play; the first becomes banMoveId.
-    void excludeMoves(std::span<const std::string> moves);
+    void ExcludeMoves(std::span<const std::string> moves);
+    // readHashEntry with the stored move written to `bestMove`.
+    int ProbeHashEntry(int alpha, int beta, int& bestMove, int depth) const;
+    // sortPvMove for the move `bestMove` (0 for none).
+    void OrderFirst(ScoredMove* moves, int count, int bestMove);
     // Takes the excluded moves after the first out of a generated list, keeping its order.
-    int withoutExcluded(ScoredMove* moves, int count) const;
+    int WithoutExcluded(ScoredMove* moves, int count) const;
     // Polls the clock (checkTime) and sets the node count of the next poll.
     void poll();
 

@@ -177,10 +177,10 @@ int Engine::generateMoves(bool onlyCaptures, ScoredMove* out) const {
         count = generateAll(board, tempBoard, occupied[side], side, MODE, writer);
     }
     // The writer leaves out the first excluded move (the ban); the others go here.
-    return excludedMoves.size() > 1 ? withoutExcluded(out, count) : count;
+    return excludedMoves.size() > 1 ? WithoutExcluded(out, count) : count;
 }
 
-int Engine::withoutExcluded(ScoredMove* moves, int count) const {
+int Engine::WithoutExcluded(ScoredMove* moves, int count) const {
     int kept = 0;
     for (int i = 0; i < count; ++i) {
         if (std::find(excludedMoves.begin() + 1, excludedMoves.end(), moves[i].move) ==

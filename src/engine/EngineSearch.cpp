@@ -36,7 +36,7 @@ void Engine::initHashTable() {
     hashTable.Clear();
 }
 
-int Engine::readHashEntry(int alpha, int beta, MoveStackItem& bestMove, int depth) const {
+int Engine::ProbeHashEntry(int alpha, int beta, int& bestMove, int depth) const {
     const HashTableItem& entry = hashTable.At(hashKey);
     if (entry.hashKey != hashKey) return NO_HASH;
     if (entry.depth >= depth) {
@@ -47,7 +47,7 @@ int Engine::readHashEntry(int alpha, int beta, MoveStackItem& bestMove, int dept
         if (entry.flag == HASH_ALPHA && score <= alpha) return alpha;
         if (entry.flag == HASH_BETA && score >= beta) return beta;
     }
-    bestMove.value = entry.bestMove;
+    bestMove = entry.bestMove;
     return NO_HASH;
 }
 
@@ -92,9 +92,9 @@ void Engine::sortMoves(int currentCount, ScoredMove* moves, int count) {
             std::swap(moves[currentCount], moves[next]);
 }
 
-void Engine::sortPvMove(ScoredMove* moves, int count, const MoveStackItem& bestMove) {
+void Engine::OrderFirst(ScoredMove* moves, int count, int bestMove) {
     for (int i = 0; i < count; ++i) {
-        if (moves[i].move == bestMove.value) {
+        if (moves[i].move == bestMove) {
             moves[i].score = HASH_MOVE_SCORE;
             return;
         }
@@ -134,7 +134,7 @@ int Engine::quiescence(int alpha, int beta) {
     // Step 4. Generate the captures; the principal variation's move, if one, goes first.
     ScoredMove* list = &moveBuffer[static_cast<size_t>(searchPly) * MAX_MOVES];
     const int count = generateMoves(ONLY_CAPTURES, list);
-    sortPvMove(list, count, MoveStackItem{});
+    OrderFirst(list, count, 0);
     // Step 5. Search the legal captures best-ordered first, until one cuts off.
     for (int k = 0; k < count; ++k) {
         sortMoves(k, list, count);
@@ -160,10 +160,10 @@ int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
     // deliberate: the moves the plain bot levels play and every node count rest on it.
     // Null-window nodes of a selective search (the window is one point wide) may end at the
     // stored score; the root and the principal variation never do.
-    MoveStackItem best;
+    int best = 0;
     const bool pruning = selective && beta - alpha == 1 && searchPly != 0;
     if (searchPly != 0) {
-        const int stored = readHashEntry(alpha, beta, best, depth);
+        const int stored = ProbeHashEntry(alpha, beta, best, depth);
         if (pruning && stored != NO_HASH) return stored;
     }
     // Step 3. Poll the clock, the stop signal and the node limit every CLOCK_POLL_MASK + 1
@@ -226,7 +226,7 @@ int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
     // Step 9. Generate the moves; the hash move, or else the principal variation's move, first.
     ScoredMove* list = &moveBuffer[static_cast<size_t>(searchPly) * MAX_MOVES];
     const int count = generateMoves(ALL_MOVES, list);
-    sortPvMove(list, count, best);
+    OrderFirst(list, count, best);
     // A selective root tries the last iteration's best move first.
     if (selective && searchPly == 0) {
         for (int i = 0; i < count; ++i)
@@ -270,7 +270,7 @@ int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
         // earns history; one that reaches beta is stored as a lower bound, becomes the ply's
         // killer when quiet, and cuts off.
         if (score > a) {
-            best.value = move;
+            best = move;
             storePvMove(move);
             const bool quiet = !getCaptureFlag(move);
             const int piece = board[getSourceSquare(move)];
@@ -279,7 +279,7 @@ int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
             if (quiet && piece * BOARD_SIZE + getTargetSquare(move) < KEY_COUNT)
                 historyMoves[piece * BOARD_SIZE + getTargetSquare(move)] += depth;
             if (score >= b) {
-                writeHashEntry(b, best.value, depth, HASH_BETA);
+                writeHashEntry(b, best, depth, HASH_BETA);
                 if (quiet) {
                     killers.Add(searchPly, move);
                 }
@@ -293,7 +293,7 @@ int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
     // drawn by the count, the draw stands).
     if (legal == 0) return drawnByCount ? 0 : searchPly - MATE_VALUE;
     // Step 14. Store the result: exact when a move beat alpha, otherwise an upper bound.
-    writeHashEntry(a, best.value, depth, flag);
+    writeHashEntry(a, best, depth, flag);
     return drawnByCount ? 0 : a;
 }
 
@@ -328,12 +328,12 @@ bool Engine::isKillerMove(int move) const {
     return sameSquares(killers.First(searchPly)) || sameSquares(killers.Second(searchPly));
 }
 
-void Engine::report(const SearchReport& iteration) const {
+void Engine::Report(const SearchReport& iteration) const {
     if (reportSink) reportSink(iteration);
     if (logSink) logSink(iteration.InfoLine());
 }
 
-void Engine::excludeMoves(std::span<const std::string> moves) {
+void Engine::ExcludeMoves(std::span<const std::string> moves) {
     banMoveId = 0;
     excludedMoves.clear();
     // Every move is read with none excluded, so any move of the root can be named.
@@ -353,7 +353,7 @@ int Engine::searchPosition(int depth, std::string_view banMove) {
 }
 
 int Engine::SearchPositionExcluding(int depth, std::span<const std::string> excluded) {
-    excludeMoves(excluded);
+    ExcludeMoves(excluded);
     const int64_t start = CustomDateTime::CurrentMillitime();
     clearSearch();
     int result = 0;
@@ -365,7 +365,7 @@ int Engine::SearchPositionExcluding(int depth, std::span<const std::string> excl
         const int64_t now = CustomDateTime::CurrentMillitime();
         if (now > timing.stopTime && timing.time != -1) break;
         const SearchReport iteration{d, score, nodes, now - start, pv.RootLine()};
-        report(iteration);
+        Report(iteration);
         if (iteration.IsMate()) break;
         // A selective search, whose iterations grow steeply (three to ten times the one
         // before), starts none it could hardly finish: once a quarter of its time has gone,

@@ -76,7 +76,7 @@ TEST(ExcludedMoves, EveryListedMoveIsLeftOut) {
     const int first = engine->moveFromString("h2e2");
     engine->SearchPositionExcluding(1, excluded);
     EXPECT_EQ(engine->getBanMoveId(), first) << "the first is the ban";
-    EXPECT_EQ(engine->getExcludedMoves().size(), 3u) << "strings naming no move exclude nothing";
+    EXPECT_EQ(engine->ExcludedMoves().size(), 3u) << "strings naming no move exclude nothing";
     const std::vector<std::string> moves = moveStrings(engine->generateMoves(Api::ALL_MOVES));
     EXPECT_EQ(moves.size(), 41u);
     for (const char* left : {"h2e2", "b2b9", "g3g4"})
@@ -90,7 +90,7 @@ TEST(ExcludedMoves, EveryListedMoveIsLeftOut) {
     EXPECT_EQ(engine->generateMoves(Api::ALL_MOVES).size(), 44u);
     engine->SearchPositionExcluding(1, excluded);
     engine->setBoard(kClassicStart, kClassic);
-    EXPECT_TRUE(engine->getExcludedMoves().empty());
+    EXPECT_TRUE(engine->ExcludedMoves().empty());
     EXPECT_EQ(engine->getBanMoveId(), 0);
 }
 
