@@ -186,6 +186,39 @@ GameVerdict ChessGame::Judge() {
     return verdict;
 }
 
+std::size_t ChessGame::PlayMoves(const std::vector<std::string>& moves) {
+    std::size_t played = 0;
+    for (const std::string& move : moves) {
+        if (!IsLegalMove(move)) break;
+        const auto [source, target] = *SquareName::ParseMove(move);
+        if (!PlayMove(source, target, IsBotToMove() ? MoveBy::Bot : MoveBy::Player).Played()) break;
+        ++played;
+    }
+    return played;
+}
+
+Team ChessGame::MoverOf(std::size_t index) const {
+    return index % 2 == 0 ? start_.teamFirst : Other(start_.teamFirst);
+}
+
+bool ChessGame::CanTakeBack() const {
+    if (!start_.botTeam) return false;
+    for (std::size_t i = 0; i < record_.Size(); ++i)
+        if (MoverOf(i) != *start_.botTeam) return true;
+    return false;
+}
+
+std::vector<std::string> ChessGame::MovesAfterTakingBack() const {
+    std::vector<std::string> moves = record_.Moves();
+    // Back to the player's last move: the bot's answer (if it came) and then that move.
+    while (!moves.empty()) {
+        const bool playerMove = !start_.botTeam || MoverOf(moves.size() - 1) != *start_.botTeam;
+        moves.pop_back();
+        if (playerMove) break;
+    }
+    return moves;
+}
+
 std::string ChessGame::Fen() const {
     return RoomFen::Write(position_.grid, currentTeam_);
 }

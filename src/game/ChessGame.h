@@ -49,12 +49,20 @@ class ChessGame {
     // not a legal move of the side to move, or when the player makes a repetition the rules
     // forbid. The report says what it captured and how the game stands after it.
     MoveReport Apply(CustomVector2 source, CustomVector2 target, MoveBy by);
-    // Plays a legal move of the side to move as `by` makes it, without the repetition ban or
-    // the verdict after it.
-    FightResult PlayMove(CustomVector2 source, CustomVector2 target, MoveBy by);
     // How the game stands for the side to move: check, a loss for want of a legal move, or an
     // end by the repetition rules.
     GameVerdict Judge();
+
+    // --- Replay and undo --------------------------------------------------------------------
+    // Plays recorded moves ("h2e2") in order as they were made, the moves of the bot's side as
+    // the bot's, without the repetition ban; stops before the first move that is not legal
+    // where it stands. Returns how many were played.
+    std::size_t PlayMoves(const std::vector<std::string>& moves);
+    // Whether the record holds a move of the player (the side the bot does not play).
+    bool CanTakeBack() const;
+    // The record's moves without the player's last move and the bot's answer to it, if it came:
+    // the game to replay from the start to take them back.
+    std::vector<std::string> MovesAfterTakingBack() const;
 
     // --- State ------------------------------------------------------------------------------
     const GameStart& StartOfGame() const { return start_; }
@@ -63,6 +71,8 @@ class ChessGame {
     std::optional<Team> BotTeam() const { return start_.botTeam; }
     int BotLv() const { return start_.botLv; }
     bool IsBotToMove() const { return start_.botTeam && *start_.botTeam == currentTeam_; }
+    // The side that played the move at `index` of the record.
+    Team MoverOf(std::size_t index) const;
     const ChessPosition& Position() const { return position_; }
     const ChessGrid& Grid() const { return position_.grid; }
     const std::vector<Chess*>& DeadOf(Team team) const {
@@ -94,6 +104,9 @@ class ChessGame {
     std::string FirstAllowedMove();
 
   private:
+    // Plays a legal move of the side to move as `by` makes it, without the repetition ban or
+    // the verdict after it.
+    FightResult PlayMove(CustomVector2 source, CustomVector2 target, MoveBy by);
     // Whether the rules let the side to move play source -> target now.
     MoveRefusal Refusal(CustomVector2 source, CustomVector2 target, MoveBy by);
     void Place(std::unique_ptr<Chess> chess);

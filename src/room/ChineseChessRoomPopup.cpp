@@ -305,7 +305,7 @@ void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann:
 }
 
 void ChineseChessRoomPopup::CountMove() {
-    if (interatable && uiInroomView_ != nullptr && !replaying_)
+    if (interatable && uiInroomView_ != nullptr)
         uiInroomView_->SetMoveCount(uiInroomView_->MoveCount() + 1);
     PlayRoomSound(SoundConstanceId::EndTurn5a7d656998356);
 }
@@ -317,7 +317,7 @@ void ChineseChessRoomPopup::ShowMove(const MoveReport& report) {
 
 void ChineseChessRoomPopup::SlideMove(const Chess& mover, CustomVector2 target, bool captured,
                                       std::optional<GameVerdict> verdict) {
-    ChessController* view = replaying_ ? nullptr : GetChessController(mover.Id);
+    ChessController* view = GetChessController(mover.Id);
     if (view == nullptr) {
         FinishFight(false, verdict);
         return;
@@ -335,12 +335,6 @@ void ChineseChessRoomPopup::SlideMove(const Chess& mover, CustomVector2 target, 
 }
 
 void ChineseChessRoomPopup::FinishFight(bool captured, std::optional<GameVerdict> known) {
-    // A replay keeps only the check state up to date; the views and the end of the game are
-    // drawn once at its end.
-    if (replaying_) {
-        isChieuTuonging_ = game_.InCheck();
-        return;
-    }
     const GameVerdict verdict = known ? *known : game_.Judge();
     DrawPieces();
     ShowCheck(verdict.check, verdict.outcome != GameOutcome::Mated);

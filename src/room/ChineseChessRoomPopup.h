@@ -147,8 +147,8 @@ class ChineseChessRoomPopup : public host::Component {
     }
 
     // --- Taking moves back and restoring a game (ChineseChessRoomPopupReplay.cpp) ------------
-    // Starts the game of `start` again and plays `moves` on it at once: no slide, sound,
-    // banner, move count or end report. The bot's turn then starts when it is its move.
+    // Starts the game of `start` again and lets the game play `moves` at once: no slide,
+    // sound, banner, move count or end report. The bot's turn then starts when it is its move.
     // A move that is not legal where it stands is logged and ends the replay there: false.
     bool Replay(const GameStart& start, const std::vector<std::string>& moves);
     // Whether Undo would take a move back: the player has a move in the record, the game goes
@@ -195,9 +195,6 @@ class ChineseChessRoomPopup : public host::Component {
     void ShowBanForbidden(MoveRefusal refusal) const;
 
     void PlayRoomSound(std::string_view clip) const;
-    // Plays one recorded move as the player or the bot made it; false (and nothing moves) when
-    // it is not a legal move of the side to move.
-    bool ReplayMove(const std::string& move);
 
     host::Routine IEBotCheckFight();
     std::string AskRemoteEngine(const std::string& fen, const std::string& banMove);

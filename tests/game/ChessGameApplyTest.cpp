@@ -149,4 +149,50 @@ INSTANTIATE_TEST_SUITE_P(
                   {}}),
     [](const testing::TestParamInfo<ApplyCase>& info) { return std::string(info.param.name); });
 
+TEST(ChessGameReplay, PlaysRecordedMovesUpToTheFirstThatIsNotLegal) {
+    ChessGame game;
+    game.Start(LayoutStart(kHide));
+    EXPECT_EQ(game.PlayMoves({"h2h9", "b7b0", "e1e2", "a0a1"}), 2u);
+    EXPECT_EQ(game.Record().Moves(), (std::vector<std::string>{"h2h9", "b7b0"}));
+    ASSERT_EQ(game.DeadOf(Team::Black).size(), 1u);
+    ASSERT_EQ(game.DeadOf(Team::Red).size(), 1u);
+    EXPECT_TRUE(game.DeadOf(Team::Black)[0]->IsShow) << "taken by the player";
+    EXPECT_EQ(game.DeadOf(Team::Red)[0]->IsShow, false) << "taken face-down by the bot";
+}
+
+// Who moved first, the bot's side and the length of the record, with the length left once
+// the player's last move and the bot's answer are taken back.
+struct TakeBackCase {
+    Team first;
+    std::optional<Team> bot;
+    std::size_t played;
+    bool canTakeBack;
+    std::size_t left;
+};
+
+class ChessGameTakeBack : public testing::TestWithParam<TakeBackCase> {};
+
+TEST_P(ChessGameTakeBack, DropsThePlayersLastMoveAndTheAnswer) {
+    const TakeBackCase& c = GetParam();
+    GameStart start = LayoutStart(kClassic);
+    start.teamFirst = c.first;
+    start.botTeam = c.bot;
+    ChessGame game;
+    game.Start(start);
+    const std::vector<std::string> moves = {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0"};
+    ASSERT_EQ(game.PlayMoves(std::vector<std::string>(moves.begin(), moves.begin() + c.played)),
+              c.played);
+    EXPECT_EQ(game.CanTakeBack(), c.canTakeBack);
+    const std::vector<std::string> left = game.MovesAfterTakingBack();
+    EXPECT_EQ(left, std::vector<std::string>(moves.begin(), moves.begin() + c.left));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ChessGameTakeBack,
+                         testing::Values(TakeBackCase{Team::Red, Team::Black, 0, false, 0},
+                                         TakeBackCase{Team::Red, Team::Black, 1, true, 0},
+                                         TakeBackCase{Team::Red, Team::Black, 2, true, 0},
+                                         TakeBackCase{Team::Red, Team::Black, 3, true, 2},
+                                         TakeBackCase{Team::Red, Team::Black, 4, true, 2},
+                                         TakeBackCase{Team::Red, std::nullopt, 3, false, 2}));
+
 }  // namespace
