@@ -31,12 +31,13 @@ class InroomHost;
 class PiecePalette;
 class RemoteEngineClient;
 
-// The board of a game screen: the state of one game (grid, pieces on the board, captured
-// pieces, side to move, the bot's side and level, mode, orientation), its piece views and
-// markers, and the player's taps. Every move, the player's, the bot's and a replayed one, goes
-// through Fight, which animates it, keeps the last eight moves for the repetition ban, finds
-// check and the end of the game, and hands the turn on. Main thread only; the bot's search
-// runs on a worker thread and sees only the position text.
+// The board of a game screen: it shows one game (ChessGame, which holds the position, the side
+// to move, the captured pieces, the record, the repetition rules and the bot's side and level)
+// with its piece views, markers, captured rows and banners, takes the player's taps and runs
+// the bot's turn. The game applies every move and says what it did; the room slides the piece,
+// shows check and the end of the game, and hands the turn on; Fight plays a move given as its
+// JSON move and capture records. Main thread only; the bot's search runs on a worker thread
+// and sees only the position text.
 //
 // An interactive board (the in-room screen's) counts moves, reports the end of a game to its
 // host and runs the bot's turns; the help room's board only replays moves and answers taps
