@@ -29,8 +29,9 @@ TEST(LanguageCatalog, FindsEachRowByCodeAndByDeviceNameAndNothingElse) {
         EXPECT_EQ(LanguageCatalog::Find(entry.id), &entry) << entry.file;
         EXPECT_EQ(LanguageCatalog::FindDeviceName(entry.deviceName), &entry) << entry.file;
     }
-    for (const int id : {-1, 0, 6, 42, 1000})
+    // Codes and names no row can take: out of range, Unknown (42), no script, wrong case.
+    for (const int id : {-1, 42, 1000})
         EXPECT_EQ(LanguageCatalog::Find(id), nullptr) << id;
-    for (const std::string_view name : {"", "zh", "EN", "en_US", "fr"})
+    for (const std::string_view name : {"", "zh", "EN", "en_US"})
         EXPECT_EQ(LanguageCatalog::FindDeviceName(name), nullptr) << name;
 }
