@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 
+#include "catalog/PieceStyleCatalog.h"
 #include "host/core/Color.h"
 
 namespace art {
@@ -21,10 +23,16 @@ struct ArtPalette {
     static constexpr host::Color kPieceSide = host::Color::FromBytes(150, 96, 48);
     static constexpr host::Color kPieceRim = host::Color::FromBytes(118, 72, 34);
     static constexpr host::Color kEngraveLight = host::Color::FromBytes(255, 246, 222, 170);
-    // Piece ink: Red, Black in colour set 0, Black in colour set 1.
-    static constexpr host::Color kRedInk = host::Color::FromBytes(178, 32, 26);
-    static constexpr host::Color kBlackInk = host::Color::FromBytes(34, 28, 24);
-    static constexpr host::Color kGreenInk = host::Color::FromBytes(16, 104, 62);
+    // The ink of piece style `style` of the table of piece styles (no check).
+    static constexpr host::Color PieceInk(int style) {
+        const auto& ink = catalog::PieceStyleCatalog::kEntries[static_cast<std::size_t>(style)].ink;
+        return host::Color::FromBytes(ink.red, ink.green, ink.blue);
+    }
+    // The ink of the pieces drawn in red (style 0).
+    static constexpr host::Color kRedInk =
+        host::Color::FromBytes(catalog::PieceStyleCatalog::kEntries[0].ink.red,
+                               catalog::PieceStyleCatalog::kEntries[0].ink.green,
+                               catalog::PieceStyleCatalog::kEntries[0].ink.blue);
     // Board wood and lines.
     static constexpr host::Color kBoardLight = host::Color::FromBytes(236, 200, 140);
     static constexpr host::Color kBoardDark = host::Color::FromBytes(214, 168, 104);

@@ -5,6 +5,7 @@
 #include "art/ArtPalette.h"
 #include "art/PieceDisc.h"
 #include "art/PieceSprites.h"
+#include "catalog/PieceStyleCatalog.h"
 
 namespace art {
 namespace {
@@ -13,8 +14,7 @@ constexpr ArtPoint kCentre{PieceArt::kSize / 2.0f, PieceArt::kSize / 2.0f - 1.0f
 constexpr float kRadius = 33.5f;
 
 host::Color InkOf(int index) {
-    if (PieceSprites::TeamOf(index) == Team::Red) return ArtPalette::kRedInk;
-    return PieceSprites::ColourSet(index) == 0 ? ArtPalette::kBlackInk : ArtPalette::kGreenInk;
+    return ArtPalette::PieceInk(catalog::PieceStyleCatalog::StyleAt(index));
 }
 
 // Without any font: one dot per step of the kind's number, round the centre.

@@ -1,31 +1,30 @@
 #include "art/PieceSprites.h"
 
 #include <array>
+#include <stdexcept>
+#include <string>
+
+#include "catalog/PieceStyleCatalog.h"
 
 namespace art {
 namespace {
 
-constexpr int kKinds = 7;
+using catalog::PieceStyleCatalog;
+
+constexpr int kKinds = PieceStyleCatalog::kKinds;
 
 // By kind - 1, Pawn first.
-constexpr std::array<std::string_view, kKinds> kRedCharacters = {"兵", "仕", "相", "傌",
-                                                                 "炮", "俥", "帥"};
-constexpr std::array<std::string_view, kKinds> kBlackCharacters = {"卒", "士", "象", "馬",
-                                                                   "砲", "車", "將"};
 constexpr std::array<std::string_view, kKinds> kLetters = {"P", "A", "E", "H", "C", "R", "K"};
 
-constexpr std::array<std::string_view, PieceSprites::kCount> kNames = {
-    "piece_red_pawn",         "piece_red_bishop",         "piece_red_elephant",
-    "piece_red_knight",       "piece_red_cannon",         "piece_red_rook",
-    "piece_red_king",         "piece_black_pawn",         "piece_black_bishop",
-    "piece_black_elephant",   "piece_black_knight",       "piece_black_cannon",
-    "piece_black_rook",       "piece_black_king",         "piece_black_alt_pawn",
-    "piece_black_alt_bishop", "piece_black_alt_elephant", "piece_black_alt_knight",
-    "piece_black_alt_cannon", "piece_black_alt_rook",     "piece_black_alt_king"};
+// An index outside the pictures throws, as a look-up in the list of names did.
+void CheckIndex(int index) {
+    if (index < 0 || index >= PieceSprites::kCount)
+        throw std::out_of_range("no piece picture " + std::to_string(index));
+}
 
 // Kind - 1 of an index.
-int KindSlot(int index) {
-    return index % kKinds;
+std::size_t KindSlot(int index) {
+    return static_cast<std::size_t>(PieceStyleCatalog::KindAt(index) - 1);
 }
 
 }  // namespace
@@ -33,34 +32,36 @@ int KindSlot(int index) {
 int PieceSprites::Index(Team team, ChineseChessType kind, int colourSet) {
     const int t = static_cast<int>(kind);
     if (t < 1 || t > kKinds) return -1;
-    if (team == Team::Red) return t - 1;
+    if (team == Team::Red) return PieceStyleCatalog::Index(0, t);
     if (colourSet < 0 || colourSet >= kColourSets) return -1;
-    return colourSet == 0 ? 6 + t : 13 + t;
+    return PieceStyleCatalog::Index(PieceStyleCatalog::StyleOf(false, colourSet), t);
 }
 
 ChineseChessType PieceSprites::Kind(int index) {
-    return static_cast<ChineseChessType>(KindSlot(index) + 1);
+    return static_cast<ChineseChessType>(PieceStyleCatalog::KindAt(index));
 }
 
 Team PieceSprites::TeamOf(int index) {
-    return index < kKinds ? Team::Red : Team::Black;
+    return PieceStyleCatalog::StyleAt(index) == 0 ? Team::Red : Team::Black;
 }
 
 int PieceSprites::ColourSet(int index) {
-    return index < 2 * kKinds ? 0 : 1;
+    const int style = PieceStyleCatalog::StyleAt(index);
+    return style == 0 ? 0 : style - 1;
 }
 
 std::string_view PieceSprites::Name(int index) {
-    return kNames.at(static_cast<std::size_t>(index));
+    CheckIndex(index);
+    return PieceStyleCatalog::PictureAt(index);
 }
 
 std::string_view PieceSprites::Character(int index) {
-    const auto slot = static_cast<std::size_t>(KindSlot(index));
-    return TeamOf(index) == Team::Red ? kRedCharacters.at(slot) : kBlackCharacters.at(slot);
+    CheckIndex(index);
+    return PieceStyleCatalog::CharacterAt(index);
 }
 
 std::string_view PieceSprites::Letter(int index) {
-    return kLetters.at(static_cast<std::size_t>(KindSlot(index)));
+    return kLetters.at(KindSlot(index));
 }
 
 }  // namespace art

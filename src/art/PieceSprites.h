@@ -5,15 +5,17 @@
 #include "art/ArtNames.h"
 #include "board/ChineseChessType.h"
 #include "board/Team.h"
+#include "catalog/PieceStyleCatalog.h"
 
 namespace art {
 
-// The order of the piece pictures the game configuration uses: index kind - 1 for Red, 6 + kind
-// for Black in colour set 0, 13 + kind for Black in colour set 1 (kinds Pawn = 1 .. King = 7).
+// The piece pictures in the order the game configuration uses, as the table of piece styles
+// (catalog::PieceStyleCatalog) gives them: index kind - 1 for Red, 6 + kind for Black in colour
+// set 0, 13 + kind for Black in colour set 1 (kinds Pawn = 1 .. King = 7).
 class PieceSprites {
   public:
-    static constexpr int kCount = 21;
-    static constexpr int kColourSets = 2;
+    static constexpr int kCount = catalog::PieceStyleCatalog::kPictures;
+    static constexpr int kColourSets = catalog::PieceStyleCatalog::kColourSets;
     static constexpr std::string_view kFaceDownName = ArtNames::kPieceHidden;
 
     // The index of a piece picture; Red has one colour set. -1 for Empty or a bad colour set.

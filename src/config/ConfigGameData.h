@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/PieceStyleCatalog.h"
 #include "config/GameConnectionParameter.h"
 #include "config/ServerMode.h"
 
@@ -12,7 +13,8 @@ namespace Config {
 
 // The authored values of the game configuration, as shipped with the build.
 struct ConfigGameData {
-    static constexpr int kChessSprCount = 21;
+    // One picture per kind and piece style (catalog::PieceStyleCatalog).
+    static constexpr int kChessSprCount = catalog::PieceStyleCatalog::kPictures;
 
     ::Config::ServerMode serverMode = ::Config::ServerMode::PreviewMode;
     // One entry per server mode, indexed by the mode's value.
@@ -32,8 +34,8 @@ struct ConfigGameData {
     std::string miniAdsApiKey;
     // JSON text of the bot table.
     std::string botsText;
-    // Picture names: the face-down piece, and the 21 piece faces (kind t: t - 1 Red,
-    // 6 + t Black set 0, 13 + t Black set 1).
+    // Picture names: the face-down piece, and the piece faces in the order of the table of
+    // piece styles (kind t: t - 1 Red, 6 + t Black set 0, 13 + t Black set 1).
     std::string hideChessSpr;
     std::array<std::string, kChessSprCount> chessSprs;
 };

@@ -1,15 +1,12 @@
 #include "room/ChessController.h"
 
+#include "catalog/PieceStyleCatalog.h"
 #include "config/GameManager.h"
 #include "host/scene/Node.h"
 #include "room/ChineseChessRoomPopup.h"
 #include "room/PiecePalette.h"
 
-namespace {
-
-constexpr int kKinds = 7;
-
-}  // namespace
+using catalog::PieceStyleCatalog;
 
 int ChessController::SpriteIndex(const Chess& chess, int tempColor, int weakColor,
                                  int spriteCount) {
@@ -22,9 +19,9 @@ int ChessController::SpriteIndex(const Chess& chess, int tempColor, int weakColo
 int ChessController::SpriteIndexOf(ChineseChessType kind, bool drawnRed, int weakColor,
                                    int spriteCount) {
     const int k = static_cast<int>(kind);
-    if (k < 1 || k > kKinds) return -1;
-    // Sets of seven ordered by kind: set 0 drawn in red, set 1 + w in colour set w.
-    const int index = drawnRed ? k - 1 : k + 6 + kKinds * weakColor;
+    if (k < 1 || k > PieceStyleCatalog::kKinds) return -1;
+    // Style 0 drawn in red, style 1 + w in colour set w.
+    const int index = PieceStyleCatalog::Index(PieceStyleCatalog::StyleOf(drawnRed, weakColor), k);
     if (weakColor < 0 || index < 0 || index >= spriteCount) return -1;
     return index;
 }

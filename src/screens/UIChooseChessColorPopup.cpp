@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "catalog/PieceStyleCatalog.h"
 #include "config/GameManager.h"
 #include "config/PlayerSettings.h"
 #include "config/PreferenceStores.h"
@@ -56,7 +57,7 @@ void UIChooseChessColorPopup::OnUpdateWeakColor(int id) {
 }
 
 void UIChooseChessColorPopup::PressColor() {
-    OnUpdateWeakColor(tempId_ != 0 ? 0 : 1);
+    OnUpdateWeakColor(catalog::PieceStyleCatalog::NextColourSet(tempId_));
 }
 
 void UIChooseChessColorPopup::PressOk() {

@@ -10,9 +10,9 @@
 #include "ui/core/ViewArgument.h"
 
 // The choice of the Black pieces' colour set: the Red King beside the Black King of the set
-// being chosen, which the arrows switch between the two sets. OK stores a changed set, brings
-// the settings popup to the front redrawn and tells the board to redraw its pieces; close and
-// the back key leave the stored set as it was.
+// being chosen, which the arrows step through the sets of the table of piece styles. OK stores
+// a changed set, brings the settings popup to the front redrawn and tells the board to redraw
+// its pieces; close and the back key leave the stored set as it was.
 class UIChooseChessColorPopup : public Quorin::MiniPopup::Core::UIPopupBase {
   public:
     // Reports a named event: event name, content, error.
@@ -38,9 +38,9 @@ class UIChooseChessColorPopup : public Quorin::MiniPopup::Core::UIPopupBase {
     // The back key closes the popup.
     void OnCustomForceClose() override;
 
-    // Takes set `id` (0 or 1) as the one being chosen and shows its Black King.
+    // Takes set `id` as the one being chosen and shows its Black King.
     void OnUpdateWeakColor(int id);
-    // Switches to the other set.
+    // Switches to the next set, after the last (or an unknown one) to the first.
     void PressColor();
     void PressOk();
     void PressClose();

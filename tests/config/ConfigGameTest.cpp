@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameConfigSupport.h"
+#include "catalog/PieceStyleCatalog.h"
 #include "config/ConfigError.h"
 #include "config/ConfigGame.h"
 #include "config/ConfigGameLoader.h"
@@ -61,6 +62,15 @@ TEST_F(ConfigGameTest, ShippedPieceNamesFollowTheLayout) {
         EXPECT_EQ(config.ChessSprs()[13 + t], "piece_black_alt_" + kind);
     }
     EXPECT_EQ(config.HideChessSpr(), "piece_hidden");
+}
+
+TEST_F(ConfigGameTest, ShippedPieceNamesAreThoseOfTheStyleTable) {
+    const ConfigGame config(ConfigGameLoader::LoadFile(kGameFile));
+    for (int index = 0; index < catalog::PieceStyleCatalog::kPictures; ++index) {
+        EXPECT_EQ(config.ChessSprs()[static_cast<std::size_t>(index)],
+                  catalog::PieceStyleCatalog::PictureAt(index))
+            << index;
+    }
 }
 
 TEST_F(ConfigGameTest, BadMembersAreNamed) {
