@@ -1,7 +1,5 @@
 #include "screens/UIInroomView.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,10 +11,8 @@
 #include "config/GameManager.h"
 #include "config/PlayerSettings.h"
 #include "config/PreferenceStores.h"
-#include "engine/EngineCode.h"
 #include "host/device/StoreReview.h"
 #include "host/scene/Scene.h"
-#include "host/widgets/Button.h"
 #include "localization/LocalizationConstanceId.h"
 #include "localization/LocalizationManager.h"
 #include "room/ChineseChessRoomPopup.h"
@@ -25,9 +21,10 @@
 #include "room/SavedGame.h"
 #include "screens/HardPuzzlePlacement.h"
 #include "screens/InroomLayout.h"
+#include "screens/InroomReviewPrompt.h"
+#include "screens/InroomStatistics.h"
 #include "screens/SavedGameStore.h"
 #include "screens/UIMoveListPanel.h"
-#include "services/AnalyticsManager.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
 #include "ui/UIManager.h"
@@ -46,16 +43,6 @@ namespace {
 
 PlayerSettings& Settings() {
     return PreferenceStores::Player();
-}
-
-// A remote value as an integer; the given default when it is missing or not a number.
-long long RemoteInt(std::string_view key, long long defaultValue) {
-    const std::string text = AnalyticsManager::GetValue(key);
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return defaultValue;
-    return value;
 }
 
 // The whole number with "," between groups of three digits.
@@ -78,9 +65,18 @@ void SetActive(host::Node* node, bool active) {
 const std::array<std::string_view, 2> UIInroomView::helpSprs = {art::ArtNames::kButtonGold,
                                                                 art::ArtNames::kButtonGray};
 
-UIInroomView::UIInroomView(Services services) : services_(std::move(services)) {}
+UIInroomView::UIInroomView(Services services)
+    : services_(std::move(services)), analytics_(services_.logCustom, services_.customEvent) {}
 
 UIInroomView::~UIInroomView() = default;
+
+void UIInroomView::SetParts(Parts parts) {
+    parts_ = parts;
+    controls_.SetParts({parts.undoBtn,
+                        parts.hintBtn,
+                        parts.hintLevelTxt,
+                        {parts.victoryCountsTxt, parts.loseCountsTxt, parts.drawCountsTxt}});
+}
 
 host::Template UIInroomView::Make(Services services) {
     return {std::string(UIViewConstanceId::UIInroomView),
@@ -96,6 +92,7 @@ void UIInroomView::OnCustomAwake() {
     auto& hint = room.GetNode().AddComponent<RoomHint>();
     hint.SetRoom(&room);
     hint_ = &hint;
+    controls_.Attach(&room, &hint);
     // Over the board and the bars, closed until the level button opens one.
     if (host::Node* node = host::Instantiate(UIInroomSetting0Controller::Make(), GetNode()))
         uiInroomSetting0Controller_ = node->GetComponent<UIInroomSetting0Controller>();
@@ -186,8 +183,7 @@ void UIInroomView::Reload() {
     if (auto* panel = Setting1()) panel->Hide();
     isChieuHet_ = false;
     moveCount_ = 0;
-    undoCount_ = 0;
-    hintCount_ = 0;
+    controls_.SetCounts(0, 0);
     if (RoomHint* hint = hint_.Get()) hint->Cancel();
     // The new game replaces the kept one; it is kept again after its first move.
     SavedGameStore::Clear();
@@ -288,10 +284,10 @@ void UIInroomView::OnEnable() {
     LocalizationManager::UnsubscribeOnUpdateText(textHandler_);
     textHandler_ = LocalizationManager::SubscribeOnUpdateText([this] {
         if (!titleKey_.empty()) ShowLevelTitle(titleKey_, titleNumber_);
-        ShowHintLevel();
-        ShowCounts();
+        controls_.ShowHintLevel();
+        controls_.ShowCounts();
     });
-    ShowHintLevel();
+    controls_.ShowHintLevel();
 }
 
 void UIInroomView::OnDisable() {
@@ -336,35 +332,34 @@ void UIInroomView::SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) {
     // A finished game is not continued.
     if (isChieuHet_) SavedGameStore::Clear();
     if (RoomHint* hint = hint_.Get()) hint->Cancel();
-    ShowCounts();
+    controls_.ShowCounts();
     if (!canTracking) return;
-    SetTOTAL_PLAY_COUNT(TOTAL_PLAY_COUNT() + 1);
+    InroomStatistics::CountFinished();
     SendEndEvent(iWin, false);
     if (!isChieuHet_) return;
     SetActive(parts_.gameOverTransf, true);
 
     if (!iWin) {
         SoundManager::PlaySound(SoundConstanceId::LoseGame5a0e89f1c58a0);
-        SetTOTAL_PLAY_LOSE(TOTAL_PLAY_LOSE() + 1);
+        InroomStatistics::CountDefeat();
         SetActive(parts_.loseTransf, true);
         pending_.push_back(Delay(kLoseBannerSeconds, [this] {
             SetActive(parts_.loseTransf, false);
             SetActive(parts_.gameOverTransf, false);
         }));
-        SetWIN_LIEN_TIEP(0);
         return;
     }
 
     SoundManager::PlaySound(SoundConstanceId::WinGame5a3ddb4b00268);
-    SetTOTAL_PLAY_WIN(TOTAL_PLAY_WIN() + 1);
-    SetWIN_LIEN_TIEP(WIN_LIEN_TIEP() + 1);
+    InroomStatistics::CountVictory();
     SetActive(parts_.victoryTransf, true);
     pending_.push_back(Delay(kWinBannerSeconds, [this] {
         SetActive(parts_.victoryTransf, false);
         SetActive(parts_.gameOverTransf, false);
     }));
 
-    if (!IS_REVIEW() && ShouldAskReview()) {
+    if (!IS_REVIEW() && InroomReviewPrompt::ShouldAsk(
+                            typePress_ == kHard ? std::optional(LEVEL_HARD()) : std::nullopt)) {
         SetSHOW_REVIEW_TODAY(true);
         ShowReview();
     }
@@ -377,7 +372,7 @@ void UIInroomView::SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) {
             pending_.push_back(Delay(kNextPuzzleSeconds, [this] { OfferNextPuzzle(); }));
         }
     }
-    SetTOTAL_PLAY_LOSE(0);
+    InroomStatistics::ClearDefeats();
 }
 
 void UIInroomView::SetDraw(bool canTracking) {
@@ -385,12 +380,12 @@ void UIInroomView::SetDraw(bool canTracking) {
     // A finished game is not continued.
     SavedGameStore::Clear();
     if (RoomHint* hint = hint_.Get()) hint->Cancel();
-    ShowCounts();
+    controls_.ShowCounts();
     if (!canTracking) return;
-    SetTOTAL_PLAY_COUNT(TOTAL_PLAY_COUNT() + 1);
+    InroomStatistics::CountFinished();
     SendEndEvent(false, true);
     // Played, neither won nor lost; the wins are no longer in a row.
-    SetWIN_LIEN_TIEP(0);
+    InroomStatistics::CountDraw();
     SetActive(parts_.gameOverTransf, true);
     SetActive(parts_.drawTransf, true);
     pending_.push_back(Delay(kDrawBannerSeconds, [this] {
@@ -402,37 +397,7 @@ void UIInroomView::SetDraw(bool canTracking) {
 // The counters are sent as they stand: "PlayCount" already counts this game, "Win" and "Lose"
 // do not yet.
 void UIInroomView::SendEndEvent(bool iWin, bool isDraw) const {
-    EventAttributes attributes{
-        {"PlayCount", static_cast<long long>(TOTAL_PLAY_COUNT())},
-        {"IsWin", std::string(iWin ? "True" : "False")},
-        {"Win", static_cast<long long>(TOTAL_PLAY_WIN())},
-        {"Lose", static_cast<long long>(TOTAL_PLAY_LOSE())},
-        {"Level", static_cast<long long>(typePress_ == kHard ? LEVEL_HARD() : LEVEL())}};
-    if (isDraw) attributes.emplace_back("IsDraw", std::string("True"));
-    if (services_.customEvent) {
-        services_.customEvent(UIViewConstanceId::UIInroomView, attributes);
-        return;
-    }
-    std::vector<AnalyticsEvent::Parameter> parameters;
-    for (const auto& [name, value] : attributes) {
-        if (const auto* number = std::get_if<long long>(&value)) {
-            parameters.emplace_back(name, static_cast<int64_t>(*number));
-        } else {
-            parameters.emplace_back(name, std::get<std::string>(value));
-        }
-    }
-    AnalyticsManager::CustomEvent(UIViewConstanceId::UIInroomView, std::move(parameters));
-}
-
-bool UIInroomView::ShouldAskReview() const {
-    if (TOTAL_PLAY_COUNT() <= RemoteInt("TotalPlayCount_1", 5) || SHOW_REVIEW_TODAY() ||
-        TOTAL_PLAY_LOSE() == 0)
-        return false;
-    const long long first = RemoteInt("WinLienTiep_0", 3);
-    if (WIN_LIEN_TIEP() == first)
-        return !(typePress_ == kHard && LEVEL_HARD() < RemoteInt("LevelHard_0", 3));
-    return WIN_LIEN_TIEP() == RemoteInt("WinLienTiep_1", 7) ||
-           WIN_LIEN_TIEP() == RemoteInt("WinLienTiep_2", 10);
+    analytics_.SendEnd(iWin, isDraw, typePress_ == kHard ? LEVEL_HARD() : LEVEL());
 }
 
 void UIInroomView::OfferNextPuzzle() {
@@ -450,33 +415,8 @@ void UIInroomView::OfferNextPuzzle() {
 
 void UIInroomView::ShowReview() {
     Log("ShowReview");
-    Quorin::xDebug::Log("requestFlowOperationRoutine");
-    host::Scene& scene = GetScene();
-    // The review information: refused while a review dialog is already waiting.
-    if (host::StoreReview::IsOpen(scene)) {
-        Quorin::xDebug::Log("review info error: RequestInProgress");
-        return;
-    }
-    // What the screen was not given comes from the configuration and the language.
-    std::string storeLink = services_.storeLink;
-    if (storeLink.empty() && GameManager::IsExists())
-        storeLink = GameManager::Instance()->ConfigGame().StoreLink();
-    host::StoreReviewTexts texts = services_.reviewTexts;
-    if (texts.title.empty()) {
-        texts = {LocalizationManager::GetText(LocalizationConstanceId::review_title),
-                 LocalizationManager::GetText(LocalizationConstanceId::review_message),
-                 LocalizationManager::GetText(LocalizationConstanceId::review_rate_btn),
-                 LocalizationManager::GetText(LocalizationConstanceId::review_later_btn)};
-    }
-    host::StoreReview review(services_.openUrl,
-                             [](const std::string& message) { Quorin::xDebug::Log(message); });
-    review.Request(scene, storeLink, texts, [](bool success) {
-        if (!success) {
-            Quorin::xDebug::Log("review launch error: Declined");
-            return;
-        }
-        SetIS_REVIEW(true);
-    });
+    InroomReviewPrompt::Show(GetScene(),
+                             {services_.openUrl, services_.storeLink, services_.reviewTexts});
 }
 
 // --- Buttons and settings ----------------------------------------------------------------------
@@ -515,85 +455,27 @@ void UIInroomView::PressHelp() {
 }
 
 void UIInroomView::PressUndo() {
-    ChineseChessRoomPopup* room = room_.Get();
-    if (room == nullptr || isChieuHet_ || !room->CanUndo()) return;
-    if (RoomHint* hint = hint_.Get()) hint->Cancel();
-    if (!room->Undo()) return;
-    ++undoCount_;
-    SoundManager::PlaySound(SoundConstanceId::Tap02);
+    if (!controls_.Undo(isChieuHet_)) return;
     SaveGame();
     Log("PressUndo");
 }
 
 void UIInroomView::PressHint() {
-    RoomHint* hint = hint_.Get();
-    if (hint == nullptr || isChieuHet_ || !hint->Ask(HintLevel())) return;
-    ++hintCount_;
-    SoundManager::PlaySound(SoundConstanceId::Tap02);
+    if (!controls_.Hint(isChieuHet_)) return;
     SaveGame();
     Log("PressHint_" + std::to_string(HintLevel()));
 }
 
 void UIInroomView::PressHintLevel() {
-    const int level = HINT_LEVEL();
-    // The bot's level, then each engine level, then the bot's again.
-    const int next = level < 0                              ? 0
-                     : level + 1 >= EngineCode::LEVEL_COUNT ? kHintLevelOfBot
-                                                            : level + 1;
-    SetHINT_LEVEL(next);
-    ShowHintLevel();
-    SoundManager::PlaySound(SoundConstanceId::Tap02);
-    Log("PressHintLevel_" + std::to_string(next));
+    Log("PressHintLevel_" + std::to_string(controls_.NextHintLevel()));
 }
 
 int UIInroomView::HintLevel() const {
-    const int stored = HINT_LEVEL();
-    if (stored >= 0 && stored < EngineCode::LEVEL_COUNT) return stored;
-    const ChineseChessRoomPopup* room = room_.Get();
-    const int bot = room != nullptr ? room->BotLv() : LEVEL();
-    return std::clamp(bot, 0, EngineCode::LEVEL_COUNT - 1);
-}
-
-void UIInroomView::ShowHintLevel() {
-    if (parts_.hintLevelTxt == nullptr) return;
-    const int stored = HINT_LEVEL();
-    parts_.hintLevelTxt->SetText(
-        stored >= 0 && stored < EngineCode::LEVEL_COUNT
-            ? std::to_string(stored + 1)
-            : LocalizationManager::GetText(LocalizationConstanceId::hint_level_auto));
-}
-
-void UIInroomView::ShowCounts() {
-    std::string text = LocalizationManager::GetText(LocalizationConstanceId::result_undo_hint_txt);
-    for (const auto& [key, value] :
-         {std::pair<std::string_view, int>{"$undo", undoCount_}, {"$hint", hintCount_}}) {
-        const std::string number = std::to_string(value);
-        for (std::size_t at = text.find(key); at != std::string::npos;
-             at = text.find(key, at + number.size()))
-            text.replace(at, key.size(), number);
-    }
-    for (host::Text* caption :
-         {parts_.victoryCountsTxt, parts_.loseCountsTxt, parts_.drawCountsTxt})
-        if (caption != nullptr) caption->SetText(text);
+    return controls_.HintLevel();
 }
 
 void UIInroomView::Update() {
-    RefreshButtons();
-}
-
-void UIInroomView::RefreshButtons() {
-    const ChineseChessRoomPopup* room = room_.Get();
-    const RoomHint* hint = hint_.Get();
-    const bool playing =
-        room != nullptr && !isChieuHet_ && !room->IsGameOver() && !room->IsMoving();
-    const bool botToMove =
-        room != nullptr && room->BotTeam() && *room->BotTeam() == room->CurrentTeam();
-    const bool canUndo = playing && room->CanUndo() && (hint == nullptr || !hint->IsSearching());
-    const bool canHint = playing && !botToMove && hint != nullptr && !hint->IsSearching();
-    for (auto [node, usable] : {std::pair{parts_.undoBtn, canUndo}, {parts_.hintBtn, canHint}}) {
-        if (node == nullptr) continue;
-        if (auto* button = node->GetComponent<host::Button>()) button->SetInteractable(usable);
-    }
+    controls_.RefreshButtons(isChieuHet_);
 }
 
 void UIInroomView::OnMoveApplied() {
@@ -611,8 +493,8 @@ void UIInroomView::SaveGame() const {
     saved.puzzle = typePress_ == kHard ? LEVEL_HARD() : 0;
     saved.start = room->StartOfGame();
     saved.moves = room->Record().Moves();
-    saved.undos = undoCount_;
-    saved.hints = hintCount_;
+    saved.undos = controls_.UndoCount();
+    saved.hints = controls_.HintCount();
     SavedGameStore::Save(saved);
 }
 
@@ -641,8 +523,7 @@ void UIInroomView::Resume(const SavedGame& saved) {
         Reload();
         return;
     }
-    undoCount_ = saved.undos;
-    hintCount_ = saved.hints;
+    controls_.SetCounts(saved.undos, saved.hints);
     moveCount_ = static_cast<int>(room.Record().Size());
     if (typePress_ == kHard) {
         ShowLevelTitle(LocalizationConstanceId::level_hard_detail_txt, saved.puzzle + 1);
@@ -719,11 +600,7 @@ void UIInroomView::OnUpdateInroomSetting1(int colorId, int levelId) {
 }
 
 void UIInroomView::Log(std::string_view content) const {
-    if (services_.logCustom) {
-        services_.logCustom(UIViewConstanceId::UIInroomView, content, "");
-    } else {
-        AnalyticsManager::LogCustom(UIViewConstanceId::UIInroomView, content, "");
-    }
+    analytics_.Log(content);
 }
 
 int UIInroomView::WeakColor() const {
@@ -732,96 +609,4 @@ int UIInroomView::WeakColor() const {
 
 host::HandlerList<>& UIInroomView::OnUpdateWeakColor() {
     return Settings().OnUpdateWeakColor();
-}
-
-// --- Stored values -----------------------------------------------------------------------------
-
-int UIInroomView::LEVEL() {
-    return Settings().Level();
-}
-void UIInroomView::SetLEVEL(int level) {
-    Settings().SetLevel(level);
-}
-int UIInroomView::LEVEL_HARD() {
-    return Settings().LevelHard();
-}
-void UIInroomView::SetLEVEL_HARD(int id) {
-    Settings().SetLevelHard(id);
-}
-int UIInroomView::COLOR() {
-    return Settings().Color();
-}
-void UIInroomView::SetCOLOR(int side) {
-    Settings().SetColor(side);
-}
-int UIInroomView::FIRST_CLASSIC() {
-    return Settings().FirstClassic();
-}
-void UIInroomView::SetFIRST_CLASSIC(int first) {
-    Settings().SetFirstClassic(first);
-}
-int UIInroomView::FIRST_HIDE() {
-    return Settings().FirstHide();
-}
-void UIInroomView::SetFIRST_HIDE(int first) {
-    Settings().SetFirstHide(first);
-}
-int UIInroomView::TOTAL_PLAY_COUNT() {
-    return Settings().TotalPlayCount();
-}
-void UIInroomView::SetTOTAL_PLAY_COUNT(int count) {
-    Settings().SetTotalPlayCount(count);
-}
-int UIInroomView::TOTAL_PLAY_WIN() {
-    return Settings().TotalPlayWin();
-}
-void UIInroomView::SetTOTAL_PLAY_WIN(int count) {
-    Settings().SetTotalPlayWin(count);
-}
-int UIInroomView::TOTAL_PLAY_LOSE() {
-    return Settings().TotalPlayLose();
-}
-void UIInroomView::SetTOTAL_PLAY_LOSE(int count) {
-    Settings().SetTotalPlayLose(count);
-}
-bool UIInroomView::IS_REVIEW() {
-    return Settings().IsReview();
-}
-void UIInroomView::SetIS_REVIEW(bool done) {
-    Settings().SetIsReview(done);
-}
-int UIInroomView::HINT_LEVEL() {
-    return Settings().HintLevel();
-}
-void UIInroomView::SetHINT_LEVEL(int level) {
-    Settings().SetHintLevel(level);
-}
-
-std::string UIInroomView::HardModeKey(int hardId) {
-    return PlayerSettings::HardModeKey(hardId);
-}
-
-int UIInroomView::WIN_LIEN_TIEP() {
-    return Settings().WinStreak();
-}
-void UIInroomView::SetWIN_LIEN_TIEP(int count) {
-    Settings().SetWinStreak(count);
-}
-bool UIInroomView::SHOW_REVIEW_TODAY() {
-    return Settings().ReviewAsked();
-}
-void UIInroomView::SetSHOW_REVIEW_TODAY(bool asked) {
-    Settings().SetReviewAsked(asked);
-}
-int UIInroomView::TEMP_COLOR() {
-    return Settings().GameColor();
-}
-void UIInroomView::SetTEMP_COLOR(int side) {
-    Settings().SetGameColor(side);
-}
-bool UIInroomView::I_AM_FIRST() {
-    return Settings().PlayerFirst();
-}
-void UIInroomView::SetI_AM_FIRST(bool first) {
-    Settings().SetPlayerFirst(first);
 }

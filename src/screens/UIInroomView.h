@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "board/ChessLayout.h"
@@ -25,8 +24,10 @@
 #include "host/widgets/Text.h"
 #include "room/InroomHost.h"
 #include "room/PiecePalette.h"
+#include "screens/InroomAnalytics.h"
 #include "screens/UIInroomSetting0Controller.h"
 #include "screens/UIInroomSetting1Controller.h"
+#include "screens/UndoHintControls.h"
 #include "ui/core/UIViewBase.h"
 #include "ui/core/ViewArgument.h"
 
@@ -42,7 +43,9 @@ struct SavedGame;
 // always Red at the bottom; the bot plays Black. Every press is reported with the screen's id
 // as the event name and the action as the content. Its stored values (the level and side
 // choices, the play statistics, the review flag and the solved markers) and the values of the
-// run are the player's settings (PlayerSettings), which its static accessors reach.
+// run are the player's settings (PlayerSettings), which its static accessors reach. Beside it:
+// InroomStatistics counts the games, InroomReviewPrompt decides on and asks for the review,
+// InroomAnalytics reports, and UndoHintControls runs the take-back and hint buttons.
 class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
                      public InroomHost,
                      public PiecePalette {
@@ -77,14 +80,12 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     // A second argument `true` continues the saved game instead of starting a new one.
 
     // Reports a named event: event name, content, error.
-    using EventLog = std::function<void(std::string_view eventName, std::string_view content,
-                                        std::string_view error)>;
+    using EventLog = InroomAnalytics::EventLog;
     // An event attribute's value: an integer or a text.
-    using EventValue = std::variant<long long, std::string>;
-    using EventAttributes = std::vector<std::pair<std::string, EventValue>>;
+    using EventValue = InroomAnalytics::EventValue;
+    using EventAttributes = InroomAnalytics::EventAttributes;
     // Reports an event with attributes, in their order.
-    using CustomEventLog =
-        std::function<void(std::string_view eventName, const EventAttributes& attributes)>;
+    using CustomEventLog = InroomAnalytics::CustomEventLog;
 
     // What the screen needs from the program; any part may be empty.
     struct Services {
@@ -154,7 +155,8 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     // Named "UIInroomView": the screen with its layout (InroomLayout).
     static host::Template Make(Services services = {});
 
-    void SetParts(Parts parts) { parts_ = parts; }
+    // Also hands the footer's take-back and hint parts to their controls.
+    void SetParts(Parts parts);
     // Replaces what the level button opens (the screen's own settings panels by default).
     void SetInroomSettingHook(std::function<void()> hook) { inroomSettingHook_ = std::move(hook); }
     // The screen's settings panels (colour, who moves first, level; colour, puzzle), made with
@@ -216,8 +218,8 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     int TypePress() const { return typePress_; }
     bool IsChieuHet() const { return isChieuHet_; }
     // Undos and hints used in the current game.
-    int UndoCount() const { return undoCount_; }
-    int HintCount() const { return hintCount_; }
+    int UndoCount() const { return controls_.UndoCount(); }
+    int HintCount() const { return controls_.HintCount(); }
     RoomHint* Hint() const { return hint_.Get(); }
     // The level a hint is searched at: the stored hint level, or the bot's when it follows it.
     int HintLevel() const;
@@ -283,8 +285,6 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     void ShowHelpPicture(bool solved);
     void HideBanners();
     void StopPending();
-    // Whether this win starts the review prompt.
-    bool ShouldAskReview() const;
     void OfferNextPuzzle();
     void Leave();
     // Runs `action` at once when no game is under way (it ended, or no move was made), else
@@ -297,11 +297,9 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     void SendEndEvent(bool iWin, bool isDraw) const;
     void SaveGame() const;
     void Resume(const SavedGame& saved);
-    void ShowCounts();
-    void ShowHintLevel();
-    void RefreshButtons();
 
     Services services_;
+    InroomAnalytics analytics_;
     Parts parts_;
     host::Weak<ChineseChessRoomPopup> room_;
     host::Weak<UIMoveListPanel> moveList_;
@@ -316,9 +314,8 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     int typePress_ = -1;
     bool isChieuHet_ = false;
     int moveCount_ = 0;
-    int undoCount_ = 0;
-    int hintCount_ = 0;
     host::Weak<RoomHint> hint_;
+    UndoHintControls controls_;
     // The title shown: its text key and number.
     std::string titleKey_;
     int titleNumber_ = 0;

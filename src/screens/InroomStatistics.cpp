@@ -1,0 +1,29 @@
+#include "screens/InroomStatistics.h"
+
+#include "config/PlayerSettings.h"
+#include "config/PreferenceStores.h"
+
+void InroomStatistics::CountFinished() {
+    PlayerSettings& settings = PreferenceStores::Player();
+    settings.SetTotalPlayCount(settings.TotalPlayCount() + 1);
+}
+
+void InroomStatistics::CountDefeat() {
+    PlayerSettings& settings = PreferenceStores::Player();
+    settings.SetTotalPlayLose(settings.TotalPlayLose() + 1);
+    settings.SetWinStreak(0);
+}
+
+void InroomStatistics::CountVictory() {
+    PlayerSettings& settings = PreferenceStores::Player();
+    settings.SetTotalPlayWin(settings.TotalPlayWin() + 1);
+    settings.SetWinStreak(settings.WinStreak() + 1);
+}
+
+void InroomStatistics::CountDraw() {
+    PreferenceStores::Player().SetWinStreak(0);
+}
+
+void InroomStatistics::ClearDefeats() {
+    PreferenceStores::Player().SetTotalPlayLose(0);
+}

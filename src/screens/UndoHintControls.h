@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+
+#include "host/core/Weak.h"
+#include "host/scene/Node.h"
+#include "host/widgets/Text.h"
+
+class ChineseChessRoomPopup;
+class RoomHint;
+
+// The game screen's take-back and hint controls: the footer's two buttons, usable only when
+// they would act; the hint level badge; and the undos and hints used in the game, shown below
+// the result plates. A hint is searched at the stored hint level, or at the bot's level when
+// the stored one follows it.
+class UndoHintControls {
+  public:
+    struct Parts {
+        host::Node* undoBtn = nullptr;
+        host::Node* hintBtn = nullptr;
+        host::Text* hintLevelTxt = nullptr;
+        // Below each result plate: victory, defeat, draw.
+        std::array<host::Text*, 3> countsTxts{};
+    };
+
+    void SetParts(const Parts& parts) { parts_ = parts; }
+    // The board and its hint component; either may be null.
+    void Attach(ChineseChessRoomPopup* room, RoomHint* hint);
+
+    // Takes back the player's last move (and the bot's answer) with a tap sound; false when it
+    // does not act: no board, the game `ended`, nothing to take back, or a move slides.
+    bool Undo(bool ended);
+    // Asks for a hint at HintLevel() with a tap sound; false when none is asked.
+    bool Hint(bool ended);
+    // Stores the next hint level (the bot's, then 1 to 8, then the bot's again), shows it and
+    // plays the tap; gives the level stored.
+    int NextHintLevel();
+    int HintLevel() const;
+    // Withdraws a hint shown or searched.
+    void CancelHint();
+
+    // A new game: no undo or hint used; a kept game: those it had used.
+    void SetCounts(int undos, int hints);
+    int UndoCount() const { return undoCount_; }
+    int HintCount() const { return hintCount_; }
+
+    void ShowHintLevel();
+    void ShowCounts();
+    void RefreshButtons(bool ended);
+
+  private:
+    Parts parts_;
+    host::Weak<ChineseChessRoomPopup> room_;
+    host::Weak<RoomHint> hint_;
+    int undoCount_ = 0;
+    int hintCount_ = 0;
+};
