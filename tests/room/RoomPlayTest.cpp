@@ -231,6 +231,34 @@ TEST(RoomStart, TheBotMovingFirstStartsAtOnceWithoutTheTurnBanner) {
     EXPECT_EQ(room.room->LastMoveLst().size(), 1u);
 }
 
+TEST(RoomStart, AGameStartStartsTheGameItsValuesStarted) {
+    RoomFixture room;
+    room.NewHide(0, 11);
+    const GameStart start = room.room->StartOfGame();
+    const std::string fen = room.room->BoardFen();
+    // The cannon on h2 takes the face-down piece on h9 before the game starts again.
+    ASSERT_TRUE(room.Play({7, 7}, {7, 0}));
+    ASSERT_EQ(room.room->Record().Size(), 1u);
+    ASSERT_EQ(room.room->BlackDeadChessLst().size(), 1u);
+
+    room.room->NewGame(start);
+    EXPECT_EQ(room.room->StartOfGame(), start);
+    EXPECT_EQ(room.room->BoardFen(), fen);
+    EXPECT_TRUE(room.room->Record().Empty());
+    EXPECT_TRUE(room.room->BlackDeadChessLst().empty());
+    EXPECT_EQ(room.room->CurrentTeam(), Team::Red);
+    std::size_t drawn = 0;
+    for (const ChessController* view : room.room->ChessControllers())
+        if (view->Item() != nullptr && view->GetNode().ActiveSelf()) ++drawn;
+    EXPECT_EQ(drawn, 32u);
+    // The same deal: each piece has the identity it was dealt.
+    for (const GamePiece& piece : start.pieces) {
+        const Chess* chess = room.room->Grid()[piece.square.Y][piece.square.X];
+        ASSERT_NE(chess, nullptr);
+        EXPECT_EQ(chess->IdChess, piece.idChess);
+    }
+}
+
 TEST(RoomGeometry, ATurnedBoardDrawsSquaresRotatedAndSwapsTheCapturedRows) {
     RoomFixture room;
     std::vector<std::unique_ptr<Chess>> pieces = ChessLayout::Classic();
