@@ -13,8 +13,6 @@
 #include "board/SquareName.h"
 #include "config/ChessHardItem.h"
 #include "config/GameManager.h"
-#include "config/PlayerSettings.h"
-#include "config/PreferenceStores.h"
 #include "localization/LocalizationConstanceId.h"
 #include "localization/LocalizationManager.h"
 #include "room/ChineseChessRoomPopup.h"
@@ -381,14 +379,6 @@ void UIHelpRoomView::ShowLevelTitle() {
 
 int UIHelpRoomView::TempColor() const {
     return UIInroomView::COLOR();
-}
-
-int UIHelpRoomView::WeakColor() const {
-    return PreferenceStores::Player().WeakColor();
-}
-
-host::HandlerList<>& UIHelpRoomView::OnUpdateWeakColor() {
-    return PreferenceStores::Player().OnUpdateWeakColor();
 }
 
 void UIHelpRoomView::Log(std::string_view content) const {

@@ -89,10 +89,9 @@ class UIHelpRoomView : public Quorin::MiniPopup::Core::UIViewBase, public PieceP
     // The hard panel's confirmed change.
     void OnUpdateInroomSetting1(int colorId, int levelId);
 
-    // PiecePalette.
+    // PiecePalette: the side drawn in red is the stored colour choice; the colour set is the
+    // player's settings'.
     int TempColor() const override;
-    int WeakColor() const override;
-    host::HandlerList<>& OnUpdateWeakColor() override;
 
     // --- State, for tests ---------------------------------------------------------------------
     ChineseChessRoomPopup* Room() const { return chineseChessRoomPopup.Get(); }

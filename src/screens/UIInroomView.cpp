@@ -602,11 +602,3 @@ void UIInroomView::OnUpdateInroomSetting1(int colorId, int levelId) {
 void UIInroomView::Log(std::string_view content) const {
     analytics_.Log(content);
 }
-
-int UIInroomView::WeakColor() const {
-    return Settings().WeakColor();
-}
-
-host::HandlerList<>& UIInroomView::OnUpdateWeakColor() {
-    return Settings().OnUpdateWeakColor();
-}

@@ -184,10 +184,9 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     // Keeps the game after every move, so it can be continued after the program closes.
     void OnMoveApplied() override;
 
-    // PiecePalette.
+    // PiecePalette: the side drawn in red is the current game's colour; the colour set is the
+    // player's settings'.
     int TempColor() const override { return TEMP_COLOR(); }
-    int WeakColor() const override;
-    host::HandlerList<>& OnUpdateWeakColor() override;
 
     void PressReload();
     void PressLeaveRoom();

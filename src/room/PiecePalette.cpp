@@ -1,0 +1,12 @@
+#include "room/PiecePalette.h"
+
+#include "config/PlayerSettings.h"
+#include "config/PreferenceStores.h"
+
+int PiecePalette::WeakColor() const {
+    return PreferenceStores::Player().WeakColor();
+}
+
+host::HandlerList<>& PiecePalette::OnUpdateWeakColor() {
+    return PreferenceStores::Player().OnUpdateWeakColor();
+}
