@@ -94,10 +94,7 @@ void UIInroomView::OnCustomAwake() {
     hint_ = &hint;
     controls_.Attach(&room, &hint);
     // Over the board and the bars, closed until the level button opens one.
-    if (host::Node* node = host::Instantiate(UIInroomSetting0Controller::Make(), GetNode()))
-        uiInroomSetting0Controller_ = node->GetComponent<UIInroomSetting0Controller>();
-    if (host::Node* node = host::Instantiate(UIInroomSetting1Controller::Make(), GetNode()))
-        uiInroomSetting1Controller_ = node->GetComponent<UIInroomSetting1Controller>();
+    panels_.Make(GetNode());
     if (host::Node* node = host::Instantiate(UIMoveListPanel::Make(), GetNode())) {
         if (auto* panel = node->GetComponent<UIMoveListPanel>()) {
             panel->SetRoom(&room);
@@ -113,24 +110,11 @@ void UIInroomView::OnCustomAwake() {
 }
 
 void UIInroomView::SubscribePanels() {
-    UnsubscribePanels();
-    if (auto* panel = Setting0()) {
-        setting0Handler_ =
-            panel->OnUpdateInroomSetting.Add([this](int colorId, int firstId, int levelId) {
-                OnUpdateInroomSetting0(colorId, firstId, levelId);
-            });
-    }
-    if (auto* panel = Setting1()) {
-        setting1Handler_ = panel->OnUpdateInroomSetting.Add(
-            [this](int colorId, int levelId) { OnUpdateInroomSetting1(colorId, levelId); });
-    }
-}
-
-void UIInroomView::UnsubscribePanels() {
-    if (auto* panel = Setting0()) panel->OnUpdateInroomSetting.Remove(setting0Handler_);
-    if (auto* panel = Setting1()) panel->OnUpdateInroomSetting.Remove(setting1Handler_);
-    setting0Handler_ = {};
-    setting1Handler_ = {};
+    panels_.Subscribe(
+        [this](int colorId, int firstId, int levelId) {
+            OnUpdateInroomSetting0(colorId, firstId, levelId);
+        },
+        [this](int colorId, int levelId) { OnUpdateInroomSetting1(colorId, levelId); });
 }
 
 // --- Showing and leaving -------------------------------------------------------------------
@@ -150,7 +134,7 @@ void UIInroomView::OnCustomShow(const Quorin::MiniPopup::Core::InstantiateData& 
 }
 
 void UIInroomView::OnCustomHide() {
-    UnsubscribePanels();
+    panels_.Unsubscribe();
     // A hidden board searches no more.
     if (ChineseChessRoomPopup* room = room_.Get()) room->StopBotTurn();
     if (RoomHint* hint = hint_.Get()) hint->Cancel();
@@ -179,8 +163,7 @@ void UIInroomView::Leave() {
 // --- Starting a game ---------------------------------------------------------------------------
 
 void UIInroomView::Reload() {
-    if (auto* panel = Setting0()) panel->Hide();
-    if (auto* panel = Setting1()) panel->Hide();
+    panels_.HideAll();
     isChieuHet_ = false;
     moveCount_ = 0;
     controls_.SetCounts(0, 0);
@@ -506,8 +489,7 @@ bool UIInroomView::ResumeSaved() {
 }
 
 void UIInroomView::Resume(const SavedGame& saved) {
-    if (auto* panel = Setting0()) panel->Hide();
-    if (auto* panel = Setting1()) panel->Hide();
+    panels_.HideAll();
     if (RoomHint* hint = hint_.Get()) hint->Cancel();
     StopPending();
     HideBanners();
@@ -540,11 +522,10 @@ void UIInroomView::PressLevel() {
     if (inroomSettingHook_) {
         inroomSettingHook_();
     } else if (typePress_ == kHard) {
-        if (auto* panel = Setting1()) panel->Show(COLOR(), LEVEL_HARD());
-    } else if (auto* panel = Setting0()) {
+        panels_.OpenPuzzles();
+    } else {
         // The room asks the engine service only in Classic games.
-        panel->SetOnlineLevelsServed(typePress_ == kClassic);
-        panel->Show(COLOR(), typePress_ == kHide ? FIRST_HIDE() : FIRST_CLASSIC(), LEVEL());
+        panels_.OpenLevels(typePress_ == kHide, typePress_ == kClassic);
     }
     Log("PressLevel");
 }

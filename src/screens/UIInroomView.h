@@ -25,6 +25,7 @@
 #include "room/InroomHost.h"
 #include "room/PiecePalette.h"
 #include "screens/InroomAnalytics.h"
+#include "screens/InroomSettingPanels.h"
 #include "screens/UIInroomSetting0Controller.h"
 #include "screens/UIInroomSetting1Controller.h"
 #include "screens/UndoHintControls.h"
@@ -45,7 +46,8 @@ struct SavedGame;
 // choices, the play statistics, the review flag and the solved markers) and the values of the
 // run are the player's settings (PlayerSettings), which its static accessors reach. Beside it:
 // InroomStatistics counts the games, InroomReviewPrompt decides on and asks for the review,
-// InroomAnalytics reports, and UndoHintControls runs the take-back and hint buttons.
+// InroomAnalytics reports, UndoHintControls runs the take-back and hint buttons and
+// InroomSettingPanels the settings panels.
 class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
                      public InroomHost,
                      public PiecePalette {
@@ -161,8 +163,8 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     void SetInroomSettingHook(std::function<void()> hook) { inroomSettingHook_ = std::move(hook); }
     // The screen's settings panels (colour, who moves first, level; colour, puzzle), made with
     // the board; they call OnUpdateInroomSetting0 or OnUpdateInroomSetting1 with a change.
-    UIInroomSetting0Controller* Setting0() const { return uiInroomSetting0Controller_.Get(); }
-    UIInroomSetting1Controller* Setting1() const { return uiInroomSetting1Controller_.Get(); }
+    UIInroomSetting0Controller* Setting0() const { return panels_.Levels(); }
+    UIInroomSetting1Controller* Setting1() const { return panels_.Puzzles(); }
 
     // One int: the game (kClassic, kHide, kHard); starts it. Without an argument the screen
     // keeps the game it has.
@@ -290,7 +292,6 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     // after the player answers yes to `question` (a text key).
     void ConfirmIfUnderWay(std::string_view question, const std::function<void()>& action);
     void SubscribePanels();
-    void UnsubscribePanels();
     void Log(std::string_view content) const;
     // The end-of-game event "UIInroomView"; a draw adds "IsDraw" after the five attributes.
     void SendEndEvent(bool iWin, bool isDraw) const;
@@ -306,10 +307,7 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     // Classic layout. A restart begins from it again.
     std::string startFen_;
     std::function<void()> inroomSettingHook_;
-    host::Weak<UIInroomSetting0Controller> uiInroomSetting0Controller_;
-    host::Weak<UIInroomSetting1Controller> uiInroomSetting1Controller_;
-    host::HandlerId setting0Handler_{};
-    host::HandlerId setting1Handler_{};
+    InroomSettingPanels panels_;
     int typePress_ = -1;
     bool isChieuHet_ = false;
     int moveCount_ = 0;
