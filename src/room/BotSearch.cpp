@@ -7,16 +7,16 @@
 #include "host/scene/StopToken.h"
 
 void BotSearch::Start(host::TaskRunner& tasks, std::string fen, int mode, int level,
-                      std::string banMove) {
+                      std::vector<std::string> excludedMoves) {
     Abandon();
     read_ = false;
     move_.clear();
     error_.clear();
-    task_ = tasks.Run(
-        [fen = std::move(fen), mode, level, banMove = std::move(banMove)](host::StopToken token) {
-            // Abandoning the search and the scene ending both raise the token's flag.
-            return EngineCode::GetBestMove(fen, mode, level, banMove, token.Flag());
-        });
+    task_ = tasks.Run([fen = std::move(fen), mode, level,
+                       excluded = std::move(excludedMoves)](host::StopToken token) {
+        // Abandoning the search and the scene ending both raise the token's flag.
+        return EngineCode::GetBestMoveExcluding(fen, mode, level, excluded, token.Flag());
+    });
 }
 
 void BotSearch::Abandon() {

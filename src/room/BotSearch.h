@@ -1,13 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/scene/TaskRunner.h"
 #include "host/scene/WorkerTask.h"
 
 // The built-in engine's search for one bot turn, on a worker thread. The worker gets only the
-// position text, the mode, the level and the banned move. Abandoning the search raises the
-// engine's stop flag, so the shared engine is free again within a few milliseconds, and its
+// position text, the mode, the level and the moves it may not play. Abandoning the search raises
+// the engine's stop flag, so the shared engine is free again within a few milliseconds, and its
 // answer is dropped; a search is abandoned when this object goes away too.
 class BotSearch {
   public:
@@ -17,7 +18,8 @@ class BotSearch {
     BotSearch& operator=(const BotSearch&) = delete;
 
     // Abandons the search before, then starts this one.
-    void Start(host::TaskRunner& tasks, std::string fen, int mode, int level, std::string banMove);
+    void Start(host::TaskRunner& tasks, std::string fen, int mode, int level,
+               std::vector<std::string> excludedMoves);
     void Abandon();
 
     bool IsRunning() const { return task_.IsValid() && !task_.IsDone(); }

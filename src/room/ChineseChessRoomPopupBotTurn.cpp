@@ -26,10 +26,6 @@ bool Contains(const std::vector<std::string>& moves, const std::string& move) {
     return std::find(moves.begin(), moves.end(), move) != moves.end();
 }
 
-// The engine bans one move per search: an answer the repetition rules forbid is asked again
-// with that answer banned, once; then the bot falls back to a move of its own choosing.
-constexpr std::size_t kSearchesPerTurn = 2;
-
 }  // namespace
 
 void ChineseChessRoomPopup::BotCheckFight() {
@@ -57,9 +53,10 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
     co_await host::WaitSeconds(kBotStartSeconds);
 
     const std::string fen = BoardFen();
-    // Moves that would repeat a perpetual check or chase a third time; the first is banned.
+    // Moves that would repeat a perpetual check or chase a third time: the built-in engine
+    // leaves them all out; the engine service takes one ban, the first.
     const std::vector<std::string> forbidden = ForbiddenMoves();
-    std::string banMove = forbidden.empty() ? std::string() : forbidden.front();
+    const std::string banMove = forbidden.empty() ? std::string() : forbidden.front();
     std::string bestMove;
 
     const bool online = botTurnOptions_.networkReachable ? botTurnOptions_.networkReachable()
@@ -81,24 +78,19 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
         }
     }
 
-    for (std::size_t search = 0; bestMove.empty() && search < kSearchesPerTurn; ++search) {
-        botSearch_.Start(GetScene().Tasks(), fen, static_cast<int>(game_.Mode()), botLv, banMove);
+    if (bestMove.empty()) {
+        // One search that leaves out every forbidden move.
+        botSearch_.Start(GetScene().Tasks(), fen, static_cast<int>(game_.Mode()), botLv, forbidden);
         co_await host::WaitUntil([this] { return botSearch_.Poll(); });
         const std::string answer = botSearch_.Move();
         if (!botSearch_.Error().empty()) {
             xDebug::LogError("the bot's search of \"" + fen + "\" failed: " + botSearch_.Error());
-            break;
-        }
-        if (answer != SquareName::NoMove && !game_.IsLegalMove(answer)) {
+        } else if (answer != SquareName::NoMove &&
+                   (Contains(forbidden, answer) || !game_.IsLegalMove(answer))) {
             xDebug::LogError("the bot's search of \"" + fen + "\" answered \"" + answer +
-                             "\", which is not a legal move there");
-            break;
-        }
-        if (answer == SquareName::NoMove) break;
-        if (!Contains(forbidden, answer)) {
+                             "\", which is not a move the bot may play there");
+        } else if (answer != SquareName::NoMove) {
             bestMove = answer;
-        } else {
-            banMove = answer;
         }
     }
     if (bestMove.empty()) {

@@ -57,10 +57,9 @@ bool RoomHint::Ask(int level) {
     if (bot && *bot == room_->CurrentTeam()) return false;
     HideRings();
     const int clamped = std::clamp(level, 0, EngineCode::LEVEL_COUNT - 1);
-    // The engine bans one move: the first the repetition rules forbid here.
-    const std::vector<std::string> forbidden = room_->ForbiddenMoves();
+    // The hint leaves out every move the repetition rules forbid here.
     search_.Start(GetScene().Tasks(), room_->BoardFen(), static_cast<int>(room_->Mode()), clamped,
-                  forbidden.empty() ? std::string() : forbidden.front());
+                  room_->ForbiddenMoves());
     searching_ = true;
     movesAtAsk_ = room_->Record().Size();
     if (auto* overlay = room_->Scene().uiLoadingController.Get()) overlay->Show();
