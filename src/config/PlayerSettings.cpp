@@ -1,5 +1,7 @@
 #include "config/PlayerSettings.h"
 
+#include "config/StoredBool.h"
+
 int PlayerSettings::ReadInt(std::string_view key, int defaultValue) const {
     return store_().GetInt(key, defaultValue);
 }
@@ -9,13 +11,11 @@ void PlayerSettings::WriteInt(std::string_view key, int value) {
 }
 
 bool PlayerSettings::ReadBool(std::string_view key, bool defaultValue) const {
-    const host::PreferenceStore& store = store_();
-    if (!store.HasKey(key)) return defaultValue;
-    return store.GetInt(key, 0) == 1;
+    return StoredBool::GetBool(store_(), key, defaultValue);
 }
 
 void PlayerSettings::WriteBool(std::string_view key, bool value) {
-    store_().SetInt(key, value ? 1 : 0);
+    StoredBool::SetBool(store_(), key, value);
 }
 
 int PlayerSettings::LanguageId() const {
@@ -93,10 +93,10 @@ void PlayerSettings::SetHintLevel(int level) {
     WriteInt(kHintLevelKey, level);
 }
 bool PlayerSettings::WxfNotation() const {
-    return ReadInt(kNotationKey, 0) == 1;
+    return ReadBool(kNotationKey, false);
 }
 void PlayerSettings::SetWxfNotation(bool wxf) {
-    WriteInt(kNotationKey, wxf ? 1 : 0);
+    WriteBool(kNotationKey, wxf);
 }
 
 int PlayerSettings::TotalPlayCount() const {
