@@ -66,7 +66,7 @@ void FetchWorker::Start(HttpRequest request) {
         std::string name = line.substr(0, colon);
         std::size_t start = line.find_first_not_of(' ', colon + 1);
         std::string value = start == std::string::npos ? std::string() : line.substr(start);
-        typed = typed || strncasecmp(name.c_str(), "content-type", 12) == 0;
+        typed = typed || strcasecmp(name.c_str(), "Content-Type") == 0;
         running->headerText.push_back(std::move(name));
         running->headerText.push_back(std::move(value));
     }
