@@ -21,8 +21,12 @@ namespace {
 using Quorin::MiniPopup::UIManager;
 using Quorin::MiniPopup::UIViewConstanceId;
 
+const UIInroomView* InroomView() {
+    return UIManager::GetView<UIInroomView>(UIViewConstanceId::UIInroomView);
+}
+
 const ChineseChessRoomPopup* Room() {
-    const UIInroomView* view = UIManager::GetView<UIInroomView>(UIViewConstanceId::UIInroomView);
+    const UIInroomView* view = InroomView();
     return view != nullptr ? view->Room() : nullptr;
 }
 
@@ -62,8 +66,8 @@ std::string PageProbe::StateJson() const {
             if (child.ActiveInHierarchy()) state["shown"].push_back(child.Name());
         }
     }
-    const ChineseChessRoomPopup* room = Room();
-    const UIInroomView* view = UIManager::GetView<UIInroomView>(UIViewConstanceId::UIInroomView);
+    const UIInroomView* view = InroomView();
+    const ChineseChessRoomPopup* room = view != nullptr ? view->Room() : nullptr;
     state["fen"] = room != nullptr ? room->BoardFen() : "";
     state["botThinking"] = room != nullptr && room->IsBotTurnRunning();
     state["moving"] = room != nullptr && room->IsMoving();

@@ -37,7 +37,21 @@ bool SameName(std::string_view a, std::string_view b) {
            });
 }
 
-std::optional<FontFile> Shipped(std::string_view family, bool bold) {
+}  // namespace
+
+FontLocator::FontLocator() = default;
+
+FontLocator::~FontLocator() = default;
+
+std::optional<FontFile> FontLocator::Find(std::string_view family) const {
+    return Match(family, false);
+}
+
+std::optional<FontFile> FontLocator::FindBold(std::string_view family) const {
+    return Match(family, true);
+}
+
+std::optional<FontFile> FontLocator::Match(std::string_view family, bool bold) const {
     for (const ShippedFamily& shipped : kShipped) {
         if (!SameName(shipped.family, family)) continue;
         const std::string_view file = bold ? shipped.bold : shipped.regular;
@@ -48,24 +62,6 @@ std::optional<FontFile> Shipped(std::string_view family, bool bold) {
         return FontFile{std::string(shipped.family), path.string(), 0};
     }
     return std::nullopt;
-}
-
-}  // namespace
-
-FontLocator::FontLocator() = default;
-
-FontLocator::~FontLocator() = default;
-
-std::optional<FontFile> FontLocator::Find(std::string_view family) const {
-    return Shipped(family, false);
-}
-
-std::optional<FontFile> FontLocator::FindBold(std::string_view family) const {
-    return Shipped(family, true);
-}
-
-std::optional<FontFile> FontLocator::Match(std::string_view family, bool bold) const {
-    return Shipped(family, bold);
 }
 
 }  // namespace host::sdl
