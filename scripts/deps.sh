@@ -51,6 +51,7 @@ XQ_WEB_PACKAGES=(emscripten node-acorn dpkg-dev xz-utils bzip2 patch gcc libc6-d
 # music into Ogg Vorbis.
 XQ_WEB_SITE_PACKAGES=(python3-fonttools vorbis-tools)
 
+# Parallel jobs: XQ_JOBS when set (to share a machine), else every core.
 xq_jobs() {
-    nproc 2>/dev/null || echo 2
+    if [[ -n "${XQ_JOBS:-}" ]]; then echo "$XQ_JOBS"; else nproc 2>/dev/null || echo 2; fi
 }
