@@ -90,6 +90,27 @@ void GamePilot::BackKey() {
     Frames(1);
 }
 
+namespace {
+
+UIYesNoMessageBoxPopup* TopYesNoBox() {
+    if (UIManager::Instance() == nullptr) return nullptr;
+    const std::vector<Quorin::MiniPopup::Core::UIPopupBase*> stack =
+        UIManager::Instance()->PopupStack();
+    return stack.empty() ? nullptr : dynamic_cast<UIYesNoMessageBoxPopup*>(stack.back());
+}
+
+}  // namespace
+
+bool GamePilot::YesNoBoxOpen() const {
+    const UIYesNoMessageBoxPopup* box = TopYesNoBox();
+    return box != nullptr && box->GetNode().ActiveInHierarchy();
+}
+
+bool GamePilot::AnswerYesNo(bool yes) {
+    UIYesNoMessageBoxPopup* box = TopYesNoBox();
+    return box != nullptr && Tap(box->GetNode().FindInDescendants(yes ? "YesButton" : "NoButton"));
+}
+
 UIInroomView* GamePilot::InroomView() {
     return UIManager::GetView<UIInroomView>(UIViewConstanceId::UIInroomView);
 }
@@ -200,11 +221,7 @@ bool GamePilot::LeaveAfterResult() {
 bool GamePilot::LeaveUnfinished() {
     if (!TapIn(UIViewConstanceId::UIInroomView, InroomLayout::kLeaveButton)) return false;
     Seconds(kScreenSeconds);
-    const std::vector<Quorin::MiniPopup::Core::UIPopupBase*> stack =
-        UIManager::Instance() != nullptr ? UIManager::Instance()->PopupStack()
-                                         : std::vector<Quorin::MiniPopup::Core::UIPopupBase*>{};
-    auto* box = stack.empty() ? nullptr : dynamic_cast<UIYesNoMessageBoxPopup*>(stack.back());
-    if (box == nullptr || !Tap(box->GetNode().FindInDescendants("YesButton"))) return false;
+    if (!AnswerYesNo(true)) return false;
     return WaitFor([this] { return IsShown(UIViewConstanceId::UIMainScreenView); }, kScreenSeconds);
 }
 

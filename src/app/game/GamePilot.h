@@ -49,6 +49,10 @@ class GamePilot {
     // Taps the first node of this name below the screen or popup of this id.
     bool TapIn(std::string_view screen, std::string_view name);
     void BackKey();
+    // Whether a yes/no box is on top of the popups.
+    bool YesNoBoxOpen() const;
+    // Taps yes or no on the yes/no box on top of the popups; false when none is open.
+    bool AnswerYesNo(bool yes);
 
     // Plays the game the game screen shows, the scripted player taking the side the bot does
     // not, to its end (or kMaxPlies, then leaves it through the leave button and its

@@ -31,6 +31,7 @@
 #include "host/sdl/SdlApp.h"
 #include "host/storage/DataDirectory.h"
 #include "screens/MainScreenLayout.h"
+#include "screens/SavedGameStore.h"
 #include "screens/UIInroomView.h"
 #include "screens/UIMainScreenView.h"
 #include "sound/SoundConstanceId.h"
@@ -99,6 +100,37 @@ std::vector<int> HardPuzzles() {
     for (const auto& item : GameManager::Instance()->ConfigGame().ChessHardItemLst())
         if (item != nullptr) ids.push_back(item->Id());
     return ids;
+}
+
+// What became of a game kept from an earlier run (one killed mid-game), which the main menu
+// offers to continue.
+enum class KeptGame { None, Continued, Declined, Stuck };
+
+// Answers the continue offer when the menu shows one: a kept game of an even number of plies
+// is continued, one of an odd number declined, so runs that follow kills at random points
+// exercise both the resume and the offer's no. Says on `out` which it was.
+KeptGame AnswerContinueOffer(GamePilot& pilot, std::ostream& out) {
+    if (!pilot.YesNoBoxOpen()) return KeptGame::None;
+    const std::optional<SavedGame> kept = SavedGameStore::Load();
+    const std::size_t plies = kept ? kept->moves.size() : 0;
+    const bool yes = plies % 2 == 0;
+    if (!pilot.AnswerYesNo(yes)) {
+        out << "soak: the continue offer cannot be answered\n";
+        return KeptGame::Stuck;
+    }
+    out << "continue offer " << (yes ? "accepted" : "declined") << " plies " << plies << std::endl;
+    const bool settled = pilot.WaitFor(
+        [&pilot, yes] {
+            return yes ? pilot.IsShown(UIViewConstanceId::UIInroomView)
+                       : !pilot.IsShown(UIPopupConstanceId::UIYesNoMessageBoxPopup);
+        },
+        kStartSeconds);
+    if (!settled) {
+        out << (yes ? "soak: the continued game did not open\n"
+                    : "soak: the continue offer did not close\n");
+        return KeptGame::Stuck;
+    }
+    return yes ? KeptGame::Continued : KeptGame::Declined;
 }
 
 void PrintCounters(std::ostream& out) {
@@ -179,6 +211,8 @@ int SoakRun::Run(const SoakOptions& options, std::ostream& out) {
         << (firstStart ? "shown" : "none") << ' ';
     PrintCounters(out);
     out << std::endl;
+    const KeptGame kept = AnswerContinueOffer(pilot, out);
+    if (kept == KeptGame::Stuck) return 1;
 
     const std::vector<int> puzzles = HardPuzzles();
     if (options.mode == SoakOptions::Mode::Hard && puzzles.empty()) {
@@ -193,9 +227,14 @@ int SoakRun::Run(const SoakOptions& options, std::ostream& out) {
         if (options.mode == SoakOptions::Mode::Hard)
             UIInroomView::SetLEVEL_HARD(puzzles[static_cast<std::size_t>(i - 1) % puzzles.size()]);
         GamePilot::Game game;
-        if (!pilot.TapIn(UIViewConstanceId::UIMainScreenView, ModeButton(options.mode)) ||
-            !pilot.WaitFor([&pilot] { return pilot.IsShown(UIViewConstanceId::UIInroomView); },
-                           kStartSeconds)) {
+        if (i == 1 && kept == KeptGame::Continued) {
+            // The continued game is the first one played.
+            pilot.Seconds(0.5f);
+            game = pilot.PlayGame(player);
+        } else if (!pilot.TapIn(UIViewConstanceId::UIMainScreenView, ModeButton(options.mode)) ||
+                   !pilot.WaitFor(
+                       [&pilot] { return pilot.IsShown(UIViewConstanceId::UIInroomView); },
+                       kStartSeconds)) {
             game.problem = "the game screen did not open";
         } else {
             pilot.Seconds(0.5f);

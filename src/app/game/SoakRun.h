@@ -9,8 +9,11 @@ namespace game {
 // The soak mode: the real screens on SDL's offscreen driver with the user's data directory,
 // frames run as fast as they go, and a scripted player (ScriptedPlayer) playing games against
 // the bot from the main menu through taps (GamePilot), taking the forced language choice of
-// a first start as it comes. It writes, on `out`:
+// a first start as it comes, and answering the offer to continue a game kept from an earlier
+// run (yes for a kept game of an even number of plies, no for an odd one; a continued game is
+// game 1). It writes, on `out`:
 //   start language <id> popup <shown|none> played <count> won <count>
+//   continue offer <accepted|declined> plies <P>      (only when a game was kept)
 //   game <i> <win|lose|draw> plies <P> rss <kB>     (resident memory after the game)
 //   stored language <id> played <count> won <count>
 //   soak: N games, W won, L lost, D drawn, max rss <kB> kB

@@ -21,10 +21,12 @@
 #include "app/game/GameStores.h"
 #include "app/game/ScriptedPlayer.h"
 #include "app/game/SoakOptions.h"
+#include "board/ChessIdentity.h"
 #include "host/storage/DataDirectory.h"
 #include "localization/SystemLanguage.h"
 #include "room/ChineseChessRoomPopup.h"
 #include "screens/MainScreenLayout.h"
+#include "screens/SavedGameStore.h"
 #include "screens/UIChooseLanguagePopup.h"
 #include "screens/UIInroomView.h"
 #include "screens/UIMainScreenView.h"
@@ -241,6 +243,59 @@ TEST(SoakRunTest, GamesOnAFreshDataDirectoryEachReachAResult) {
         EXPECT_EQ(soak.startPlayed, 0);
         EXPECT_EQ(soak.startWon, 0);
         ExpectCompleteSoak(soak, games);
+    }
+}
+
+// A Classic game against the bot on Black at level 0, kept as a run killed after these moves
+// leaves it.
+SavedGame KeptClassicGame(std::vector<std::string> moves) {
+    SavedGame saved;
+    saved.game = UIInroomView::kClassic;
+    for (const Team team : {Team::Red, Team::Black}) {
+        for (int slot = 1; slot <= ChessIdentity::KingSlot; ++slot) {
+            const int id = ChessIdentity::IdOf(slot, team);
+            if (const auto square = ChessIdentity::ClassicSquareOf(id))
+                saved.start.pieces.push_back({id, id, true, *square});
+        }
+    }
+    saved.start.botTeam = Team::Black;
+    saved.moves = std::move(moves);
+    return saved;
+}
+
+struct KeptGameCase {
+    std::vector<std::string> moves;
+    const char* answer;
+};
+
+// A data directory with a language chosen and a game kept from a killed run: the soak answers
+// the menu's offer (yes for an even number of plies, no for an odd one) and goes on to play.
+TEST(SoakRunTest, AnswersTheOfferToContinueAKeptGame) {
+    const std::vector<KeptGameCase> cases{{{"h2e2", "h9g7"}, "accepted"}, {{"h2e2"}, "declined"}};
+    for (const KeptGameCase& c : cases) {
+        const TempDirectory home;
+        {
+            game::GameStores stores(
+                host::DataDirectory(home.Path() / host::DataDirectory::kApplicationName),
+                [](const std::string& message) { ADD_FAILURE() << message; });
+            UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+            SavedGameStore::Save(KeptClassicGame(c.moves));
+        }
+        const ProgramRun run = RunProgram(home.Path(), {"--soak", "1", "--level", "0"});
+        ASSERT_EQ(run.ExitCode(), 0) << ChildProcess::Describe(run.status) << run.out << run.err;
+        const std::string offer =
+            "continue offer " + std::string(c.answer) + " plies " + std::to_string(c.moves.size());
+        const std::vector<std::string> lines = Lines(run.out);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), offer), lines.end()) << run.out;
+        EXPECT_EQ(run.err.find("cannot be replayed"), std::string::npos) << run.err;
+        const SoakOutput soak = ParseSoak(run.out);
+        EXPECT_EQ(soak.popup, "none");
+        ExpectCompleteSoak(soak, 1);
+        // The game played to its end, continued or new, is no longer kept.
+        game::GameStores stores(
+            host::DataDirectory(home.Path() / host::DataDirectory::kApplicationName),
+            [](const std::string& message) { ADD_FAILURE() << message; });
+        EXPECT_FALSE(SavedGameStore::Has()) << c.answer;
     }
 }
 
