@@ -18,6 +18,9 @@ std::vector<std::string> EngineOptions::describe(Syntax syntax) {
             "option name Level type spin default " + level + " min 0 max " + maxLevel,
             "option name Hash type spin default " + hash + " min " + minHash + " max " + maxHash,
             "option name usemillisec type check default false"};
+    if (syntax == Syntax::XBoard)
+        return {"feature option=\"Level -spin " + level + " 0 " + maxLevel + "\"",
+                "feature option=\"Hash -spin " + hash + " " + minHash + " " + maxHash + "\""};
     return {"option Mode type combo var classic var hide default classic",
             "option Level type spin min 0 max " + maxLevel + " default " + level,
             "option Hash type spin min " + minHash + " max " + maxHash + " default " + hash,

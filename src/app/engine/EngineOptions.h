@@ -18,7 +18,7 @@ namespace engine_cli {
 // Names are matched in any letter case.
 class EngineOptions {
   public:
-    enum class Syntax { Uci, Ucci };
+    enum class Syntax { Uci, Ucci, XBoard };
 
     static constexpr int MIN_HASH_MB = 4;
     static constexpr int MAX_HASH_MB = 64;
@@ -28,7 +28,9 @@ class EngineOptions {
     // advertises as Level's default: the strongest.
     static constexpr int DEFAULT_LEVEL = MAX_LEVEL;
 
-    // One "option ..." line per option, in the handshake syntax of the protocol.
+    // One "option ..." line per option, in the handshake syntax of the protocol; XBoard's are
+    // "feature option=..." lines of Level and Hash alone (its Xiangqi is the Classic game, and
+    // its times are never seconds).
     static std::vector<std::string> describe(Syntax syntax);
 
     // Sets an option from its name and value text. Throws UsageError naming the unknown

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/engine/BotTableLocator.h"
+#include "app/engine/EngineIdentity.h"
 #include "app/engine/GameModeName.h"
 #include "app/engine/GoCommand.h"
 #include "app/engine/LevelLimits.h"
@@ -20,9 +21,6 @@ namespace engine_cli {
 using Engine = ChineseChessAIAPI::Engine;
 
 namespace {
-
-constexpr std::string_view ENGINE_NAME = "Xiangqi Engine";
-constexpr std::string_view ENGINE_AUTHOR = "the Xiangqi game developers";
 
 // The index of the first word equal to `keyword` (any case) at or after `from`, else size.
 size_t find(const std::vector<std::string>& words, std::string_view keyword, size_t from) {
@@ -61,11 +59,13 @@ void ProtocolSession::run() {
 
 // The GUI has gone: a search has no one left to wait for it, whatever its limits.
 void ProtocolSession::finishInput() {
+    if (xboard_) xboard_->EndSearch();
     worker_.stop();
     worker_.finish();
 }
 
 void ProtocolSession::reset() {
+    xboard_.reset();
     worker_.reset();
     protocol_ = Protocol::Uci;
     options_ = EngineOptions{};
@@ -76,14 +76,20 @@ void ProtocolSession::reset() {
 }
 
 void ProtocolSession::refuseLongLine() {
-    error("the line is longer than " + std::to_string(LineReader::MAX_BYTES) +
-          " bytes: it was skipped");
+    const std::string message =
+        "the line is longer than " + std::to_string(LineReader::MAX_BYTES) + " bytes";
+    if (xboard_) {
+        out_.line("Error (" + message + "): the line was skipped");
+        return;
+    }
+    error(message + ": it was skipped");
 }
 
 ProtocolSession::Handler ProtocolSession::handlerFor(std::string_view command) {
     static constexpr std::pair<std::string_view, Handler> HANDLERS[] = {
         {"uci", &ProtocolSession::onUci},
         {"ucci", &ProtocolSession::onUcci},
+        {"xboard", &ProtocolSession::onXBoard},
         {"isready", &ProtocolSession::onIsReady},
         {"setoption", &ProtocolSession::onSetOption},
         {"ucinewgame", &ProtocolSession::onNewGame},
@@ -103,6 +109,7 @@ bool ProtocolSession::handleLine(std::string_view line) {
         refuseLongLine();
         return true;
     }
+    if (xboard_) return xboard_->HandleLine(line);
     const WordList words = Words::split(line);
     if (words.empty()) return true;
     const std::string command = Words::lower(words[0]);
@@ -128,14 +135,20 @@ void ProtocolSession::onUcci(const WordList&) {
     handshake(Protocol::Ucci, EngineOptions::Syntax::Ucci, "ucciok");
 }
 
+// XBoard's protocol from here on: a search the UCI commands started answers first.
+void ProtocolSession::onXBoard(const WordList&) {
+    worker_.stop();
+    worker_.finish();
+    xboard_ = std::make_unique<XBoardSession>(out_, worker_, *scratch_, limits_);
+}
+
 // Both handshakes: the engine's name and author, its options in the protocol's syntax, and
 // the protocol's ok word. Answers then follow the protocol that was greeted last.
 void ProtocolSession::handshake(Protocol protocol, EngineOptions::Syntax syntax,
                                 std::string_view ok) {
     protocol_ = protocol;
-    out_.line("id name " + std::string(ENGINE_NAME) + " " +
-              std::string(ChineseChessAIAPI::VERSION));
-    out_.line("id author " + std::string(ENGINE_AUTHOR));
+    out_.line("id name " + EngineIdentity::NameAndVersion());
+    out_.line("id author " + std::string(EngineIdentity::AUTHOR));
     for (const std::string& line : EngineOptions::describe(syntax))
         out_.line(line);
     out_.line(ok);
@@ -247,7 +260,7 @@ SearchWorker::Job ProtocolSession::jobFor(const WordList& words) {
     job.position = position_;
     job.hashMb = std::min(options_.hashMb(), limits_.maxHashMb);
     applyGoLimits(go, job);
-    applySessionLimits(job);
+    limits_.Apply(job);
     const Protocol protocol = protocol_;
     job.onBestMove = [this, protocol](const std::string& move) { reportBestMove(protocol, move); };
     return job;
@@ -270,15 +283,6 @@ void ProtocolSession::applyGoLimits(const GoCommand& go, SearchWorker::Job& job)
     } else if (go.unlimited()) {
         applyLevel(EngineOptions::DEFAULT_LEVEL, job);
     }
-}
-
-void ProtocolSession::applySessionLimits(SearchWorker::Job& job) const {
-    job.depth = std::min(job.depth, limits_.maxDepth);
-    job.hashEntries = limits_.hashEntries;
-    job.maxNodes = limits_.maxNodes;
-    if (limits_.maxSearchMs <= 0) return;
-    job.budgetMs =
-        job.budgetMs > 0 ? std::min(job.budgetMs, limits_.maxSearchMs) : limits_.maxSearchMs;
 }
 
 // Bounds the job by the depth and time of a bot level.

@@ -13,25 +13,15 @@
 #include "app/engine/GoCommand.h"
 #include "app/engine/PositionSetup.h"
 #include "app/engine/SearchWorker.h"
+#include "app/engine/SessionLimits.h"
 #include "app/engine/SyncedOutput.h"
+#include "app/engine/XBoardSession.h"
 #include "engine/Engine.h"
 
 namespace engine_cli {
 
-// Bounds a protocol session applies to every search on top of what the commands ask; tests
-// and fuzzing use them to keep searches short.
-struct SessionLimits {
-    int maxDepth = ChineseChessAIAPI::MAX_PLY;
-    int64_t maxSearchMs = 0;  // 0 for no bound
-    int maxHashMb = EngineOptions::MAX_HASH_MB;
-    // Above 0: every search gets a table of this many entries, whatever the Hash option.
-    int hashEntries = 0;
-    // Nodes every search may count, 0 for no bound; unlike a deadline it ends a search at the
-    // same point on every run.
-    int64_t maxNodes = 0;
-};
-
-// The protocol mode: reads UCI or UCCI commands line by line and answers them. Searches run
+// The protocol mode: reads UCI or UCCI commands line by line and answers them; after
+// "xboard" every later line goes to an XBoardSession, XBoard's engine protocol. Searches run
 // on a SearchWorker while the reader goes on reading, so isready, stop and ponderhit are
 // answered during a search. A bad command is answered with "info string error: ..." and
 // changes nothing; so is a line longer than LineReader::MAX_BYTES, which is skipped.
@@ -76,6 +66,7 @@ class ProtocolSession {
 
     void onUci(const WordList& words);
     void onUcci(const WordList& words);
+    void onXBoard(const WordList& words);
     void handshake(Protocol protocol, EngineOptions::Syntax syntax, std::string_view ok);
     void onIsReady(const WordList& words);
     void onSetOption(const WordList& words);
@@ -93,7 +84,6 @@ class ProtocolSession {
     void usePosition(const PositionSetup& next);
     SearchWorker::Job jobFor(const WordList& words);
     void applyGoLimits(const GoCommand& go, SearchWorker::Job& job) const;
-    void applySessionLimits(SearchWorker::Job& job) const;
     void applyLevel(int level, SearchWorker::Job& job) const;
     void reportBestMove(Protocol protocol, const std::string& move);
     void error(std::string_view message);
@@ -111,7 +101,9 @@ class ProtocolSession {
     // The current position on the reader's side, for checking moves and the side to move
     // while the search engine is busy.
     std::unique_ptr<ChineseChessAIAPI::Engine> scratch_;
-    SearchWorker worker_;  // last: it stops and joins before the members it reports to go
+    SearchWorker worker_;  // it stops and joins before the members it reports to go
+    // Set by "xboard"; destroyed first, it ends its search while the worker is still there.
+    std::unique_ptr<XBoardSession> xboard_;
 };
 
 }  // namespace engine_cli

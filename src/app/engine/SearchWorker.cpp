@@ -14,10 +14,16 @@ using Engine = ChineseChessAIAPI::Engine;
 
 SearchWorker::SearchWorker(LineSink infoSink)
     : engine_(std::make_unique<Engine>()), infoSink_(std::move(infoSink)) {
-    // Each finished iteration goes out as its info line; the engine's own bestmove line and hash
-    // messages are not wanted here.
-    engine_->SetReportSink(
-        [this](const SearchReport& iteration) { infoSink_(iteration.InfoLine()); });
+    // Each finished iteration goes to the job, or out as its info line; the engine's own
+    // bestmove line and hash messages are not wanted here. The search thread alone reads job_
+    // while a search runs.
+    engine_->SetReportSink([this](const SearchReport& iteration) {
+        if (job_.onReport) {
+            job_.onReport(iteration);
+        } else {
+            infoSink_(iteration.InfoLine());
+        }
+    });
     engine_->setStopSignal(&stopSignal_);
 }
 

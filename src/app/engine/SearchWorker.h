@@ -13,6 +13,7 @@
 
 #include "app/engine/PositionSetup.h"
 #include "engine/Engine.h"
+#include "engine/SearchReport.h"
 
 namespace engine_cli {
 
@@ -51,6 +52,9 @@ class SearchWorker {
         bool selective = false;
         // Receives the answer on the search thread: a move string, "xxxx" for none.
         std::function<void(const std::string&)> onBestMove;
+        // Receives each finished iteration on the search thread; unset, the iteration goes to
+        // the worker's info sink as its "info ..." line.
+        std::function<void(const SearchReport&)> onReport;
     };
 
     using LineSink = std::function<void(const std::string&)>;
