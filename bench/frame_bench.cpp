@@ -55,15 +55,15 @@ void TimeStartup(benchmark::State& state, const std::function<bool(host::sdl::Sd
 // The board in the Classic start with ten move markers and the turn banner.
 void BuildScene(host::sdl::SdlApp& app) {
     host::Node& root = app.GetScene().Root();
-    game::PreviewBoard board(root);
+    app::game::PreviewBoard board(root);
     board.Board().SetLocalPosition({0.0f, -40.0f});
     const std::string_view markers[] = {ArtNames::kLastMove, ArtNames::kDestination};
     for (int i = 0; i < 10; ++i) {
         board.AddMarker(i == 0 ? ArtNames::kSelection : markers[i % 2], {i % 9, 4 + i % 2});
     }
-    host::Node& banner =
-        game::PreviewWidgets::AddBanner(root, "Banner", ArtNames::kBannerRed, {640.0f, 96.0f},
-                                        "<b>Đến lượt bạn!</b>  <color=#FFE08A>轮到你了！</color>");
+    host::Node& banner = app::game::PreviewWidgets::AddBanner(
+        root, "Banner", ArtNames::kBannerRed, {640.0f, 96.0f},
+        "<b>Đến lượt bạn!</b>  <color=#FFE08A>轮到你了！</color>");
     banner.SetLocalPosition({0.0f, 520.0f});
 }
 
@@ -91,9 +91,9 @@ void gameStartupToFirstFrame(benchmark::State& state) {
     // Outlives every window of the run: the sound manager plays through it.
     host::SilentAudio audio(Quorin::MiniSound::SoundManager::MixerRouting());
     TimeStartup(state, [&audio](host::sdl::SdlApp& app) {
-        game::FirstSceneSetup setup;
+        app::game::FirstSceneSetup setup;
         setup.assetFolder = host::sdl::AssetFolder::Root();
-        return static_cast<bool>(game::FirstScene::Build(app.GetScene().Root(), audio, setup));
+        return static_cast<bool>(app::game::FirstScene::Build(app.GetScene().Root(), audio, setup));
     });
 }
 BENCHMARK(gameStartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

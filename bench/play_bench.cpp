@@ -18,19 +18,20 @@ using roomtest::RoomFixture;
 
 // A game of `plies` legal moves from the Classic start, each side picking among its moves by a
 // fixed sequence, played without a bot; it stops early at a game's end.
-std::vector<std::string> MadeUpGame(RoomFixture& room, const GameStart& start, int plies) {
-    GameStart free = start;
+std::vector<std::string> MadeUpGame(RoomFixture& room, const game::GameStart& start, int plies) {
+    game::GameStart free = start;
     free.botTeam.reset();
     std::vector<std::string> moves;
     uint32_t state = 12345;
     room.room->Replay(free, moves);
     for (int ply = 0; ply < plies && !room.room->IsGameOver(); ++ply) {
         std::vector<std::string> legal;
-        const auto& pieces = room.room->CurrentTeam() == Team::Red ? room.room->RedChessLst()
-                                                                   : room.room->BlackChessLst();
-        for (Chess* chess : std::vector<Chess*>(pieces))
-            for (const CustomVector2& to : room.room->LegalDestinations(*chess))
-                legal.push_back(SquareName::ToMove(chess->currentPosition, to));
+        const auto& pieces = room.room->CurrentTeam() == board::Team::Red
+                                 ? room.room->RedChessLst()
+                                 : room.room->BlackChessLst();
+        for (board::Chess* chess : std::vector<board::Chess*>(pieces))
+            for (const board::CustomVector2& to : room.room->LegalDestinations(*chess))
+                legal.push_back(board::SquareName::ToMove(chess->currentPosition, to));
         if (legal.empty()) break;
         state = state * 1103515245u + 12345u;
         moves.push_back(legal[(state >> 8) % legal.size()]);
@@ -44,7 +45,7 @@ std::vector<std::string> MadeUpGame(RoomFixture& room, const GameStart& start, i
 void undoTakesBackAMovePair(benchmark::State& state) {
     RoomFixture room;
     room.NewClassic(0);
-    const GameStart start = room.room->StartOfGame();
+    const game::GameStart start = room.room->StartOfGame();
     const std::vector<std::string> moves =
         MadeUpGame(room, start, static_cast<int>(state.range(0)));
     for (auto _ : state) {

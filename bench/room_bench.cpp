@@ -83,7 +83,7 @@ void tapToMarkers(benchmark::State& state) {
     }
     room.NewClassic();
     room.Driver().AdvanceFrames(2);
-    const CustomVector2 cannon{7, 7};
+    const board::CustomVector2 cannon{7, 7};
     std::vector<double> taps;
     std::vector<double> tapsDrawn;
     bool shownInTapFrame = true;

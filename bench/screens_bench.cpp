@@ -43,7 +43,7 @@ class Game {
   public:
     Game() : driver_({}, Quorin::MiniSound::SoundManager::MixerRouting()) {
         stores_.Plain().SetInt(UIMainScreenView::kLanguageIdKey, 0);
-        for (const std::string& clip : game::FirstScene::SoundClips())
+        for (const std::string& clip : app::game::FirstScene::SoundClips())
             driver_.Audio().AddClip(clip, 1.0);
     }
 
@@ -52,14 +52,14 @@ class Game {
             error = driver_.Messages();
             return false;
         }
-        game::FirstSceneSetup setup;
+        app::game::FirstSceneSetup setup;
         setup.assetFolder = XQ_ASSET_DIR;
         setup.deviceId = [] { return std::string("bench-device"); };
-        game::GameScreens::AddTo(setup, {[] {}, [](std::string_view) { return true; },
-                                         [](std::string_view) { return true; }});
-        auto built = game::FirstScene::Build(driver_.Scene().Root(), driver_.Audio(), setup);
+        app::game::GameScreens::AddTo(setup, {[] {}, [](std::string_view) { return true; },
+                                              [](std::string_view) { return true; }});
+        auto built = app::game::FirstScene::Build(driver_.Scene().Root(), driver_.Audio(), setup);
         if (!built) error = built.Error();
-        made_ = built ? built.Value() : game::FirstSceneObjects{};
+        made_ = built ? built.Value() : app::game::FirstSceneObjects{};
         return static_cast<bool>(built);
     }
 
@@ -95,7 +95,7 @@ class Game {
   private:
     xqtest::InstalledStores stores_;
     xqtest::HeadlessDriver driver_;
-    game::FirstSceneObjects made_;
+    app::game::FirstSceneObjects made_;
 };
 
 // The start as the program makes it (SDL and the window, the art, the first scene), the splash,

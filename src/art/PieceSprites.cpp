@@ -29,20 +29,20 @@ std::size_t KindSlot(int index) {
 
 }  // namespace
 
-int PieceSprites::Index(Team team, ChineseChessType kind, int colourSet) {
+int PieceSprites::Index(board::Team team, board::ChineseChessType kind, int colourSet) {
     const int t = static_cast<int>(kind);
     if (t < 1 || t > kKinds) return -1;
-    if (team == Team::Red) return PieceStyleCatalog::Index(0, t);
+    if (team == board::Team::Red) return PieceStyleCatalog::Index(0, t);
     if (colourSet < 0 || colourSet >= kColourSets) return -1;
     return PieceStyleCatalog::Index(PieceStyleCatalog::StyleOf(false, colourSet), t);
 }
 
-ChineseChessType PieceSprites::Kind(int index) {
-    return static_cast<ChineseChessType>(PieceStyleCatalog::KindAt(index));
+board::ChineseChessType PieceSprites::Kind(int index) {
+    return static_cast<board::ChineseChessType>(PieceStyleCatalog::KindAt(index));
 }
 
-Team PieceSprites::TeamOf(int index) {
-    return PieceStyleCatalog::StyleAt(index) == 0 ? Team::Red : Team::Black;
+board::Team PieceSprites::TeamOf(int index) {
+    return PieceStyleCatalog::StyleAt(index) == 0 ? board::Team::Red : board::Team::Black;
 }
 
 int PieceSprites::ColourSet(int index) {

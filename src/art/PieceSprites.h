@@ -19,11 +19,11 @@ class PieceSprites {
     static constexpr std::string_view kFaceDownName = ArtNames::kPieceHidden;
 
     // The index of a piece picture; Red has one colour set. -1 for Empty or a bad colour set.
-    static int Index(Team team, ChineseChessType kind, int colourSet = 0);
+    static int Index(board::Team team, board::ChineseChessType kind, int colourSet = 0);
 
     // For an index from 0 to kCount - 1:
-    static ChineseChessType Kind(int index);
-    static Team TeamOf(int index);
+    static board::ChineseChessType Kind(int index);
+    static board::Team TeamOf(int index);
     static int ColourSet(int index);
     // The picture name, for example "piece_red_pawn" or "piece_black_alt_king".
     static std::string_view Name(int index);

@@ -5,6 +5,8 @@
 
 #include "board/ChessIdentity.h"
 
+namespace board {
+
 namespace {
 
 // Gathers the destinations of one piece on one grid: a square is taken only when it lies on
@@ -311,3 +313,5 @@ bool Chess::MoveLeavesKingAttacked(ChessPosition& position, const CustomVector2&
     if (takenOut) enemies.push_back(captured);
     return attacked;
 }
+
+}  // namespace board

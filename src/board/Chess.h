@@ -12,6 +12,8 @@
 #include "board/IChess.h"
 #include "board/Team.h"
 
+namespace board {
+
 // One piece of the board view. Id is the slot identity (its sign is the side, its absolute
 // value the starting slot); IdChess is the identity dealt to the piece, which differs from Id
 // only for face-down pieces of the Hide game. A face-down piece moves as the kind of its slot.
@@ -64,3 +66,5 @@ class Chess : public IChess {
     bool FacesKing(const ChessGrid& board, const Chess& otherKing) const;
     bool MoveLeavesKingAttacked(ChessPosition& position, const CustomVector2& target);
 };
+
+}  // namespace board

@@ -4,6 +4,8 @@
 
 #include "board/CustomVector2.h"
 
+namespace board {
+
 class Chess;
 
 // The board view's grid of piece references, indexed [Y][X]; an empty square holds nullptr.
@@ -34,3 +36,5 @@ class ChessBoard {
 
 static_assert(std::tuple_size_v<ChessGrid> == ChessBoard::RowBoard);
 static_assert(std::tuple_size_v<ChessGrid::value_type> == ChessBoard::ColumnBoard);
+
+}  // namespace board

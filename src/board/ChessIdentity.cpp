@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdlib>
 
+namespace board {
+
 namespace {
 
 struct Slot {
@@ -56,3 +58,5 @@ std::optional<CustomVector2> ChessIdentity::ClassicSquareOf(int id) {
     if (TeamOf(id) == Team::Red) return slot->redSquare;
     return CustomVector2{slot->redSquare.X, 9 - slot->redSquare.Y};
 }
+
+}  // namespace board

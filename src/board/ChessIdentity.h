@@ -6,6 +6,8 @@
 #include "board/CustomVector2.h"
 #include "board/Team.h"
 
+namespace board {
+
 // The identity numbering of the pieces. The absolute value of an identity names a starting
 // slot and the kind dealt there; the sign is the side (negative Red, zero or positive Black).
 // Slots 1..15 are the non-king pieces and 17 is the king; 0, 16 and anything above 17 name
@@ -27,3 +29,5 @@ class ChessIdentity {
     // The signed identity of a slot number (1..15 or 17) for a side.
     static int IdOf(int slot, Team team) { return team == Team::Red ? -slot : slot; }
 };
+
+}  // namespace board

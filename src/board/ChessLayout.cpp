@@ -6,6 +6,8 @@
 #include "board/ChessIdentity.h"
 #include "helper/CustomRandom.h"
 
+namespace board {
+
 namespace {
 
 std::unique_ptr<Chess> MakeOnClassicSquare(int id, bool isShow) {
@@ -89,3 +91,5 @@ ChessGrid ChessLayout::BuildGrid(const std::vector<Chess*>& pieces) {
     }
     return grid;
 }
+
+}  // namespace board

@@ -7,6 +7,8 @@
 #include "board/Chess.h"
 #include "board/ChessBoard.h"
 
+namespace board {
+
 // Starting layouts of the two bot games, and the grid that holds a list of pieces.
 class ChessLayout {
   public:
@@ -32,3 +34,5 @@ class ChessLayout {
     // are left out.
     static ChessGrid BuildGrid(const std::vector<Chess*>& pieces);
 };
+
+}  // namespace board

@@ -4,6 +4,8 @@
 
 #include "board/Chess.h"
 
+namespace board {
+
 void ChessPosition::Place(Chess& chess) {
     const CustomVector2 square = chess.currentPosition;
     grid[square.Y][square.X] = &chess;
@@ -33,3 +35,5 @@ bool ChessPosition::HasLegalMove(Team team) {
     return std::any_of(pieces.begin(), pieces.end(),
                        [this](Chess* chess) { return !LegalDestinations(*chess).empty(); });
 }
+
+}  // namespace board

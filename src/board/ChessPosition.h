@@ -7,6 +7,8 @@
 #include "board/CustomVector2.h"
 #include "board/Team.h"
 
+namespace board {
+
 class Chess;
 
 // The pieces of one game as the move rules read them: the grid, the pieces of each side still
@@ -33,3 +35,5 @@ struct ChessPosition {
     std::vector<CustomVector2> LegalDestinations(Chess& chess);
     bool HasLegalMove(Team team);
 };
+
+}  // namespace board

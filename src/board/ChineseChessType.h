@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace board {
+
 // The kind of a piece. BiShop is the palace guard; Elephant moves two steps diagonally.
 enum class ChineseChessType : int32_t {
     Empty = 0,
@@ -13,3 +15,5 @@ enum class ChineseChessType : int32_t {
     Rook = 6,
     King = 7,
 };
+
+}  // namespace board

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+namespace board {
+
 std::string CustomVector2::ToString() const {
     return "{X: " + std::to_string(X) + ", Y: " + std::to_string(Y) + "}";
 }
@@ -9,3 +11,5 @@ std::string CustomVector2::ToString() const {
 std::ostream& operator<<(std::ostream& out, const CustomVector2& square) {
     return out << square.ToString();
 }
+
+}  // namespace board

@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <string>
 
+namespace board {
+
 // A board square: X is the column 0..8 from the left, Y the row 0..9 from Black's back rank.
 struct CustomVector2 {
     int32_t X = 0;
@@ -17,3 +19,5 @@ struct CustomVector2 {
 
 // Writes ToString(), so squares read well in logs and test failures.
 std::ostream& operator<<(std::ostream& out, const CustomVector2& square);
+
+}  // namespace board

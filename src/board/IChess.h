@@ -8,6 +8,8 @@
 #include "board/ChineseChessType.h"
 #include "board/CustomVector2.h"
 
+namespace board {
+
 class Chess;
 
 // The rule operations the game room asks of a piece. Positions, grids and piece lists are
@@ -36,3 +38,5 @@ class IChess {
 
     virtual ~IChess() = default;
 };
+
+}  // namespace board

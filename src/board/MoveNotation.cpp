@@ -8,6 +8,8 @@
 #include "board/ChineseChessType.h"
 #include "board/SquareName.h"
 
+namespace board {
+
 const ChineseGlyphs ChineseGlyphs::Simplified{{"", "兵", "仕", "相", "马", "炮", "车", "帅"},
                                               {"", "卒", "士", "象", "马", "炮", "车", "将"},
                                               "进",
@@ -236,3 +238,5 @@ std::vector<std::string> MoveNotation::Record(std::string_view startFen,
     }
     return written;
 }
+
+}  // namespace board

@@ -10,6 +10,8 @@
 #include "board/NotationBoard.h"
 #include "board/Team.h"
 
+namespace board {
+
 // How a record's moves are written.
 enum class NotationStyle { Chinese = 0, Wxf = 1 };
 
@@ -72,3 +74,5 @@ class MoveNotation {
                                            const ChineseGlyphs& glyphs = ChineseGlyphs::Simplified,
                                            const Reveal& reveal = {});
 };
+
+}  // namespace board

@@ -6,6 +6,8 @@
 
 #include "board/ChessBoard.h"
 
+namespace board {
+
 namespace {
 
 constexpr std::string_view kKindLetters = " PABNCRK";
@@ -102,3 +104,5 @@ char NotationBoard::LetterOf(ChineseChessType kind, Team team) {
     return team == Team::Red ? letter
                              : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
 }
+
+}  // namespace board

@@ -9,6 +9,8 @@
 #include "board/CustomVector2.h"
 #include "board/Team.h"
 
+namespace board {
+
 // A board of piece letters for writing moves down: the board field of a position text read
 // into a 10 x 9 grid (row 0 Black's back rank), capitals Red, small letters Black, K A B N R C
 // P, and X/x for a face-down piece of the Hide game. Empty squares hold 0.
@@ -42,3 +44,5 @@ class NotationBoard {
     Grid grid_{};
     bool freeGuards_ = false;
 };
+
+}  // namespace board

@@ -2,6 +2,8 @@
 
 #include "board/ChessBoard.h"
 
+namespace board {
+
 std::optional<std::string> SquareName::ToName(const CustomVector2& square) {
     if (!ChessBoard::IsInside(square)) return std::nullopt;
     std::string name;
@@ -34,3 +36,5 @@ std::optional<std::pair<CustomVector2, CustomVector2>> SquareName::ParseMove(
     if (!source || !target) return std::nullopt;
     return std::pair{*source, *target};
 }
+
+}  // namespace board

@@ -7,6 +7,8 @@
 
 #include "board/CustomVector2.h"
 
+namespace board {
+
 // Text names of squares and moves: a file letter "a".."i" for X 0..8 followed by the rank
 // digit 9 - Y, so (4, 9) is "e0" and (4, 0) is "e9". A move is the source name followed by
 // the target name, e.g. "h2e2"; "xxxx" stands for no move.
@@ -26,3 +28,5 @@ class SquareName {
     // Source and target of a four-character move text; nullopt for NoMove or any bad text.
     static std::optional<std::pair<CustomVector2, CustomVector2>> ParseMove(std::string_view move);
 };
+
+}  // namespace board

@@ -6,13 +6,15 @@
 #include "board/SquareName.h"
 #include "game/RoomFen.h"
 
+namespace game {
+
 namespace {
 
-Team Other(Team team) {
-    return team == Team::Red ? Team::Black : Team::Red;
+board::Team Other(board::Team team) {
+    return team == board::Team::Red ? board::Team::Black : board::Team::Red;
 }
 
-bool Contains(const std::vector<Chess*>& list, const Chess* chess) {
+bool Contains(const std::vector<board::Chess*>& list, const board::Chess* chess) {
     return std::find(list.begin(), list.end(), chess) != list.end();
 }
 
@@ -22,21 +24,21 @@ bool Contains(const std::vector<std::string>& moves, const std::string& move) {
 
 }  // namespace
 
-std::vector<CustomVector2> ChessGame::Start(const GameStart& start,
-                                            std::vector<std::unique_ptr<Chess>> onBoard,
-                                            std::vector<std::unique_ptr<Chess>> dead) {
+std::vector<board::CustomVector2> ChessGame::Start(
+    const GameStart& start, std::vector<std::unique_ptr<board::Chess>> onBoard,
+    std::vector<std::unique_ptr<board::Chess>> dead) {
     start_ = start;
-    position_ = ChessPosition{};
+    position_ = board::ChessPosition{};
     position_.mode = start.mode;
     redDead_.clear();
     blackDead_.clear();
     pieces_.clear();
     lastMoveLst_.clear();
     currentTeam_ = start.teamFirst;
-    std::vector<CustomVector2> leftOut;
+    std::vector<board::CustomVector2> leftOut;
     for (auto& chess : onBoard) {
         if (!chess) continue;
-        if (!ChessBoard::IsInside(chess->currentPosition)) {
+        if (!board::ChessBoard::IsInside(chess->currentPosition)) {
             leftOut.push_back(chess->currentPosition);
             continue;
         }
@@ -51,45 +53,47 @@ std::vector<CustomVector2> ChessGame::Start(const GameStart& start,
     return leftOut;
 }
 
-std::vector<CustomVector2> ChessGame::Start(const GameStart& start) {
+std::vector<board::CustomVector2> ChessGame::Start(const GameStart& start) {
     return Start(start, GameStart::Make(start.pieces), GameStart::Make(start.dead));
 }
 
-void ChessGame::Place(std::unique_ptr<Chess> chess) {
+void ChessGame::Place(std::unique_ptr<board::Chess> chess) {
     position_.Place(*chess);
     pieces_.push_back(std::move(chess));
 }
 
-void ChessGame::AddDead(std::unique_ptr<Chess> chess) {
+void ChessGame::AddDead(std::unique_ptr<board::Chess> chess) {
     (chess->Id < 0 ? redDead_ : blackDead_).push_back(chess.get());
     pieces_.push_back(std::move(chess));
 }
 
 FightResult ChessGame::Play(const FightRecord& move, const std::optional<CaptureRecord>& capture,
-                            Team nextTeam, std::vector<CustomVector2> lastPosLst) {
+                            board::Team nextTeam, std::vector<board::CustomVector2> lastPosLst) {
     lastPosLst_ = std::move(lastPosLst);
-    std::vector<Chess*>& own = position_.ListOf(currentTeam_);
-    const auto found = std::find_if(own.begin(), own.end(),
-                                    [&move](const Chess* chess) { return chess->Id == move.id; });
+    std::vector<board::Chess*>& own = position_.ListOf(currentTeam_);
+    const auto found = std::find_if(own.begin(), own.end(), [&move](const board::Chess* chess) {
+        return chess->Id == move.id;
+    });
     if (move.id == 0 || found == own.end()) return {FightResult::Error::NoSuchPiece};
-    Chess* mover = *found;
-    const CustomVector2 target = move.target;
-    Chess* standing = ChessBoard::IsInside(target) ? position_.grid[target.Y][target.X] : nullptr;
-    if (!ChessBoard::IsInside(target) || (standing != nullptr && Contains(own, standing)))
+    board::Chess* mover = *found;
+    const board::CustomVector2 target = move.target;
+    board::Chess* standing =
+        board::ChessBoard::IsInside(target) ? position_.grid[target.Y][target.X] : nullptr;
+    if (!board::ChessBoard::IsInside(target) || (standing != nullptr && Contains(own, standing)))
         return {FightResult::Error::BadTarget};
     const bool captured = standing != nullptr;
     if (captured) {
-        std::vector<Chess*>& opponents = position_.ListOf(Other(currentTeam_));
+        std::vector<board::Chess*>& opponents = position_.ListOf(Other(currentTeam_));
         const auto taken = std::find(opponents.begin(), opponents.end(), standing);
         if (taken != opponents.end()) opponents.erase(taken);
     }
 
-    const CustomVector2 source = mover->currentPosition;
+    const board::CustomVector2 source = mover->currentPosition;
     position_.grid[source.Y][source.X] = nullptr;
     position_.grid[target.Y][target.X] = mover;
     if (lastMoveLst_.size() >= kLastMoveCount) lastMoveLst_.erase(lastMoveLst_.begin());
-    lastMoveLst_.push_back(SquareName::ToMove(source, target));
-    record_.Push(SquareName::ToMove(source, target));
+    lastMoveLst_.push_back(board::SquareName::ToMove(source, target));
+    record_.Push(board::SquareName::ToMove(source, target));
     mover->SetCurrentPosition(target);
     if (move.show) {
         mover->SetIsShow(*move.show);
@@ -101,15 +105,15 @@ FightResult ChessGame::Play(const FightRecord& move, const std::optional<Capture
     if (capture && capture->id != 0) {
         // The captured row shows a record of its own; the piece taken off the board stays
         // with the others, so nothing that still points at it dangles.
-        const bool shown = position_.mode == ChineseChessMode::Classic || capture->shown;
-        auto dead = std::make_unique<Chess>(capture->id, CustomVector2{0, 0}, shown);
+        const bool shown = position_.mode == board::ChineseChessMode::Classic || capture->shown;
+        auto dead = std::make_unique<board::Chess>(capture->id, board::CustomVector2{0, 0}, shown);
         if (shown && capture->idChess) dead->SetIdChess(*capture->idChess);
         AddDead(std::move(dead));
     }
     return {FightResult::Error::None, mover, captured};
 }
 
-MoveReport ChessGame::Apply(CustomVector2 source, CustomVector2 target, MoveBy by) {
+MoveReport ChessGame::Apply(board::CustomVector2 source, board::CustomVector2 target, MoveBy by) {
     MoveReport report;
     report.source = source;
     report.target = target;
@@ -120,8 +124,9 @@ MoveReport ChessGame::Apply(CustomVector2 source, CustomVector2 target, MoveBy b
     return report;
 }
 
-MoveRefusal ChessGame::Refusal(CustomVector2 source, CustomVector2 target, MoveBy by) {
-    if (!IsLegalMove(SquareName::ToMove(source, target))) return MoveRefusal::Illegal;
+MoveRefusal ChessGame::Refusal(board::CustomVector2 source, board::CustomVector2 target,
+                               MoveBy by) {
+    if (!IsLegalMove(board::SquareName::ToMove(source, target))) return MoveRefusal::Illegal;
     if (by == MoveBy::Bot) return MoveRefusal::None;
     switch (repetition_.Judge(position_.grid, currentTeam_, source, target)) {
         case RepetitionRules::Ban::PerpetualCheck:
@@ -134,13 +139,14 @@ MoveRefusal ChessGame::Refusal(CustomVector2 source, CustomVector2 target, MoveB
     return MoveRefusal::None;
 }
 
-FightResult ChessGame::PlayMove(CustomVector2 source, CustomVector2 target, MoveBy by) {
-    Chess& mover = *position_.grid[source.Y][source.X];
-    const bool hide = position_.mode == ChineseChessMode::Hide;
+FightResult ChessGame::PlayMove(board::CustomVector2 source, board::CustomVector2 target,
+                                MoveBy by) {
+    board::Chess& mover = *position_.grid[source.Y][source.X];
+    const bool hide = position_.mode == board::ChineseChessMode::Hide;
     // A piece turns face-up when it moves.
     if (hide) mover.SetIsShow(true);
     std::optional<CaptureRecord> capture;
-    if (const Chess* captured = position_.grid[target.Y][target.X]) {
+    if (const board::Chess* captured = position_.grid[target.Y][target.X]) {
         capture = CaptureRecord{captured->Id, true, std::nullopt};
         // A piece the player takes always shows its dealt identity; a face-down piece of the
         // player that the bot takes stays face-down in the captured row.
@@ -190,14 +196,14 @@ std::size_t ChessGame::PlayMoves(const std::vector<std::string>& moves) {
     std::size_t played = 0;
     for (const std::string& move : moves) {
         if (!IsLegalMove(move)) break;
-        const auto [source, target] = *SquareName::ParseMove(move);
+        const auto [source, target] = *board::SquareName::ParseMove(move);
         if (!PlayMove(source, target, IsBotToMove() ? MoveBy::Bot : MoveBy::Player).Played()) break;
         ++played;
     }
     return played;
 }
 
-Team ChessGame::MoverOf(std::size_t index) const {
+board::Team ChessGame::MoverOf(std::size_t index) const {
     return index % 2 == 0 ? start_.teamFirst : Other(start_.teamFirst);
 }
 
@@ -224,10 +230,10 @@ std::string ChessGame::Fen() const {
 }
 
 bool ChessGame::IsLegalMove(const std::string& move) {
-    const auto squares = SquareName::ParseMove(move);
+    const auto squares = board::SquareName::ParseMove(move);
     if (!squares) return false;
     const auto [source, target] = *squares;
-    Chess* mover = position_.grid[source.Y][source.X];
+    board::Chess* mover = position_.grid[source.Y][source.X];
     return mover != nullptr && mover->team == currentTeam_ &&
            mover->ValidatePointFight(&position_, target);
 }
@@ -245,10 +251,10 @@ bool ChessGame::OnlyForbiddenMovesLeft() const {
 std::string ChessGame::FirstAllowedMove() {
     const std::vector<std::string> forbidden = ForbiddenMoves();
     std::string first;
-    const std::vector<Chess*> pieces = position_.ListOf(currentTeam_);
-    for (Chess* chess : pieces) {
-        for (const CustomVector2& target : LegalDestinations(*chess)) {
-            const std::string move = SquareName::ToMove(chess->currentPosition, target);
+    const std::vector<board::Chess*> pieces = position_.ListOf(currentTeam_);
+    for (board::Chess* chess : pieces) {
+        for (const board::CustomVector2& target : LegalDestinations(*chess)) {
+            const std::string move = board::SquareName::ToMove(chess->currentPosition, target);
             if (!Contains(forbidden, move)) return move;
             if (first.empty()) first = move;
         }
@@ -256,3 +262,5 @@ std::string ChessGame::FirstAllowedMove() {
     // Only forbidden moves are left: playing one beats leaving the game stuck.
     return first;
 }
+
+}  // namespace game

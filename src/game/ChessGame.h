@@ -18,6 +18,8 @@
 #include "game/MoveReport.h"
 #include "game/RepetitionRules.h"
 
+namespace game {
+
 // One game with no views: the piece records (it owns them), the position they stand in, the
 // side to move, each side's captured pieces in order of capture, the last moves, the record,
 // the repetition rules, what the game started from and the bot's side and level. The room
@@ -33,22 +35,22 @@ class ChessGame {
 
     // Starts a game of `start` with these piece records, each on its square, and these already
     // captured. A piece off the board is left out: the squares of those are returned.
-    std::vector<CustomVector2> Start(const GameStart& start,
-                                     std::vector<std::unique_ptr<Chess>> onBoard,
-                                     std::vector<std::unique_ptr<Chess>> dead);
+    std::vector<board::CustomVector2> Start(const GameStart& start,
+                                            std::vector<std::unique_ptr<board::Chess>> onBoard,
+                                            std::vector<std::unique_ptr<board::Chess>> dead);
     // The same with fresh piece records made from the start.
-    std::vector<CustomVector2> Start(const GameStart& start);
+    std::vector<board::CustomVector2> Start(const GameStart& start);
 
     // Plays one move record of the side to move and hands the turn to `nextTeam`; the squares
     // to mark are kept in any case. Nothing else changes when the side to move has no piece of
     // the record's Id or the piece cannot go to its target.
     FightResult Play(const FightRecord& move, const std::optional<CaptureRecord>& capture,
-                     Team nextTeam, std::vector<CustomVector2> lastPosLst);
+                     board::Team nextTeam, std::vector<board::CustomVector2> lastPosLst);
 
     // Checks the move of the piece on `source` to `target` and plays it: refused when it is
     // not a legal move of the side to move, or when the player makes a repetition the rules
     // forbid. The report says what it captured and how the game stands after it.
-    MoveReport Apply(CustomVector2 source, CustomVector2 target, MoveBy by);
+    MoveReport Apply(board::CustomVector2 source, board::CustomVector2 target, MoveBy by);
     // How the game stands for the side to move: check, a loss for want of a legal move, or an
     // end by the repetition rules.
     GameVerdict Judge();
@@ -66,19 +68,19 @@ class ChessGame {
 
     // --- State ------------------------------------------------------------------------------
     const GameStart& StartOfGame() const { return start_; }
-    ChineseChessMode Mode() const { return position_.mode; }
-    Team CurrentTeam() const { return currentTeam_; }
-    std::optional<Team> BotTeam() const { return start_.botTeam; }
+    board::ChineseChessMode Mode() const { return position_.mode; }
+    board::Team CurrentTeam() const { return currentTeam_; }
+    std::optional<board::Team> BotTeam() const { return start_.botTeam; }
     int BotLv() const { return start_.botLv; }
     bool IsBotToMove() const { return start_.botTeam && *start_.botTeam == currentTeam_; }
     // The side that played the move at `index` of the record.
-    Team MoverOf(std::size_t index) const;
-    const ChessPosition& Position() const { return position_; }
-    const ChessGrid& Grid() const { return position_.grid; }
-    const std::vector<Chess*>& DeadOf(Team team) const {
-        return team == Team::Red ? redDead_ : blackDead_;
+    board::Team MoverOf(std::size_t index) const;
+    const board::ChessPosition& Position() const { return position_; }
+    const board::ChessGrid& Grid() const { return position_.grid; }
+    const std::vector<board::Chess*>& DeadOf(board::Team team) const {
+        return team == board::Team::Red ? redDead_ : blackDead_;
     }
-    const std::vector<CustomVector2>& LastPosLst() const { return lastPosLst_; }
+    const std::vector<board::CustomVector2>& LastPosLst() const { return lastPosLst_; }
     // The last moves of both sides, oldest first, at most kLastMoveCount.
     const std::vector<std::string>& LastMoveLst() const { return lastMoveLst_; }
     const GameRecord& Record() const { return record_; }
@@ -90,7 +92,7 @@ class ChessGame {
     bool InCheck() const { return position_.InCheck(currentTeam_); }
     bool SideToMoveCanMove() { return position_.HasLegalMove(currentTeam_); }
     // The destinations of a piece that leave its own king safe.
-    std::vector<CustomVector2> LegalDestinations(Chess& chess) {
+    std::vector<board::CustomVector2> LegalDestinations(board::Chess& chess) {
         return position_.LegalDestinations(chess);
     }
     // Whether `move` ("h2e2") is a legal move of the side to move.
@@ -106,20 +108,22 @@ class ChessGame {
   private:
     // Plays a legal move of the side to move as `by` makes it, without the repetition ban or
     // the verdict after it.
-    FightResult PlayMove(CustomVector2 source, CustomVector2 target, MoveBy by);
+    FightResult PlayMove(board::CustomVector2 source, board::CustomVector2 target, MoveBy by);
     // Whether the rules let the side to move play source -> target now.
-    MoveRefusal Refusal(CustomVector2 source, CustomVector2 target, MoveBy by);
-    void Place(std::unique_ptr<Chess> chess);
-    void AddDead(std::unique_ptr<Chess> chess);
+    MoveRefusal Refusal(board::CustomVector2 source, board::CustomVector2 target, MoveBy by);
+    void Place(std::unique_ptr<board::Chess> chess);
+    void AddDead(std::unique_ptr<board::Chess> chess);
 
     GameStart start_;
-    std::vector<std::unique_ptr<Chess>> pieces_;
-    ChessPosition position_;
-    std::vector<Chess*> redDead_;
-    std::vector<Chess*> blackDead_;
-    Team currentTeam_ = Team::Red;
-    std::vector<CustomVector2> lastPosLst_;
+    std::vector<std::unique_ptr<board::Chess>> pieces_;
+    board::ChessPosition position_;
+    std::vector<board::Chess*> redDead_;
+    std::vector<board::Chess*> blackDead_;
+    board::Team currentTeam_ = board::Team::Red;
+    std::vector<board::CustomVector2> lastPosLst_;
     std::vector<std::string> lastMoveLst_;
     GameRecord record_;
     RepetitionRules repetition_;
 };
+
+}  // namespace game

@@ -4,14 +4,18 @@
 
 #include "board/CustomVector2.h"
 
+namespace board {
 class Chess;
+}  // namespace board
+
+namespace game {
 
 // The move record of one move as the room's Fight takes it: the mover's Id, its target and,
 // when `show` is set, its face-up state and dealt identity after the move (the identity
 // defaults to its Id).
 struct FightRecord {
     int id = 0;
-    CustomVector2 target{-1, -1};
+    board::CustomVector2 target{-1, -1};
     std::optional<bool> show;
     std::optional<int> idChess;
 };
@@ -30,8 +34,10 @@ struct FightResult {
     enum class Error { None, NoSuchPiece, BadTarget };
 
     Error error = Error::None;
-    const Chess* mover = nullptr;
+    const board::Chess* mover = nullptr;
     bool captured = false;
 
     bool Played() const { return error == Error::None; }
 };
+
+}  // namespace game

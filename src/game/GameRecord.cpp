@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace game {
+
 void GameRecord::Reset(std::string startFen) {
     startFen_ = std::move(startFen);
     moves_.clear();
@@ -16,3 +18,5 @@ bool GameRecord::PopBack() {
     moves_.pop_back();
     return true;
 }
+
+}  // namespace game

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace game {
+
 // The moves of one game: the position it started from (as the board's position text) and every
 // move played since, as coordinate move strings ("h2e2"), oldest first. The room keeps it in
 // step with the board; the move list, record files and taking moves back read it.
@@ -24,3 +26,5 @@ class GameRecord {
     std::string startFen_;
     std::vector<std::string> moves_;
 };
+
+}  // namespace game

@@ -9,12 +9,14 @@
 #include "board/CustomVector2.h"
 #include "board/Team.h"
 
+namespace game {
+
 // One piece as a game started with it: slot identity, dealt identity, face-up state, square.
 struct GamePiece {
     int id = 0;
     int idChess = 0;
     bool isShow = true;
-    CustomVector2 square{};
+    board::CustomVector2 square{};
 
     bool operator==(const GamePiece& other) const = default;
 };
@@ -24,18 +26,20 @@ struct GamePiece {
 // first, the marked squares, the orientation and the bot. Replaying a game's record from it
 // rebuilds the game exactly.
 struct GameStart {
-    ChineseChessMode mode = ChineseChessMode::Classic;
+    board::ChineseChessMode mode = board::ChineseChessMode::Classic;
     std::vector<GamePiece> pieces;
     std::vector<GamePiece> dead;
-    Team teamFirst = Team::Red;
-    std::vector<CustomVector2> lastPosLst;
+    board::Team teamFirst = board::Team::Red;
+    std::vector<board::CustomVector2> lastPosLst;
     bool isReverse = false;
-    std::optional<Team> botTeam;
+    std::optional<board::Team> botTeam;
     int botLv = 0;
 
     bool operator==(const GameStart& other) const = default;
 
-    static std::vector<GamePiece> Copy(const std::vector<std::unique_ptr<Chess>>& chessLst);
+    static std::vector<GamePiece> Copy(const std::vector<std::unique_ptr<board::Chess>>& chessLst);
     // Fresh piece records for a new game.
-    static std::vector<std::unique_ptr<Chess>> Make(const std::vector<GamePiece>& pieces);
+    static std::vector<std::unique_ptr<board::Chess>> Make(const std::vector<GamePiece>& pieces);
 };
+
+}  // namespace game

@@ -6,6 +6,8 @@
 #include "board/Team.h"
 #include "game/FightRecord.h"
 
+namespace game {
+
 // Who makes a move. The player's moves are refused when the repetition rules forbid them, and
 // a piece the player captures shows its dealt identity; the bot chooses among the allowed
 // moves itself, and a face-down piece it captures stays face-down.
@@ -29,7 +31,7 @@ enum class GameOutcome {
 struct GameVerdict {
     bool check = false;
     GameOutcome outcome = GameOutcome::Ongoing;
-    std::optional<Team> loser;
+    std::optional<board::Team> loser;
 
     bool Over() const { return outcome != GameOutcome::Ongoing; }
 };
@@ -38,10 +40,12 @@ struct GameVerdict {
 // game stands after it.
 struct MoveReport {
     MoveRefusal refusal = MoveRefusal::None;
-    CustomVector2 source{};
-    CustomVector2 target{};
+    board::CustomVector2 source{};
+    board::CustomVector2 target{};
     FightResult played;
     GameVerdict verdict;
 
     bool Played() const { return refusal == MoveRefusal::None && played.Played(); }
 };
+
+}  // namespace game

@@ -7,19 +7,22 @@
 #include "game/RoomFen.h"
 #include "game/RuleBoard.h"
 
+namespace game {
+
 namespace {
 
-Team Other(Team team) {
-    return team == Team::Red ? Team::Black : Team::Red;
+board::Team Other(board::Team team) {
+    return team == board::Team::Red ? board::Team::Black : board::Team::Red;
 }
 
-std::size_t Index(Team team) {
-    return team == Team::Red ? 0 : 1;
+std::size_t Index(board::Team team) {
+    return team == board::Team::Red ? 0 : 1;
 }
 
 }  // namespace
 
-void RepetitionRules::Reset(const ChessGrid& grid, Team toMove, ChineseChessMode mode) {
+void RepetitionRules::Reset(const board::ChessGrid& grid, board::Team toMove,
+                            board::ChineseChessMode mode) {
     mode_ = mode;
     history_.clear();
     history_.push_back(MakeEntry(grid, toMove, false));
@@ -28,7 +31,7 @@ void RepetitionRules::Reset(const ChessGrid& grid, Team toMove, ChineseChessMode
     outcome_ = Outcome::Ongoing;
 }
 
-void RepetitionRules::Push(const ChessGrid& grid, Team toMove, bool captured) {
+void RepetitionRules::Push(const board::ChessGrid& grid, board::Team toMove, bool captured) {
     history_.push_back(MakeEntry(grid, toMove, !history_.empty()));
     if (captured) {
         stretchStart_ = history_.size() - 1;
@@ -51,32 +54,35 @@ void RepetitionRules::Push(const ChessGrid& grid, Team toMove, bool captured) {
     outcome_ = sinceCapture_ >= kNoCaptureLimit ? Outcome::NoCaptureDraw : Outcome::Ongoing;
 }
 
-RepetitionRules::Ban RepetitionRules::Judge(const ChessGrid& grid, Team mover, CustomVector2 from,
-                                            CustomVector2 to) const {
-    if (!ChessBoard::IsInside(from) || !ChessBoard::IsInside(to)) return Ban::None;
+RepetitionRules::Ban RepetitionRules::Judge(const board::ChessGrid& grid, board::Team mover,
+                                            board::CustomVector2 from,
+                                            board::CustomVector2 to) const {
+    if (!board::ChessBoard::IsInside(from) || !board::ChessBoard::IsInside(to)) return Ban::None;
     RuleBoard board(grid, mode_);
     return JudgeOnBoard(board, mover, from, to);
 }
 
-std::vector<std::string> RepetitionRules::ForbiddenMoves(const ChessGrid& grid, Team mover) const {
+std::vector<std::string> RepetitionRules::ForbiddenMoves(const board::ChessGrid& grid,
+                                                         board::Team mover) const {
     std::vector<std::string> forbidden;
     RuleBoard board(grid, mode_);
     for (const auto& [from, to] : board.LegalMoves(mover)) {
         if (JudgeOnBoard(board, mover, from, to) != Ban::None)
-            forbidden.push_back(SquareName::ToMove(from, to));
+            forbidden.push_back(board::SquareName::ToMove(from, to));
     }
     return forbidden;
 }
 
-int RepetitionRules::LegalMoveCount(const ChessGrid& grid, Team mover) const {
+int RepetitionRules::LegalMoveCount(const board::ChessGrid& grid, board::Team mover) const {
     RuleBoard board(grid, mode_);
     return static_cast<int>(board.LegalMoves(mover).size());
 }
 
-RepetitionRules::Ban RepetitionRules::JudgeOnBoard(RuleBoard& board, Team mover, CustomVector2 from,
-                                                   CustomVector2 to) const {
+RepetitionRules::Ban RepetitionRules::JudgeOnBoard(RuleBoard& board, board::Team mover,
+                                                   board::CustomVector2 from,
+                                                   board::CustomVector2 to) const {
     // A capture starts a new stretch, and a game not yet started has nothing to repeat.
-    const Chess* piece = board.At(from);
+    const board::Chess* piece = board.At(from);
     if (history_.empty() || piece == nullptr || piece->team != mover || board.At(to) != nullptr)
         return Ban::None;
     const RuleBoard::Undo undo = board.Apply(from, to);
@@ -96,7 +102,8 @@ RepetitionRules::Ban RepetitionRules::JudgeOnBoard(RuleBoard& board, Team mover,
     }
 }
 
-RepetitionRules::Entry RepetitionRules::MakeEntry(const ChessGrid& grid, Team toMove, bool moved) {
+RepetitionRules::Entry RepetitionRules::MakeEntry(const board::ChessGrid& grid, board::Team toMove,
+                                                  bool moved) {
     Entry entry;
     // The key a RuleBoard of this grid gives.
     entry.key = RoomFen::Write(grid, toMove);
@@ -114,7 +121,7 @@ bool RepetitionRules::GaveCheck(const Entry& entry) const {
     return *entry.check;
 }
 
-const std::vector<int>& RepetitionRules::TargetsOf(const Entry& entry, Team team) const {
+const std::vector<int>& RepetitionRules::TargetsOf(const Entry& entry, board::Team team) const {
     std::optional<std::vector<int>>& targets = entry.targets[Index(team)];
     if (!targets) {
         RuleBoard board(entry.pieces, mode_);
@@ -198,3 +205,5 @@ std::array<bool, 2> RepetitionRules::ChasesPerpetually(const Entry& latest, std:
         if (history_[i].hasMover) add(history_[i], history_[i - 1]);
     return {moved[0] && !throughout[0].empty(), moved[1] && !throughout[1].empty()};
 }
+
+}  // namespace game

@@ -12,6 +12,8 @@
 #include "board/CustomVector2.h"
 #include "board/Team.h"
 
+namespace game {
+
 class RuleBoard;
 
 // The repetition rules of a game as Xiangqi players know them, over the positions of the game
@@ -59,10 +61,10 @@ class RepetitionRules {
     };
 
     // Starts a game from this position with `toMove` to move.
-    void Reset(const ChessGrid& grid, Team toMove, ChineseChessMode mode);
+    void Reset(const board::ChessGrid& grid, board::Team toMove, board::ChineseChessMode mode);
     // Records a move just applied: the grid after it, the side now to move and whether the move
     // captured.
-    void Push(const ChessGrid& grid, Team toMove, bool captured);
+    void Push(const board::ChessGrid& grid, board::Team toMove, bool captured);
 
     Outcome Result() const { return outcome_; }
     // Moves played since the last capture (or since the start).
@@ -71,23 +73,24 @@ class RepetitionRules {
     std::size_t Size() const { return history_.size(); }
 
     // Whether `mover` may play from -> to on `grid`, the current position of the game.
-    Ban Judge(const ChessGrid& grid, Team mover, CustomVector2 from, CustomVector2 to) const;
+    Ban Judge(const board::ChessGrid& grid, board::Team mover, board::CustomVector2 from,
+              board::CustomVector2 to) const;
     // The legal moves of `mover` on `grid` (the current position) that are forbidden, as move
     // strings, in the order of the side's pieces on the board (rows from Black's back rank).
-    std::vector<std::string> ForbiddenMoves(const ChessGrid& grid, Team mover) const;
+    std::vector<std::string> ForbiddenMoves(const board::ChessGrid& grid, board::Team mover) const;
     // The number of legal moves of `mover` on `grid`.
-    int LegalMoveCount(const ChessGrid& grid, Team mover) const;
+    int LegalMoveCount(const board::ChessGrid& grid, board::Team mover) const;
 
   private:
     struct Entry {
         std::string key;
         // The side that played the move leading here; the start has none.
         bool hasMover = false;
-        Team mover = Team::Red;
+        board::Team mover = board::Team::Red;
         // The position's pieces, each on its square: whether the move gave check and the
         // chase targets are found from them only when a repetition's cycle needs them, as few
         // games repeat.
-        std::vector<Chess> pieces;
+        std::vector<board::Chess> pieces;
         // Once found: whether the move gave check, and the chase targets of each side in this
         // position (indexed by Team).
         mutable std::optional<bool> check;
@@ -106,19 +109,22 @@ class RepetitionRules {
                                           std::size_t known) const;
     // The entry of the position on `grid` with `toMove` to move, reached by a move of the
     // other side when `moved`.
-    static Entry MakeEntry(const ChessGrid& grid, Team toMove, bool moved);
+    static Entry MakeEntry(const board::ChessGrid& grid, board::Team toMove, bool moved);
     // Whether the move leading to `entry` gave check.
     bool GaveCheck(const Entry& entry) const;
-    const std::vector<int>& TargetsOf(const Entry& entry, Team team) const;
+    const std::vector<int>& TargetsOf(const Entry& entry, board::Team team) const;
     // The pieces the move leading to `entry` (after `previous`) chased.
     std::vector<int> Chased(const Entry& entry, const Entry& previous) const;
     std::size_t Occurrences(const std::string& key, std::size_t known) const;
-    Ban JudgeOnBoard(RuleBoard& board, Team mover, CustomVector2 from, CustomVector2 to) const;
+    Ban JudgeOnBoard(RuleBoard& board, board::Team mover, board::CustomVector2 from,
+                     board::CustomVector2 to) const;
 
-    ChineseChessMode mode_ = ChineseChessMode::Classic;
+    board::ChineseChessMode mode_ = board::ChineseChessMode::Classic;
     std::vector<Entry> history_;
     // Index of the first position since the last capture.
     std::size_t stretchStart_ = 0;
     int sinceCapture_ = 0;
     Outcome outcome_ = Outcome::Ongoing;
 };
+
+}  // namespace game

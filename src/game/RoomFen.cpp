@@ -2,13 +2,15 @@
 
 #include "board/Chess.h"
 
-std::string RoomFen::Write(const ChessGrid& board, Team toMove) {
+namespace game {
+
+std::string RoomFen::Write(const board::ChessGrid& board, board::Team toMove) {
     std::string fen;
-    for (int y = 0; y < ChessBoard::RowBoard; ++y) {
+    for (int y = 0; y < board::ChessBoard::RowBoard; ++y) {
         if (y > 0) fen += '/';
         int empty = 0;
-        for (int x = 0; x < ChessBoard::ColumnBoard; ++x) {
-            const Chess* chess = board[y][x];
+        for (int x = 0; x < board::ChessBoard::ColumnBoard; ++x) {
+            const board::Chess* chess = board[y][x];
             if (chess == nullptr) {
                 ++empty;
                 continue;
@@ -19,6 +21,8 @@ std::string RoomFen::Write(const ChessGrid& board, Team toMove) {
         }
         if (empty > 0) fen += static_cast<char>('0' + empty);
     }
-    fen += toMove == Team::Red ? " w" : " b";
+    fen += toMove == board::Team::Red ? " w" : " b";
     return fen;
 }
+
+}  // namespace game

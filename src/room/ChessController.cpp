@@ -8,7 +8,7 @@
 
 using catalog::PieceStyleCatalog;
 
-int ChessController::SpriteIndex(const Chess& chess, int tempColor, int weakColor,
+int ChessController::SpriteIndex(const board::Chess& chess, int tempColor, int weakColor,
                                  int spriteCount) {
     if (tempColor != 0 && tempColor != 1) return -1;
     // tempColor 0 draws Red (negative Id) in red, 1 draws Black in red.
@@ -16,7 +16,7 @@ int ChessController::SpriteIndex(const Chess& chess, int tempColor, int weakColo
     return SpriteIndexOf(chess.chineseChessType, drawnRed, weakColor, spriteCount);
 }
 
-int ChessController::SpriteIndexOf(ChineseChessType kind, bool drawnRed, int weakColor,
+int ChessController::SpriteIndexOf(board::ChineseChessType kind, bool drawnRed, int weakColor,
                                    int spriteCount) {
     const int k = static_cast<int>(kind);
     if (k < 1 || k > PieceStyleCatalog::kKinds) return -1;

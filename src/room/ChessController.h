@@ -11,7 +11,7 @@ class ChineseChessRoomPopup;
 
 // A piece view: the picture of one piece record, redrawn when the colour set changes. A view
 // of the board passes taps to its room; a view of a captured row has no room.
-class ChessController : public UIItemController<Chess> {
+class ChessController : public UIItemController<board::Chess> {
   public:
     ChineseChessRoomPopup* Room() const { return chineseChessRoomPopup_.Get(); }
     // Out of line: the room is only declared here.
@@ -30,10 +30,12 @@ class ChessController : public UIItemController<Chess> {
 
     // The configuration's picture index for a face-up piece, or -1 when none applies (no kind,
     // a colour mapping other than 0 or 1, a colour set outside the list).
-    static int SpriteIndex(const Chess& chess, int tempColor, int weakColor, int spriteCount);
+    static int SpriteIndex(const board::Chess& chess, int tempColor, int weakColor,
+                           int spriteCount);
     // The index of the picture of `kind` drawn in red (`drawnRed`) or in colour set `weakColor`,
     // or -1 when the list of `spriteCount` pictures has none (no kind, a set outside the list).
-    static int SpriteIndexOf(ChineseChessType kind, bool drawnRed, int weakColor, int spriteCount);
+    static int SpriteIndexOf(board::ChineseChessType kind, bool drawnRed, int weakColor,
+                             int spriteCount);
 
   protected:
     void OnChangeValue() override;

@@ -69,7 +69,7 @@ void SetActive(const host::Weak<host::Node>& node, bool active) {
     if (host::Node* target = node.Get()) target->SetActive(active);
 }
 
-bool Contains(const std::vector<Chess*>& list, const Chess* chess) {
+bool Contains(const std::vector<board::Chess*>& list, const board::Chess* chess) {
     return std::find(list.begin(), list.end(), chess) != list.end();
 }
 
@@ -101,41 +101,43 @@ void ChineseChessRoomPopup::ComputeBoardPositions() {
     const host::Vector2 b = base->LocalPosition();
     const float right = x8->LocalPosition().x;
     const float bottom = y9->LocalPosition().y;
-    for (int r = 0; r < ChessBoard::RowBoard; ++r) {
-        for (int c = 0; c < ChessBoard::ColumnBoard; ++c) {
+    for (int r = 0; r < board::ChessBoard::RowBoard; ++r) {
+        for (int c = 0; c < board::ChessBoard::ColumnBoard; ++c) {
             const host::Vector2 point{b.x + (right - b.x) * kHalfTurn * static_cast<float>(c),
                                       b.y - (b.y - bottom) / 9.0f * static_cast<float>(r)};
             boardPos_[r][c] = point;
-            boardPosReverse_[ChessBoard::RowBoard - 1 - r][ChessBoard::ColumnBoard - 1 - c] = point;
+            boardPosReverse_[board::ChessBoard::RowBoard - 1 - r]
+                            [board::ChessBoard::ColumnBoard - 1 - c] = point;
         }
     }
 }
 
 // --- Starting a game ------------------------------------------------------------------------
 
-void ChineseChessRoomPopup::NewGame(const GameStart& start) {
-    StartGame(start, GameStart::Make(start.pieces), GameStart::Make(start.dead));
+void ChineseChessRoomPopup::NewGame(const game::GameStart& start) {
+    StartGame(start, game::GameStart::Make(start.pieces), game::GameStart::Make(start.dead));
 }
 
-void ChineseChessRoomPopup::NewGame(ChineseChessMode mode,
-                                    std::vector<std::unique_ptr<Chess>> chessLst,
-                                    std::vector<std::unique_ptr<Chess>> chessDeadLst,
-                                    Team teamFirst, std::vector<CustomVector2> lastPosLst,
-                                    bool isReverse, std::optional<Team> botTeam, int botLv) {
-    const GameStart start{mode,
-                          GameStart::Copy(chessLst),
-                          GameStart::Copy(chessDeadLst),
-                          teamFirst,
-                          std::move(lastPosLst),
-                          isReverse,
-                          botTeam,
-                          botLv};
+void ChineseChessRoomPopup::NewGame(board::ChineseChessMode mode,
+                                    std::vector<std::unique_ptr<board::Chess>> chessLst,
+                                    std::vector<std::unique_ptr<board::Chess>> chessDeadLst,
+                                    board::Team teamFirst,
+                                    std::vector<board::CustomVector2> lastPosLst, bool isReverse,
+                                    std::optional<board::Team> botTeam, int botLv) {
+    const game::GameStart start{mode,
+                                game::GameStart::Copy(chessLst),
+                                game::GameStart::Copy(chessDeadLst),
+                                teamFirst,
+                                std::move(lastPosLst),
+                                isReverse,
+                                botTeam,
+                                botLv};
     StartGame(start, std::move(chessLst), std::move(chessDeadLst));
 }
 
-void ChineseChessRoomPopup::StartGame(const GameStart& start,
-                                      std::vector<std::unique_ptr<Chess>> onBoard,
-                                      std::vector<std::unique_ptr<Chess>> dead) {
+void ChineseChessRoomPopup::StartGame(const game::GameStart& start,
+                                      std::vector<std::unique_ptr<board::Chess>> onBoard,
+                                      std::vector<std::unique_ptr<board::Chess>> dead) {
     Deselect();
     StopBotTurn();
     SetActive(scene_.firstLastPosTransf, false);
@@ -153,9 +155,10 @@ void ChineseChessRoomPopup::StartGame(const GameStart& start,
     isReverse_ = start.isReverse;
     // The views let go of the old records before they are freed.
     ClearViews();
-    if (start.teamFirst == Team::Red && interatable && !replaying_)
+    if (start.teamFirst == board::Team::Red && interatable && !replaying_)
         ShowBanner(LocalizationConstanceId::your_turn_title);
-    for (const CustomVector2& square : game_.Start(start, std::move(onBoard), std::move(dead))) {
+    for (const board::CustomVector2& square :
+         game_.Start(start, std::move(onBoard), std::move(dead))) {
         xDebug::LogError("a piece of the new game stands off the board at " + square.ToString() +
                          ": it is left out");
     }
@@ -203,11 +206,11 @@ void ChineseChessRoomPopup::OnChessControllerSelect(ChessController* chessContro
         Deselect();
         return;
     }
-    Chess* chess = chessController->Item();
+    board::Chess* chess = chessController->Item();
     // The bot's side is never the player's to move, also while its overlay fades in, and
     // nothing is selected while a move slides into place or once the game has ended (a draw
     // leaves both sides with moves).
-    const Team toMove = game_.CurrentTeam();
+    const board::Team toMove = game_.CurrentTeam();
     if (gameOver_ || moving_ || game_.IsBotToMove() || chess->team != toMove ||
         !Contains(game_.Position().ListOf(toMove), chess)) {
         Deselect();
@@ -221,9 +224,9 @@ void ChineseChessRoomPopup::OnChessControllerSelect(ChessController* chessContro
     ShowMarkers(LegalDestinations(*chess));
 }
 
-void ChineseChessRoomPopup::ShowMarkers(const std::vector<CustomVector2>& destinations) {
+void ChineseChessRoomPopup::ShowMarkers(const std::vector<board::CustomVector2>& destinations) {
     std::size_t shown = 0;
-    for (const CustomVector2& destination : destinations) {
+    for (const board::CustomVector2& destination : destinations) {
         DebugController* marker = MarkerAt(shown);
         if (marker == nullptr) break;
         marker->SetItem(destination);
@@ -260,10 +263,10 @@ void ChineseChessRoomPopup::OnDebugControllerSelect(DebugController* debugContro
     }
     ChessController* selected = CurrentSelect();
     if (selected == nullptr || selected->Item() == nullptr || moving_) return;
-    const MoveReport report =
-        game_.Apply(selected->Item()->currentPosition, debugController->Item(), MoveBy::Player);
-    if (report.refusal == MoveRefusal::Illegal) return;
-    if (report.refusal != MoveRefusal::None) {
+    const game::MoveReport report = game_.Apply(selected->Item()->currentPosition,
+                                                debugController->Item(), game::MoveBy::Player);
+    if (report.refusal == game::MoveRefusal::Illegal) return;
+    if (report.refusal != game::MoveRefusal::None) {
         ShowBanForbidden(report.refusal);
         return;
     }
@@ -274,29 +277,31 @@ void ChineseChessRoomPopup::OnDebugControllerSelect(DebugController* debugContro
 // --- Moves ----------------------------------------------------------------------------------
 
 void ChineseChessRoomPopup::Fight(const nlohmann::json& gsChess, const nlohmann::json* gsChessEat,
-                                  Team nextTeam, std::vector<CustomVector2> lastPosLst) {
+                                  board::Team nextTeam,
+                                  std::vector<board::CustomVector2> lastPosLst) {
     CountMove();
     const int id = ReadInt(gsChess, "i", 0);
     const nlohmann::json& point = gsChess.contains("p") ? gsChess["p"] : nlohmann::json();
-    FightRecord move;
+    game::FightRecord move;
     move.id = id;
     move.target = {ReadInt(point, "X", -1), ReadInt(point, "Y", -1)};
     if (Has(gsChess, "s")) {
         move.show = ReadBool(gsChess, "s", true);
         move.idChess = ReadOptionalInt(gsChess, "ic");
     }
-    std::optional<CaptureRecord> capture;
+    std::optional<game::CaptureRecord> capture;
     if (gsChessEat != nullptr) {
-        capture = CaptureRecord{ReadInt(*gsChessEat, "i", 0), ReadBool(*gsChessEat, "s", true),
+        capture =
+            game::CaptureRecord{ReadInt(*gsChessEat, "i", 0), ReadBool(*gsChessEat, "s", true),
                                 ReadOptionalInt(*gsChessEat, "ic")};
     }
-    const FightResult result = game_.Play(move, capture, nextTeam, std::move(lastPosLst));
-    if (result.error == FightResult::Error::NoSuchPiece) {
+    const game::FightResult result = game_.Play(move, capture, nextTeam, std::move(lastPosLst));
+    if (result.error == game::FightResult::Error::NoSuchPiece) {
         xDebug::LogError("a move names the piece " + std::to_string(id) +
                          ", which the side to move does not have: nothing moves");
         return;
     }
-    if (result.error == FightResult::Error::BadTarget) {
+    if (result.error == game::FightResult::Error::BadTarget) {
         xDebug::LogError("a move of the piece " + std::to_string(id) + " goes to " +
                          move.target.ToString() + ", which it cannot move to: nothing moves");
         return;
@@ -310,13 +315,13 @@ void ChineseChessRoomPopup::CountMove() {
     PlayRoomSound(SoundConstanceId::EndTurn5a7d656998356);
 }
 
-void ChineseChessRoomPopup::ShowMove(const MoveReport& report) {
+void ChineseChessRoomPopup::ShowMove(const game::MoveReport& report) {
     CountMove();
     SlideMove(*report.played.mover, report.target, report.played.captured, report.verdict);
 }
 
-void ChineseChessRoomPopup::SlideMove(const Chess& mover, CustomVector2 target, bool captured,
-                                      std::optional<GameVerdict> verdict) {
+void ChineseChessRoomPopup::SlideMove(const board::Chess& mover, board::CustomVector2 target,
+                                      bool captured, std::optional<game::GameVerdict> verdict) {
     ChessController* view = GetChessController(mover.Id);
     if (view == nullptr) {
         FinishFight(false, verdict);
@@ -334,17 +339,17 @@ void ChineseChessRoomPopup::SlideMove(const Chess& mover, CustomVector2 target, 
         });
 }
 
-void ChineseChessRoomPopup::FinishFight(bool captured, std::optional<GameVerdict> known) {
-    const GameVerdict verdict = known ? *known : game_.Judge();
+void ChineseChessRoomPopup::FinishFight(bool captured, std::optional<game::GameVerdict> known) {
+    const game::GameVerdict verdict = known ? *known : game_.Judge();
     DrawPieces();
-    ShowCheck(verdict.check, verdict.outcome != GameOutcome::Mated);
+    ShowCheck(verdict.check, verdict.outcome != game::GameOutcome::Mated);
     ReDrawChessEat();
     if (captured) PlayRoomSound(SoundConstanceId::Kill59c628f1dce84);
-    if (verdict.outcome == GameOutcome::Mated) {
+    if (verdict.outcome == game::GameOutcome::Mated) {
         gameOver_ = true;
         // The bot plays Black: Black to move and lost means the player won.
         if (interatable && uiInroomView_ != nullptr)
-            uiInroomView_->SetChieuHet(true, *verdict.loser == Team::Black, true);
+            uiInroomView_->SetChieuHet(true, *verdict.loser == board::Team::Black, true);
         return;
     }
     if (EndByRepetitionRules(verdict)) return;
@@ -401,11 +406,11 @@ bool ChineseChessRoomPopup::ReDraw() {
 }
 
 void ChineseChessRoomPopup::DrawPieces() {
-    const ChessPosition& position = game_.Position();
-    std::vector<Chess*> shown = position.red;
+    const board::ChessPosition& position = game_.Position();
+    std::vector<board::Chess*> shown = position.red;
     shown.insert(shown.end(), position.black.begin(), position.black.end());
     std::size_t drawn = 0;
-    for (Chess* chess : shown) {
+    for (board::Chess* chess : shown) {
         ChessController* view = PieceViewAt(drawn);
         if (view == nullptr) break;
         view->SetItem(chess);
@@ -415,9 +420,9 @@ void ChineseChessRoomPopup::DrawPieces() {
     for (std::size_t i = drawn; i < chessControllerLst_.size(); ++i)
         chessControllerLst_[i]->SetItem(nullptr);
 
-    const std::vector<CustomVector2>& lastPos = game_.LastPosLst();
-    const bool marked =
-        lastPos.size() >= 2 && ChessBoard::IsInside(lastPos[0]) && ChessBoard::IsInside(lastPos[1]);
+    const std::vector<board::CustomVector2>& lastPos = game_.LastPosLst();
+    const bool marked = lastPos.size() >= 2 && board::ChessBoard::IsInside(lastPos[0]) &&
+                        board::ChessBoard::IsInside(lastPos[1]);
     for (int i = 0; i < 2; ++i) {
         host::Node* marker =
             i == 0 ? scene_.firstLastPosTransf.Get() : scene_.secondLastPosTransf.Get();
@@ -447,7 +452,7 @@ void ChineseChessRoomPopup::ReDrawChessEat() {
     }
 }
 
-void ChineseChessRoomPopup::ShowDeadRow(const std::vector<Chess*>& pieces,
+void ChineseChessRoomPopup::ShowDeadRow(const std::vector<board::Chess*>& pieces,
                                         std::vector<ChessController*>& views, host::Node* parent) {
     while (views.size() < pieces.size()) {
         ChessController* view = CloneView(scene_.deadChessControllerObj, parent, this);
@@ -468,20 +473,20 @@ void ChineseChessRoomPopup::ShowDeadRow(const std::vector<Chess*>& pieces,
 // Shows an end of the game by the repetition rules: a draw by repetition or by the long game
 // without a capture, a forbidden repetition played anyway (its side loses), or the side to move
 // left with only moves the rules forbid (it loses, as a side with no move does).
-bool ChineseChessRoomPopup::EndByRepetitionRules(const GameVerdict& verdict) {
-    if (!verdict.Over() || verdict.outcome == GameOutcome::Mated) return false;
+bool ChineseChessRoomPopup::EndByRepetitionRules(const game::GameVerdict& verdict) {
+    if (!verdict.Over() || verdict.outcome == game::GameOutcome::Mated) return false;
     gameOver_ = true;
     SetActive(scene_.chieuTuongTransf, false);
     const bool report = interatable && uiInroomView_ != nullptr && !replaying_;
     if (verdict.loser) {
         if (report) {
             ShowBanner(LocalizationConstanceId::perpetual_lost_title);
-            uiInroomView_->SetChieuHet(true, *verdict.loser == Team::Black, true);
+            uiInroomView_->SetChieuHet(true, *verdict.loser == board::Team::Black, true);
         }
         return true;
     }
     if (report) {
-        ShowBanner(verdict.outcome == GameOutcome::NoCaptureDraw
+        ShowBanner(verdict.outcome == game::GameOutcome::NoCaptureDraw
                        ? LocalizationConstanceId::draw_no_capture_title
                        : LocalizationConstanceId::draw_repetition_title);
         uiInroomView_->SetDraw(true);
@@ -489,8 +494,8 @@ bool ChineseChessRoomPopup::EndByRepetitionRules(const GameVerdict& verdict) {
     return true;
 }
 
-void ChineseChessRoomPopup::ShowBanForbidden(MoveRefusal refusal) const {
-    ShowBanner(refusal == MoveRefusal::PerpetualCheck
+void ChineseChessRoomPopup::ShowBanForbidden(game::MoveRefusal refusal) const {
+    ShowBanner(refusal == game::MoveRefusal::PerpetualCheck
                    ? LocalizationConstanceId::perpetual_check_banned_title
                    : LocalizationConstanceId::perpetual_chase_banned_title);
 }

@@ -44,8 +44,8 @@ class RemoteEngineClient;
 // with a hint.
 class ChineseChessRoomPopup : public host::Component {
   public:
-    using BoardPositions =
-        std::array<std::array<host::Vector2, ChessBoard::ColumnBoard>, ChessBoard::RowBoard>;
+    using BoardPositions = std::array<std::array<host::Vector2, board::ChessBoard::ColumnBoard>,
+                                      board::ChessBoard::RowBoard>;
 
     static constexpr float kMoveSeconds = 0.1f;
     static constexpr float kBotStartSeconds = 0.2f;
@@ -74,17 +74,17 @@ class ChineseChessRoomPopup : public host::Component {
     // --- The game ----------------------------------------------------------------------------
     // Starts the game of `start` with fresh piece records. Stops a running bot turn, and starts
     // one when the bot moves first.
-    void NewGame(const GameStart& start);
+    void NewGame(const game::GameStart& start);
     // The same with these pieces on the board (each on its square) and these already captured;
     // the game owns them from now on.
-    void NewGame(ChineseChessMode mode, std::vector<std::unique_ptr<Chess>> chessLst,
-                 std::vector<std::unique_ptr<Chess>> chessDeadLst, Team teamFirst,
-                 std::vector<CustomVector2> lastPosLst, bool isReverse, std::optional<Team> botTeam,
-                 int botLv);
+    void NewGame(board::ChineseChessMode mode, std::vector<std::unique_ptr<board::Chess>> chessLst,
+                 std::vector<std::unique_ptr<board::Chess>> chessDeadLst, board::Team teamFirst,
+                 std::vector<board::CustomVector2> lastPosLst, bool isReverse,
+                 std::optional<board::Team> botTeam, int botLv);
     // Applies one move: the move record {"i", "p": {"X", "Y"}, optional "s", "ic"}, the capture
     // record {"i", optional "s", "ic"} or null, the side to move next and the squares to mark.
-    void Fight(const nlohmann::json& gsChess, const nlohmann::json* gsChessEat, Team nextTeam,
-               std::vector<CustomVector2> lastPosLst);
+    void Fight(const nlohmann::json& gsChess, const nlohmann::json* gsChessEat,
+               board::Team nextTeam, std::vector<board::CustomVector2> lastPosLst);
     // A piece view was tapped; null deselects.
     void OnChessControllerSelect(ChessController* chessController);
     // A destination marker was tapped.
@@ -104,11 +104,11 @@ class ChineseChessRoomPopup : public host::Component {
 
     // --- State, for the screens and tests ----------------------------------------------------
     // The game the board shows.
-    const ChessGame& Game() const { return game_; }
-    ChineseChessMode Mode() const { return game_.Mode(); }
+    const game::ChessGame& Game() const { return game_; }
+    board::ChineseChessMode Mode() const { return game_.Mode(); }
     bool IsReverse() const { return isReverse_; }
-    Team CurrentTeam() const { return game_.CurrentTeam(); }
-    std::optional<Team> BotTeam() const { return game_.BotTeam(); }
+    board::Team CurrentTeam() const { return game_.CurrentTeam(); }
+    std::optional<board::Team> BotTeam() const { return game_.BotTeam(); }
     int BotLv() const { return game_.BotLv(); }
     bool IsChieuTuonging() const { return isChieuTuonging_; }
     // The game has ended (a side was mated or cannot move).
@@ -116,21 +116,25 @@ class ChineseChessRoomPopup : public host::Component {
     // A move is sliding into place.
     bool IsMoving() const { return moving_; }
     bool IsBotTurnRunning() const;
-    const ChessGrid& Grid() const { return game_.Grid(); }
+    const board::ChessGrid& Grid() const { return game_.Grid(); }
     const std::vector<std::string>& LastMoveLst() const { return game_.LastMoveLst(); }
     // The start position and every move of the current game.
-    const GameRecord& Record() const { return game_.Record(); }
+    const game::GameRecord& Record() const { return game_.Record(); }
     // The repetition rules' view of the current game.
-    const RepetitionRules& Repetition() const { return game_.Repetition(); }
+    const game::RepetitionRules& Repetition() const { return game_.Repetition(); }
     // The legal moves of the side to move that the repetition rules forbid, as move strings.
     std::vector<std::string> ForbiddenMoves() const { return game_.ForbiddenMoves(); }
     // What the current game was started with (pieces with their dealt identities, the bot).
-    const GameStart& StartOfGame() const { return game_.StartOfGame(); }
-    const std::vector<CustomVector2>& LastPosLst() const { return game_.LastPosLst(); }
-    const std::vector<Chess*>& RedChessLst() const { return game_.Position().red; }
-    const std::vector<Chess*>& BlackChessLst() const { return game_.Position().black; }
-    const std::vector<Chess*>& RedDeadChessLst() const { return game_.DeadOf(Team::Red); }
-    const std::vector<Chess*>& BlackDeadChessLst() const { return game_.DeadOf(Team::Black); }
+    const game::GameStart& StartOfGame() const { return game_.StartOfGame(); }
+    const std::vector<board::CustomVector2>& LastPosLst() const { return game_.LastPosLst(); }
+    const std::vector<board::Chess*>& RedChessLst() const { return game_.Position().red; }
+    const std::vector<board::Chess*>& BlackChessLst() const { return game_.Position().black; }
+    const std::vector<board::Chess*>& RedDeadChessLst() const {
+        return game_.DeadOf(board::Team::Red);
+    }
+    const std::vector<board::Chess*>& BlackDeadChessLst() const {
+        return game_.DeadOf(board::Team::Black);
+    }
     ChessController* CurrentSelect() const;
     const std::vector<ChessController*>& ChessControllers() const { return chessControllerLst_; }
     const std::vector<DebugController*>& DebugControllers() const { return debugControllerLst_; }
@@ -143,7 +147,7 @@ class ChineseChessRoomPopup : public host::Component {
     // The position text of the current grid and side to move, as the bot's engine reads it.
     std::string BoardFen() const { return game_.Fen(); }
     // The legal destinations of a piece on the current grid (own king left safe).
-    std::vector<CustomVector2> LegalDestinations(Chess& chess) {
+    std::vector<board::CustomVector2> LegalDestinations(board::Chess& chess) {
         return game_.LegalDestinations(chess);
     }
 
@@ -151,7 +155,7 @@ class ChineseChessRoomPopup : public host::Component {
     // Starts the game of `start` again and lets the game play `moves` at once: no slide,
     // sound, banner, move count or end report. The bot's turn then starts when it is its move.
     // A move that is not legal where it stands is logged and ends the replay there: false.
-    bool Replay(const GameStart& start, const std::vector<std::string>& moves);
+    bool Replay(const game::GameStart& start, const std::vector<std::string>& moves);
     // Whether Undo would take a move back: the player has a move in the record, the game goes
     // on and nothing slides.
     bool CanUndo() const;
@@ -167,33 +171,33 @@ class ChineseChessRoomPopup : public host::Component {
     void Deselect();
     void ShowBanner(std::string_view textKey) const;
     void ShakePlayButton() const;
-    void ShowMarkers(const std::vector<CustomVector2>& destinations);
+    void ShowMarkers(const std::vector<board::CustomVector2>& destinations);
     DebugController* MarkerAt(std::size_t index);
     ChessController* PieceViewAt(std::size_t index);
     static ChessController* CloneView(const host::Template& from, host::Node* parent,
                                       ChineseChessRoomPopup* room);
-    void ShowDeadRow(const std::vector<Chess*>& pieces, std::vector<ChessController*>& views,
+    void ShowDeadRow(const std::vector<board::Chess*>& pieces, std::vector<ChessController*>& views,
                      host::Node* parent);
     void ClearViews();
     // Starts `start` with these piece records.
-    void StartGame(const GameStart& start, std::vector<std::unique_ptr<Chess>> onBoard,
-                   std::vector<std::unique_ptr<Chess>> dead);
+    void StartGame(const game::GameStart& start, std::vector<std::unique_ptr<board::Chess>> onBoard,
+                   std::vector<std::unique_ptr<board::Chess>> dead);
     // Counts a move of the player's game and plays its sound.
     void CountMove();
     // Shows a move the game has applied: counts it, slides its piece and finishes it.
-    void ShowMove(const MoveReport& report);
+    void ShowMove(const game::MoveReport& report);
     // Slides the moved piece to its square, then finishes the move with the verdict on the game
     // after it (judged then when not known).
-    void SlideMove(const Chess& mover, CustomVector2 target, bool captured,
-                   std::optional<GameVerdict> verdict);
-    void FinishFight(bool captured, std::optional<GameVerdict> verdict);
+    void SlideMove(const board::Chess& mover, board::CustomVector2 target, bool captured,
+                   std::optional<game::GameVerdict> verdict);
+    void FinishFight(bool captured, std::optional<game::GameVerdict> verdict);
     // Draws the pieces on the board and the last-move markers.
     void DrawPieces();
     // Shows the check or checkmate banner of the side to move.
     void ShowCheck(bool attacked, bool canMove);
     // Ends the game when the verdict is an end by the repetition rules; true then.
-    bool EndByRepetitionRules(const GameVerdict& verdict);
-    void ShowBanForbidden(MoveRefusal refusal) const;
+    bool EndByRepetitionRules(const game::GameVerdict& verdict);
+    void ShowBanForbidden(game::MoveRefusal refusal) const;
 
     void PlayRoomSound(std::string_view clip) const;
 
@@ -209,7 +213,7 @@ class ChineseChessRoomPopup : public host::Component {
     BoardPositions boardPos_{};
     BoardPositions boardPosReverse_{};
 
-    ChessGame game_;
+    game::ChessGame game_;
     std::vector<ChessController*> chessControllerLst_;
     std::vector<DebugController*> debugControllerLst_;
     std::vector<ChessController*> blackDeadChessControllerLst_;

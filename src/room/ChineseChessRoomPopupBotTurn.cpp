@@ -62,8 +62,8 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
     const bool online = botTurnOptions_.networkReachable ? botTurnOptions_.networkReachable()
                                                          : host::Http::IsReachable();
     const int botLv = game_.BotLv();
-    if (botLv >= EngineCode::LEVEL_COUNT && game_.Mode() == ChineseChessMode::Classic && online &&
-        GameManager::IsExists()) {
+    if (botLv >= EngineCode::LEVEL_COUNT && game_.Mode() == board::ChineseChessMode::Classic &&
+        online && GameManager::IsExists()) {
         const std::string url = AskRemoteEngine(fen, banMove);
         if (!url.empty()) {
             co_await host::WaitUntil([this] { return remote_->Poll(); });
@@ -85,11 +85,11 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
         const std::string answer = botSearch_.Move();
         if (!botSearch_.Error().empty()) {
             xDebug::LogError("the bot's search of \"" + fen + "\" failed: " + botSearch_.Error());
-        } else if (answer != SquareName::NoMove &&
+        } else if (answer != board::SquareName::NoMove &&
                    (Contains(forbidden, answer) || !game_.IsLegalMove(answer))) {
             xDebug::LogError("the bot's search of \"" + fen + "\" answered \"" + answer +
                              "\", which is not a move the bot may play there");
-        } else if (answer != SquareName::NoMove) {
+        } else if (answer != board::SquareName::NoMove) {
             bestMove = answer;
         }
     }
@@ -104,7 +104,7 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
         // No legal move: the bot's side has lost.
         gameOver_ = true;
         if (uiInroomView_ != nullptr)
-            uiInroomView_->SetChieuHet(true, game_.CurrentTeam() == Team::Black, true);
+            uiInroomView_->SetChieuHet(true, game_.CurrentTeam() == board::Team::Black, true);
     } else if (GetNode().ActiveInHierarchy()) {
         PlayBotMove(bestMove);
     }
@@ -126,7 +126,7 @@ std::string ChineseChessRoomPopup::AskRemoteEngine(const std::string& fen,
 }
 
 void ChineseChessRoomPopup::PlayBotMove(const std::string& move) {
-    const auto [source, target] = *SquareName::ParseMove(move);
-    const MoveReport report = game_.Apply(source, target, MoveBy::Bot);
+    const auto [source, target] = *board::SquareName::ParseMove(move);
+    const game::MoveReport report = game_.Apply(source, target, game::MoveBy::Bot);
     if (report.Played()) ShowMove(report);
 }

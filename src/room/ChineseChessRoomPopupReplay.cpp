@@ -11,10 +11,11 @@
 
 using Quorin::xDebug;
 
-bool ChineseChessRoomPopup::Replay(const GameStart& start, const std::vector<std::string>& moves) {
+bool ChineseChessRoomPopup::Replay(const game::GameStart& start,
+                                   const std::vector<std::string>& moves) {
     replaying_ = true;
     // No bot turn while the moves are played; it starts once they are.
-    StartGame(start, GameStart::Make(start.pieces), GameStart::Make(start.dead));
+    StartGame(start, game::GameStart::Make(start.pieces), game::GameStart::Make(start.dead));
     const std::size_t played = game_.PlayMoves(moves);
     const bool complete = played == moves.size();
     if (!complete) {
@@ -40,7 +41,7 @@ bool ChineseChessRoomPopup::CanUndo() const {
 bool ChineseChessRoomPopup::Undo() {
     if (!CanUndo()) return false;
     const std::vector<std::string> moves = game_.MovesAfterTakingBack();
-    const GameStart start = game_.StartOfGame();
+    const game::GameStart start = game_.StartOfGame();
     // While the bot still thinks, only the player's move is taken back.
     StopBotTurn();
     Replay(start, moves);

@@ -14,8 +14,8 @@ class DebugController : public host::Component {
     // Out of line: the room is only declared here.
     void SetRoom(ChineseChessRoomPopup* room);
 
-    const CustomVector2& Item() const { return item; }
-    void SetItem(CustomVector2 square) { item = square; }
+    const board::CustomVector2& Item() const { return item; }
+    void SetItem(board::CustomVector2 square) { item = square; }
 
     // Activates the marker at a position in its parent's space (the board's), keeping its
     // depth among its siblings.
@@ -26,5 +26,5 @@ class DebugController : public host::Component {
 
   private:
     host::Weak<ChineseChessRoomPopup> chineseChessRoomPopup_;
-    CustomVector2 item{};
+    board::CustomVector2 item{};
 };

@@ -46,7 +46,7 @@ host::Result<std::string> FenCheck::Classic(std::string_view text) {
         return Fail("the side to move must be w (Red) or b (Black), not ", detail);
     }
     std::string problem;
-    const auto letters = NotationBoard::FromFen(fields[0], &problem);
+    const auto letters = board::NotationBoard::FromFen(fields[0], &problem);
     if (!letters) return Fail(problem);
     if (letters->FreeGuards())
         return Fail("face-down pieces (X, x) belong to the hidden-piece game");

@@ -23,16 +23,16 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
-host::Result<GameRecord> Fail(std::size_t line, std::string_view what,
-                              std::string_view detail = {}) {
+host::Result<game::GameRecord> Fail(std::size_t line, std::string_view what,
+                                    std::string_view detail = {}) {
     std::string error = "line ";
     error.append(std::to_string(line)).append(": ").append(what).append(detail);
-    return host::Result<GameRecord>::Fail(std::move(error));
+    return host::Result<game::GameRecord>::Fail(std::move(error));
 }
 
 }  // namespace
 
-std::string GameRecordFile::Write(const GameRecord& record) {
+std::string GameRecordFile::Write(const game::GameRecord& record) {
     std::string text(kHeader);
     text.append("\n").append(kFenPrefix).append(record.StartFen()).append("\n");
     for (const std::string& move : record.Moves())
@@ -40,9 +40,9 @@ std::string GameRecordFile::Write(const GameRecord& record) {
     return text;
 }
 
-host::Result<GameRecord> GameRecordFile::Read(std::string_view text) {
+host::Result<game::GameRecord> GameRecordFile::Read(std::string_view text) {
     if (text.size() > kMaxBytes)
-        return host::Result<GameRecord>::Fail("the file is too large for a game record");
+        return host::Result<game::GameRecord>::Fail("the file is too large for a game record");
     const std::vector<std::string_view> lines = Lines(text);
     if (lines.empty() || lines[0] != kHeader) {
         std::string expected = "not a game record (the first line should be \"";
@@ -57,7 +57,7 @@ host::Result<GameRecord> GameRecordFile::Read(std::string_view text) {
         return Fail(2 + kMaxMoves + 1, "the game holds too many moves");
 
     std::optional<RecordBoard> board = RecordBoard::FromFen(fen.Value());
-    GameRecord record;
+    game::GameRecord record;
     record.Reset(fen.Value());
     for (std::size_t i = 2; i < lines.size(); ++i) {
         std::string why;
@@ -68,5 +68,5 @@ host::Result<GameRecord> GameRecordFile::Read(std::string_view text) {
         }
         record.Push(std::string(lines[i]));
     }
-    return host::Result<GameRecord>::Ok(std::move(record));
+    return host::Result<game::GameRecord>::Ok(std::move(record));
 }

@@ -26,6 +26,6 @@ class GameRecordFile {
     static constexpr std::size_t kMaxBytes = 64 * 1024;
     static constexpr std::size_t kMaxMoves = 900;
 
-    static std::string Write(const GameRecord& record);
-    static host::Result<GameRecord> Read(std::string_view text);
+    static std::string Write(const game::GameRecord& record);
+    static host::Result<game::GameRecord> Read(std::string_view text);
 };

@@ -11,25 +11,25 @@
 
 namespace {
 
-constexpr ChineseChessMode kClassic = ChineseChessMode::Classic;
+constexpr board::ChineseChessMode kClassic = board::ChineseChessMode::Classic;
 
 // A slot number of each kind, so every piece moves as its letter says; the king's is 17.
-int SlotOf(ChineseChessType kind) {
+int SlotOf(board::ChineseChessType kind) {
     switch (kind) {
-        case ChineseChessType::Rook:
+        case board::ChineseChessType::Rook:
             return 1;
-        case ChineseChessType::Cannon:
+        case board::ChineseChessType::Cannon:
             return 3;
-        case ChineseChessType::Knight:
+        case board::ChineseChessType::Knight:
             return 5;
-        case ChineseChessType::Elephant:
+        case board::ChineseChessType::Elephant:
             return 7;
-        case ChineseChessType::BiShop:
+        case board::ChineseChessType::BiShop:
             return 9;
-        case ChineseChessType::Pawn:
+        case board::ChineseChessType::Pawn:
             return 11;
-        case ChineseChessType::King:
-            return ChessIdentity::KingSlot;
+        case board::ChineseChessType::King:
+            return board::ChessIdentity::KingSlot;
         default:
             return 0;
     }
@@ -45,40 +45,41 @@ void SetWhy(std::string* why, std::initializer_list<std::string_view> parts) {
 }  // namespace
 
 std::optional<RecordBoard> RecordBoard::FromFen(std::string_view fen) {
-    const auto letters = NotationBoard::FromFen(fen);
+    const auto letters = board::NotationBoard::FromFen(fen);
     if (!letters || letters->FreeGuards()) return std::nullopt;
     const std::size_t space = fen.find(' ');
-    const Team toMove = space != std::string_view::npos && fen.substr(space + 1, 1) == "b"
-                            ? Team::Black
-                            : Team::Red;
-    std::vector<Chess> pieces;
-    for (int y = 0; y < ChessBoard::RowBoard; ++y) {
-        for (int x = 0; x < ChessBoard::ColumnBoard; ++x) {
+    const board::Team toMove = space != std::string_view::npos && fen.substr(space + 1, 1) == "b"
+                                   ? board::Team::Black
+                                   : board::Team::Red;
+    std::vector<board::Chess> pieces;
+    for (int y = 0; y < board::ChessBoard::RowBoard; ++y) {
+        for (int x = 0; x < board::ChessBoard::ColumnBoard; ++x) {
             const char letter = letters->At({x, y});
             if (letter == 0) continue;
-            const Team team = NotationBoard::TeamOf(letter);
-            const int id = ChessIdentity::IdOf(SlotOf(NotationBoard::KindOf(letter, {x, y})), team);
-            pieces.emplace_back(id, CustomVector2{x, y}, true);
+            const board::Team team = board::NotationBoard::TeamOf(letter);
+            const int id = board::ChessIdentity::IdOf(
+                SlotOf(board::NotationBoard::KindOf(letter, {x, y})), team);
+            pieces.emplace_back(id, board::CustomVector2{x, y}, true);
         }
     }
-    return RecordBoard(std::make_unique<RuleBoard>(pieces, kClassic), toMove);
+    return RecordBoard(std::make_unique<game::RuleBoard>(pieces, kClassic), toMove);
 }
 
 bool RecordBoard::Play(std::string_view move, std::string* why) {
-    const auto squares = SquareName::ParseMove(move);
+    const auto squares = board::SquareName::ParseMove(move);
     if (!squares) {
         SetWhy(why, {"it is not a move of two square names such as h2e2"});
         return false;
     }
     const auto [from, to] = *squares;
-    const Chess* mover = board_->At(from);
+    const board::Chess* mover = board_->At(from);
     if (mover == nullptr) {
         SetWhy(why, {"no piece stands on ", move.substr(0, 2)});
         return false;
     }
     if (mover->team != toMove_) {
-        SetWhy(why, {toMove_ == Team::Red ? "Red" : "Black", " is to move, not the piece on ",
-                     move.substr(0, 2)});
+        SetWhy(why, {toMove_ == board::Team::Red ? "Red" : "Black",
+                     " is to move, not the piece on ", move.substr(0, 2)});
         return false;
     }
     const auto legal = board_->Destinations(from);
@@ -87,7 +88,7 @@ bool RecordBoard::Play(std::string_view move, std::string* why) {
         return false;
     }
     board_->Apply(from, to);
-    toMove_ = toMove_ == Team::Red ? Team::Black : Team::Red;
+    toMove_ = toMove_ == board::Team::Red ? board::Team::Black : board::Team::Red;
     return true;
 }
 

@@ -21,7 +21,7 @@ class RecordBoard {
     RecordBoard(RecordBoard&&) = default;
     RecordBoard& operator=(RecordBoard&&) = default;
 
-    Team ToMove() const { return toMove_; }
+    board::Team ToMove() const { return toMove_; }
     // Plays a coordinate move ("h2e2"); false with the reason in `why`, the board as it was, when
     // it is not a legal move of the side to move.
     bool Play(std::string_view move, std::string* why = nullptr);
@@ -29,10 +29,10 @@ class RecordBoard {
     bool HasLegalMove();
 
   private:
-    RecordBoard(std::unique_ptr<RuleBoard> board, Team toMove)
+    RecordBoard(std::unique_ptr<game::RuleBoard> board, board::Team toMove)
         : board_(std::move(board)), toMove_(toMove) {}
 
     // Held by pointer: the scratch board's grid points into its own pieces, so it never moves.
-    std::unique_ptr<RuleBoard> board_;
-    Team toMove_ = Team::Red;
+    std::unique_ptr<game::RuleBoard> board_;
+    board::Team toMove_ = board::Team::Red;
 };

@@ -104,7 +104,7 @@ void RemoteEngineClient::OnReply(const host::HttpResponse& response) {
         return;
     }
     const std::string_view reply = TrimAsciiSpace(response.body);
-    if (reply.empty() || reply == SquareName::NoMove) {
+    if (reply.empty() || reply == board::SquareName::NoMove) {
         xDebug::Log("Remote engine answered no move");
         return;
     }
@@ -113,7 +113,7 @@ void RemoteEngineClient::OnReply(const host::HttpResponse& response) {
                          " bytes instead of 4: " + Quote(reply));
         return;
     }
-    if (!SquareName::ParseMove(reply)) {
+    if (!board::SquareName::ParseMove(reply)) {
         xDebug::LogError("Remote engine reply is not a move in square names: " + Quote(reply));
         return;
     }

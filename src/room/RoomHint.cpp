@@ -93,7 +93,7 @@ void RoomHint::Update() {
         if (auto* overlay = room_->Scene().uiLoadingController.Get()) overlay->Hide();
         if (!search_.Error().empty()) {
             xDebug::LogError("the hint's search failed: " + search_.Error());
-        } else if (search_.Move() != SquareName::NoMove) {
+        } else if (search_.Move() != board::SquareName::NoMove) {
             const std::vector<std::string> forbidden = room_->ForbiddenMoves();
             if (std::find(forbidden.begin(), forbidden.end(), search_.Move()) != forbidden.end()) {
                 // Another forbidden repetition: no hint rather than one the room refuses.
@@ -108,7 +108,7 @@ void RoomHint::Update() {
 }
 
 void RoomHint::Show(const std::string& move) {
-    const auto squares = SquareName::ParseMove(move);
+    const auto squares = board::SquareName::ParseMove(move);
     if (!squares) {
         xDebug::LogError("the hint's search answered \"" + move + "\", which is not a move");
         return;

@@ -17,7 +17,7 @@ struct Problem {
     std::string what;
 };
 
-nlohmann::json PieceJson(const GamePiece& piece) {
+nlohmann::json PieceJson(const game::GamePiece& piece) {
     return json::array(
         {piece.id, piece.idChess, piece.isShow ? 1 : 0, piece.square.X, piece.square.Y});
 }
@@ -51,30 +51,32 @@ const json& ArrayOf(const json& document, const char* key) {
     return *it;
 }
 
-CustomVector2 SquareOf(const json& array, std::size_t at, const std::string& what) {
-    return {ElementIn(array, at, 0, ChessBoard::ColumnBoard - 1, what),
-            ElementIn(array, at + 1, 0, ChessBoard::RowBoard - 1, what)};
+board::CustomVector2 SquareOf(const json& array, std::size_t at, const std::string& what) {
+    return {ElementIn(array, at, 0, board::ChessBoard::ColumnBoard - 1, what),
+            ElementIn(array, at + 1, 0, board::ChessBoard::RowBoard - 1, what)};
 }
 
-std::vector<GamePiece> PiecesOf(const json& document, const char* key, bool onBoard) {
+std::vector<game::GamePiece> PiecesOf(const json& document, const char* key, bool onBoard) {
     const json& list = ArrayOf(document, key);
     if (list.size() > 32) throw Problem{std::string("\"") + key + "\" holds more than 32 pieces"};
-    std::vector<GamePiece> pieces;
+    std::vector<game::GamePiece> pieces;
     std::set<int> ids;
     std::set<std::pair<int, int>> squares;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string what = std::string("piece ") + std::to_string(i) + " of \"" + key + "\"";
         const json& item = list[i];
         if (!item.is_array() || item.size() != 5) throw Problem{what + " is not 5 numbers"};
-        GamePiece piece;
-        piece.id = ElementIn(item, 0, -ChessIdentity::KingSlot, ChessIdentity::KingSlot, what);
-        piece.idChess = ElementIn(item, 1, -ChessIdentity::KingSlot, ChessIdentity::KingSlot, what);
+        game::GamePiece piece;
+        piece.id = ElementIn(item, 0, -board::ChessIdentity::KingSlot,
+                             board::ChessIdentity::KingSlot, what);
+        piece.idChess = ElementIn(item, 1, -board::ChessIdentity::KingSlot,
+                                  board::ChessIdentity::KingSlot, what);
         piece.isShow = ElementIn(item, 2, 0, 1, what) == 1;
         piece.square = SquareOf(item, 3, what);
-        const auto kind = ChessIdentity::KindOf(piece.id);
-        const auto dealt = ChessIdentity::KindOf(piece.idChess);
-        if (!kind || !dealt || *kind == ChineseChessType::Empty ||
-            *dealt == ChineseChessType::Empty || (piece.id < 0) != (piece.idChess < 0))
+        const auto kind = board::ChessIdentity::KindOf(piece.id);
+        const auto dealt = board::ChessIdentity::KindOf(piece.idChess);
+        if (!kind || !dealt || *kind == board::ChineseChessType::Empty ||
+            *dealt == board::ChineseChessType::Empty || (piece.id < 0) != (piece.idChess < 0))
             throw Problem{what + " has no side or identity"};
         if (!ids.insert(piece.id).second) throw Problem{what + " is there twice"};
         if (onBoard && !squares.insert({piece.square.X, piece.square.Y}).second)
@@ -91,14 +93,14 @@ SavedGame Read(const json& document) {
     SavedGame saved;
     saved.game = IntIn(document, "game", 0, 2);
     saved.puzzle = IntIn(document, "puzzle", 0, SavedGame::kMaxCount);
-    saved.start.mode = static_cast<ChineseChessMode>(IntIn(document, "mode", 0, 1));
-    saved.start.teamFirst = static_cast<Team>(IntIn(document, "first", 0, 1));
+    saved.start.mode = static_cast<board::ChineseChessMode>(IntIn(document, "mode", 0, 1));
+    saved.start.teamFirst = static_cast<board::Team>(IntIn(document, "first", 0, 1));
     const auto reverse = document.find("reverse");
     if (reverse == document.end() || !reverse->is_boolean())
         throw Problem{"\"reverse\" is missing or not true or false"};
     saved.start.isReverse = reverse->get<bool>();
     const int bot = IntIn(document, "bot", -1, 1);
-    if (bot >= 0) saved.start.botTeam = static_cast<Team>(bot);
+    if (bot >= 0) saved.start.botTeam = static_cast<board::Team>(bot);
     saved.start.botLv = IntIn(document, "level", 0, 99);
     saved.start.pieces = PiecesOf(document, "pieces", true);
     saved.start.dead = PiecesOf(document, "dead", false);
@@ -113,7 +115,7 @@ SavedGame Read(const json& document) {
     if (moves.size() > SavedGame::kMaxMoves)
         throw Problem{"\"moves\" holds more than " + std::to_string(SavedGame::kMaxMoves)};
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        if (!moves[i].is_string() || !SquareName::ParseMove(moves[i].get<std::string>()))
+        if (!moves[i].is_string() || !board::SquareName::ParseMove(moves[i].get<std::string>()))
             throw Problem{"move " + std::to_string(i) + " is not a move text"};
         saved.moves.push_back(moves[i].get<std::string>());
     }
@@ -126,13 +128,13 @@ SavedGame Read(const json& document) {
 
 std::string SavedGame::ToText() const {
     json pieces = json::array();
-    for (const GamePiece& piece : start.pieces)
+    for (const game::GamePiece& piece : start.pieces)
         pieces.push_back(PieceJson(piece));
     json dead = json::array();
-    for (const GamePiece& piece : start.dead)
+    for (const game::GamePiece& piece : start.dead)
         dead.push_back(PieceJson(piece));
     json lastPos = json::array();
-    for (const CustomVector2& square : start.lastPosLst)
+    for (const board::CustomVector2& square : start.lastPosLst)
         lastPos.push_back(json::array({square.X, square.Y}));
     const json document = {{"version", kVersion},
                            {"game", game},

@@ -23,7 +23,7 @@ struct SavedGame {
 
     int game = 0;
     int puzzle = 0;
-    GameStart start;
+    game::GameStart start;
     std::vector<std::string> moves;
     int undos = 0;
     int hints = 0;

@@ -33,7 +33,8 @@ bool GameRecordShelf::IsRecordName(std::string_view name) {
            name.ends_with(kExtension) && host::DataDirectory::IsPlainName(name);
 }
 
-host::Result<std::string> GameRecordShelf::Save(const GameRecord& record, std::time_t now) const {
+host::Result<std::string> GameRecordShelf::Save(const game::GameRecord& record,
+                                                std::time_t now) const {
     if (!folder_) return host::Result<std::string>::Fail(folder_.Error());
     const host::DataDirectory& folder = folder_.Value();
     for (int serial = 1; serial <= kMaxSerial; ++serial) {
@@ -61,14 +62,14 @@ std::vector<std::string> GameRecordShelf::List() const {
     return names;
 }
 
-host::Result<GameRecord> GameRecordShelf::Open(std::string_view name) const {
-    if (!folder_) return host::Result<GameRecord>::Fail(folder_.Error());
+host::Result<game::GameRecord> GameRecordShelf::Open(std::string_view name) const {
+    if (!folder_) return host::Result<game::GameRecord>::Fail(folder_.Error());
     if (!IsRecordName(name)) {
         std::string error = "not the name of a saved game: \"";
         error.append(name).append("\"");
-        return host::Result<GameRecord>::Fail(std::move(error));
+        return host::Result<game::GameRecord>::Fail(std::move(error));
     }
     const auto text = folder_.Value().Read(name, GameRecordFile::kMaxBytes);
-    if (!text) return host::Result<GameRecord>::Fail(text.Error());
+    if (!text) return host::Result<game::GameRecord>::Fail(text.Error());
     return GameRecordFile::Read(text.Value());
 }

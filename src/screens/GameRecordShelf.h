@@ -25,11 +25,11 @@ class GameRecordShelf {
     explicit GameRecordShelf(const host::DataDirectory& dataDirectory);
 
     // Saves the record; the name it was saved under, or why it could not be.
-    host::Result<std::string> Save(const GameRecord& record, std::time_t now) const;
+    host::Result<std::string> Save(const game::GameRecord& record, std::time_t now) const;
     // The names of the saved records, newest first; files of other names are left out.
     std::vector<std::string> List() const;
     // Reads and checks one saved record (GameRecordFile::Read).
-    host::Result<GameRecord> Open(std::string_view name) const;
+    host::Result<game::GameRecord> Open(std::string_view name) const;
 
     // The name of a save at `now`, with `serial` > 1 appended as "-<serial>".
     static std::string NameAt(std::time_t now, int serial = 1);

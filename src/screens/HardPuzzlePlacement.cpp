@@ -9,42 +9,43 @@
 
 namespace {
 
-std::optional<ChineseChessType> KindOfLetter(char letter) {
+std::optional<board::ChineseChessType> KindOfLetter(char letter) {
     switch (letter) {
         case 'R':
-            return ChineseChessType::Rook;
+            return board::ChineseChessType::Rook;
         case 'C':
-            return ChineseChessType::Cannon;
+            return board::ChineseChessType::Cannon;
         case 'A':
-            return ChineseChessType::BiShop;
+            return board::ChineseChessType::BiShop;
         case 'B':
-            return ChineseChessType::Elephant;
+            return board::ChineseChessType::Elephant;
         case 'N':
-            return ChineseChessType::Knight;
+            return board::ChineseChessType::Knight;
         case 'P':
-            return ChineseChessType::Pawn;
+            return board::ChineseChessType::Pawn;
         case 'K':
-            return ChineseChessType::King;
+            return board::ChineseChessType::King;
         default:
             return std::nullopt;
     }
 }
 
 // One side's full set, in slot order (1..15, then the king).
-std::vector<std::unique_ptr<Chess>> FullSet(Team team) {
-    std::vector<std::unique_ptr<Chess>> pool;
-    for (int slot = 1; slot <= ChessIdentity::KingSlot; ++slot) {
-        if (!ChessIdentity::KindOf(slot)) continue;
-        pool.push_back(
-            std::make_unique<Chess>(ChessIdentity::IdOf(slot, team), CustomVector2{}, true));
+std::vector<std::unique_ptr<board::Chess>> FullSet(board::Team team) {
+    std::vector<std::unique_ptr<board::Chess>> pool;
+    for (int slot = 1; slot <= board::ChessIdentity::KingSlot; ++slot) {
+        if (!board::ChessIdentity::KindOf(slot)) continue;
+        pool.push_back(std::make_unique<board::Chess>(board::ChessIdentity::IdOf(slot, team),
+                                                      board::CustomVector2{}, true));
     }
     return pool;
 }
 
-std::unique_ptr<Chess> TakeFirst(std::vector<std::unique_ptr<Chess>>& pool, ChineseChessType kind) {
+std::unique_ptr<board::Chess> TakeFirst(std::vector<std::unique_ptr<board::Chess>>& pool,
+                                        board::ChineseChessType kind) {
     for (auto it = pool.begin(); it != pool.end(); ++it) {
         if ((*it)->chineseChessType != kind) continue;
-        std::unique_ptr<Chess> chess = std::move(*it);
+        std::unique_ptr<board::Chess> chess = std::move(*it);
         pool.erase(it);
         return chess;
     }
@@ -53,10 +54,10 @@ std::unique_ptr<Chess> TakeFirst(std::vector<std::unique_ptr<Chess>>& pool, Chin
 
 }  // namespace
 
-std::vector<std::unique_ptr<Chess>> HardPuzzlePlacement::Place(std::string_view fen) {
-    std::vector<std::unique_ptr<Chess>> red = FullSet(Team::Red);
-    std::vector<std::unique_ptr<Chess>> black = FullSet(Team::Black);
-    std::vector<std::unique_ptr<Chess>> placed;
+std::vector<std::unique_ptr<board::Chess>> HardPuzzlePlacement::Place(std::string_view fen) {
+    std::vector<std::unique_ptr<board::Chess>> red = FullSet(board::Team::Red);
+    std::vector<std::unique_ptr<board::Chess>> black = FullSet(board::Team::Black);
+    std::vector<std::unique_ptr<board::Chess>> placed;
     int row = 0;
     int column = 0;
     for (const char c : fen) {
@@ -68,7 +69,7 @@ std::vector<std::unique_ptr<Chess>> HardPuzzlePlacement::Place(std::string_view 
         } else if (const bool isRed = c >= 'A' && c <= 'Z', isBlack = c >= 'a' && c <= 'z';
                    const auto kind = KindOfLetter(isBlack ? static_cast<char>(c - 'a' + 'A')
                                                           : (isRed ? c : '\0'))) {
-            if (!ChessBoard::IsInside(column, row)) {
+            if (!board::ChessBoard::IsInside(column, row)) {
                 // A square off the board would overrun the grid: the letter places nothing.
                 Quorin::xDebug::Log("HardPuzzlePlacement: '" + std::string(1, c) +
                                     "' lies off the board in " + std::string(fen));

@@ -13,5 +13,5 @@
 // left, and any other character is skipped. Squares off the board place nothing.
 class HardPuzzlePlacement {
   public:
-    static std::vector<std::unique_ptr<Chess>> Place(std::string_view fen);
+    static std::vector<std::unique_ptr<board::Chess>> Place(std::string_view fen);
 };

@@ -38,12 +38,13 @@ using Quorin::MiniSound::SoundManager;
 namespace {
 
 // The side that plays solution move `number` (1-based): Red the odd ones.
-Team MoverOf(int number) {
-    return number % 2 == 1 ? Team::Red : Team::Black;
+board::Team MoverOf(int number) {
+    return number % 2 == 1 ? board::Team::Red : board::Team::Black;
 }
 
 // The piece standing on `square` among `pieces`, or null.
-Chess* PieceOn(const std::vector<std::unique_ptr<Chess>>& pieces, CustomVector2 square) {
+board::Chess* PieceOn(const std::vector<std::unique_ptr<board::Chess>>& pieces,
+                      board::CustomVector2 square) {
     for (const auto& chess : pieces)
         if (chess->currentPosition == square) return chess.get();
     return nullptr;
@@ -51,20 +52,21 @@ Chess* PieceOn(const std::vector<std::unique_ptr<Chess>>& pieces, CustomVector2 
 
 // Plays `move` on `pieces` when the side `mover` may play it by the board rules; the taken
 // piece goes to `taken`. False, with nothing changed, otherwise.
-bool PlayLegal(std::vector<std::unique_ptr<Chess>>& pieces,
-               std::vector<std::unique_ptr<Chess>>& taken, std::string_view move, Team mover) {
-    const auto squares = SquareName::ParseMove(move);
+bool PlayLegal(std::vector<std::unique_ptr<board::Chess>>& pieces,
+               std::vector<std::unique_ptr<board::Chess>>& taken, std::string_view move,
+               board::Team mover) {
+    const auto squares = board::SquareName::ParseMove(move);
     if (!squares) return false;
-    const CustomVector2 from = squares->first;
-    const CustomVector2 to = squares->second;
-    Chess* chess = PieceOn(pieces, from);
+    const board::CustomVector2 from = squares->first;
+    const board::CustomVector2 to = squares->second;
+    board::Chess* chess = PieceOn(pieces, from);
     if (chess == nullptr || chess->team != mover) return false;
-    ChessPosition position;
-    position.grid = ChessLayout::BuildGrid(ChessLayout::Pointers(pieces));
+    board::ChessPosition position;
+    position.grid = board::ChessLayout::BuildGrid(board::ChessLayout::Pointers(pieces));
     for (const auto& piece : pieces) {
         position.ListOf(piece->team).push_back(piece.get());
-        if (piece->chineseChessType == ChineseChessType::King)
-            (piece->team == Team::Red ? position.redKing : position.blackKing) = piece.get();
+        if (piece->chineseChessType == board::ChineseChessType::King)
+            (piece->team == board::Team::Red ? position.redKing : position.blackKing) = piece.get();
     }
     if (!chess->ValidatePointFight(&position, to)) return false;
     const auto victim = std::find_if(pieces.begin(), pieces.end(), [to](const auto& piece) {
@@ -203,8 +205,9 @@ void UIHelpRoomView::OnUpdateFenId(int fenId) {
 
 int UIHelpRoomView::CountPlayable() const {
     if (chessHardItem == nullptr) return 0;
-    std::vector<std::unique_ptr<Chess>> pieces = HardPuzzlePlacement::Place(chessHardItem->FEN());
-    std::vector<std::unique_ptr<Chess>> taken;
+    std::vector<std::unique_ptr<board::Chess>> pieces =
+        HardPuzzlePlacement::Place(chessHardItem->FEN());
+    std::vector<std::unique_ptr<board::Chess>> taken;
     int count = 0;
     for (const std::string& move : moves) {
         if (!PlayLegal(pieces, taken, move, MoverOf(count + 1))) break;
@@ -229,25 +232,25 @@ void UIHelpRoomView::Reload(int id) {
     // The board starts from the position before move n (the last move's squares marked), so
     // stepping back shows the same board as stepping forward to it.
     Position before = Replay(n - 1);
-    std::vector<CustomVector2> lastPos;
+    std::vector<board::CustomVector2> lastPos;
     if (n >= 2) {
-        const auto squares = SquareName::ParseMove(moves[n - 2]);
+        const auto squares = board::SquareName::ParseMove(moves[n - 2]);
         lastPos = {squares->first, squares->second};
     }
-    const Team toMove = n <= 1 ? Team::Red : MoverOf(n);
-    room->NewGame(ChineseChessMode::Classic, std::move(before.onBoard), std::move(before.taken),
-                  toMove, std::move(lastPos), false, std::nullopt, 0);
+    const board::Team toMove = n <= 1 ? board::Team::Red : MoverOf(n);
+    room->NewGame(board::ChineseChessMode::Classic, std::move(before.onBoard),
+                  std::move(before.taken), toMove, std::move(lastPos), false, std::nullopt, 0);
     RefreshStepButtons();
     if (n == 0) return;
 
-    const auto [from, to] = *SquareName::ParseMove(moves[n - 1]);
-    const Chess* mover = room->Grid()[from.Y][from.X];
-    const Chess* victim = room->Grid()[to.Y][to.X];
+    const auto [from, to] = *board::SquareName::ParseMove(moves[n - 1]);
+    const board::Chess* mover = room->Grid()[from.Y][from.X];
+    const board::Chess* victim = room->Grid()[to.Y][to.X];
     const nlohmann::json gsChess = {{"i", mover->Id}, {"p", {{"X", to.X}, {"Y", to.Y}}}};
     nlohmann::json gsChessEat;
     if (victim != nullptr) gsChessEat = {{"i", victim->Id}};
     room->Fight(gsChess, victim != nullptr ? &gsChessEat : nullptr,
-                n % 2 == 1 ? Team::Black : Team::Red, {from, to});
+                n % 2 == 1 ? board::Team::Black : board::Team::Red, {from, to});
 
     if (n == static_cast<int>(moves.size())) {
         SoundManager::PlaySound(SoundConstanceId::WinGame5a3ddb4b00268);

@@ -113,8 +113,8 @@ class UIHelpRoomView : public Quorin::MiniPopup::Core::UIViewBase, public PieceP
     // The pieces of the start position after `count` solution moves (count at most the
     // playable ones), with the pieces taken on the way.
     struct Position {
-        std::vector<std::unique_ptr<Chess>> onBoard;
-        std::vector<std::unique_ptr<Chess>> taken;
+        std::vector<std::unique_ptr<board::Chess>> onBoard;
+        std::vector<std::unique_ptr<board::Chess>> taken;
     };
     Position Replay(int count) const;
     // Counts the leading moves that are readable and legal for the side to move.

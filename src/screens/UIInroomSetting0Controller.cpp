@@ -209,13 +209,15 @@ std::string UIInroomSetting0Controller::SideSprite(int colorId) {
     const auto& sprites = GameManager::Instance()->ConfigGame().ChessSprs();
     const int count = static_cast<int>(sprites.size());
     if (colorId == 0) {
-        const int red = ChessController::SpriteIndexOf(ChineseChessType::King, true, 0, count);
+        const int red =
+            ChessController::SpriteIndexOf(board::ChineseChessType::King, true, 0, count);
         return red < 0 ? std::string() : sprites[static_cast<std::size_t>(red)];
     }
-    int index = ChessController::SpriteIndexOf(ChineseChessType::King, false,
+    int index = ChessController::SpriteIndexOf(board::ChineseChessType::King, false,
                                                PreferenceStores::Player().WeakColor(), count);
     // A colour set the table has no pictures for falls back to the first set.
-    if (index < 0) index = ChessController::SpriteIndexOf(ChineseChessType::King, false, 0, count);
+    if (index < 0)
+        index = ChessController::SpriteIndexOf(board::ChineseChessType::King, false, 0, count);
     return index < 0 ? std::string() : sprites[static_cast<std::size_t>(index)];
 }
 

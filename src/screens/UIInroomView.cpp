@@ -103,7 +103,8 @@ void UIInroomView::OnCustomAwake() {
                                 services_.dataDirectory,
                                 {},
                                 [this](std::string_view action) { Log(action); }});
-            panel->OnStartGame.Add([this](const GameRecord& record) { StartFromRecord(record); });
+            panel->OnStartGame.Add(
+                [this](const game::GameRecord& record) { StartFromRecord(record); });
             moveList_ = panel;
         }
     }
@@ -194,12 +195,14 @@ void UIInroomView::StartClassic() {
     if (room != nullptr && !startFen_.empty()) {
         // A game from a record or a pasted position: its side to move goes first.
         SetI_AM_FIRST(!startFen_.ends_with(" b"));
-        room->NewGame(ChineseChessMode::Classic,
+        room->NewGame(board::ChineseChessMode::Classic,
                       HardPuzzlePlacement::Place(startFen_.substr(0, startFen_.find(' '))), {},
-                      I_AM_FIRST() ? Team::Red : Team::Black, {}, false, Team::Black, LEVEL());
+                      I_AM_FIRST() ? board::Team::Red : board::Team::Black, {}, false,
+                      board::Team::Black, LEVEL());
     } else if (room != nullptr) {
-        room->NewGame(ChineseChessMode::Classic, ChessLayout::Classic(), {},
-                      I_AM_FIRST() ? Team::Red : Team::Black, {}, false, Team::Black, LEVEL());
+        room->NewGame(board::ChineseChessMode::Classic, board::ChessLayout::Classic(), {},
+                      I_AM_FIRST() ? board::Team::Red : board::Team::Black, {}, false,
+                      board::Team::Black, LEVEL());
     }
     ShowLevelTitle(LocalizationConstanceId::level_title_txt, LEVEL() + 1);
     ShowHelpButton(false);
@@ -208,9 +211,11 @@ void UIInroomView::StartClassic() {
 void UIInroomView::StartHide() {
     SetI_AM_FIRST(FIRST_HIDE() == 0);
     if (ChineseChessRoomPopup* room = room_.Get()) {
-        auto pieces = services_.random ? ChessLayout::Hide(services_.random) : ChessLayout::Hide();
-        room->NewGame(ChineseChessMode::Hide, std::move(pieces), {},
-                      I_AM_FIRST() ? Team::Red : Team::Black, {}, false, Team::Black, LEVEL());
+        auto pieces = services_.random ? board::ChessLayout::Hide(services_.random)
+                                       : board::ChessLayout::Hide();
+        room->NewGame(board::ChineseChessMode::Hide, std::move(pieces), {},
+                      I_AM_FIRST() ? board::Team::Red : board::Team::Black, {}, false,
+                      board::Team::Black, LEVEL());
     }
     ShowLevelTitle(LocalizationConstanceId::level_title_txt, LEVEL() + 1);
     ShowHelpButton(false);
@@ -220,22 +225,22 @@ void UIInroomView::StartHard() {
     SetI_AM_FIRST(true);
     const int hardId = LEVEL_HARD();
     if (ChineseChessRoomPopup* room = room_.Get()) {
-        room->NewGame(ChineseChessMode::Classic, HardPieces(hardId), {}, Team::Red, {}, false,
-                      Team::Black, kHardBotLevel);
+        room->NewGame(board::ChineseChessMode::Classic, HardPieces(hardId), {}, board::Team::Red,
+                      {}, false, board::Team::Black, kHardBotLevel);
     }
     ShowLevelTitle(LocalizationConstanceId::level_hard_detail_txt, hardId + 1);
     ShowHelpButton(true);
     ShowHelpPicture(Settings().IsHardSolved(hardId));
 }
 
-std::vector<std::unique_ptr<Chess>> UIInroomView::HardPieces(int hardId) {
+std::vector<std::unique_ptr<board::Chess>> UIInroomView::HardPieces(int hardId) {
     if (!GameManager::IsExists()) {
         Quorin::xDebug::Log("UIInroomView: no configuration, the hard board starts empty");
         return {};
     }
     for (const auto& item : GameManager::Instance()->ConfigGame().ChessHardItemLst()) {
         if (item == nullptr || item->Id() != hardId) continue;
-        std::vector<std::unique_ptr<Chess>> pieces = HardPuzzlePlacement::Place(item->FEN());
+        std::vector<std::unique_ptr<board::Chess>> pieces = HardPuzzlePlacement::Place(item->FEN());
         if (pieces.empty()) {
             Quorin::xDebug::Log("UIInroomView: hard puzzle " + std::to_string(hardId) +
                                 " places no piece, the board starts empty");
@@ -496,7 +501,7 @@ void UIInroomView::Resume(const SavedGame& saved) {
     isChieuHet_ = false;
     typePress_ = saved.game;
     SetTEMP_COLOR(COLOR());
-    SetI_AM_FIRST(saved.start.teamFirst == Team::Red);
+    SetI_AM_FIRST(saved.start.teamFirst == board::Team::Red);
     if (typePress_ == kHard) SetLEVEL_HARD(saved.puzzle);
     ChineseChessRoomPopup& room = *room_.Get();
     if (!room.Replay(saved.start, saved.moves)) {
@@ -538,7 +543,7 @@ void UIInroomView::PressMoves() {
     Log("PressMoves");
 }
 
-void UIInroomView::StartFromRecord(const GameRecord& record) {
+void UIInroomView::StartFromRecord(const game::GameRecord& record) {
     const auto play = [this, record] {
         typePress_ = kClassic;
         startFen_ = record.StartFen();
@@ -546,7 +551,7 @@ void UIInroomView::StartFromRecord(const GameRecord& record) {
         ChineseChessRoomPopup* room = room_.Get();
         // The moves go onto the game just started, from a copy of how it started.
         if (room != nullptr && !record.Empty()) {
-            const GameStart start = room->StartOfGame();
+            const game::GameStart start = room->StartOfGame();
             room->Replay(start, record.Moves());
         }
         Log("StartFromRecord");

@@ -98,7 +98,7 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
         std::string storeLink;
         host::StoreReviewTexts reviewTexts;
         // Deals the Hide game; empty: the host's random source.
-        ChessLayout::RandomRange random;
+        board::ChessLayout::RandomRange random;
         // The move list panel copies the record here and pastes positions from here.
         host::ClipboardWriter clipboard;
         std::function<std::string()> clipboardText;
@@ -199,7 +199,7 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     void PressMoves();
     // Starts a Classic game against the bot from a checked record: its start position, then its
     // moves played at once. Asks first when the current game has moves and goes on.
-    void StartFromRecord(const GameRecord& record);
+    void StartFromRecord(const game::GameRecord& record);
     // Takes back the player's last move (and the bot's answer); ignored while a move slides,
     // at the end of a game and with no move of the player to take back.
     void PressUndo();
@@ -278,7 +278,7 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     void StartHide();
     void StartHard();
     // The pieces of the current hard puzzle; none (with a debug message) when there is none.
-    static std::vector<std::unique_ptr<Chess>> HardPieces(int hardId);
+    static std::vector<std::unique_ptr<board::Chess>> HardPieces(int hardId);
     // The number of hard puzzles, or -1 when the configuration cannot be reached.
     static int HardCount();
     void ShowLevelTitle(std::string_view key, int number);

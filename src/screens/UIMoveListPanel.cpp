@@ -180,8 +180,9 @@ std::unique_ptr<host::Node> Build() {
     auto& controller = root->AddComponent<UIMoveListPanel>();
     controller.SetWidgets(built.widgets, UIMoveListCell::Make());
     built.chinese->Clicked().Add(
-        [&controller] { controller.PressNotation(NotationStyle::Chinese); });
-    built.wxf->Clicked().Add([&controller] { controller.PressNotation(NotationStyle::Wxf); });
+        [&controller] { controller.PressNotation(board::NotationStyle::Chinese); });
+    built.wxf->Clicked().Add(
+        [&controller] { controller.PressNotation(board::NotationStyle::Wxf); });
     built.copy->Clicked().Add([&controller] { controller.PressCopy(); });
     built.save->Clicked().Add([&controller] { controller.PressSave(); });
     built.open->Clicked().Add([&controller] { controller.PressOpen(); });
@@ -204,24 +205,25 @@ std::string SavedTitle(std::string_view name) {
     return title;
 }
 
-const ChineseGlyphs& GlyphsOfLanguage() {
+const board::ChineseGlyphs& GlyphsOfLanguage() {
     const auto* language = LocalizationManager::GetCurrentLanguage();
     const bool traditional =
         language != nullptr &&
         language->SystemLanguage() ==
             static_cast<int>(Quorin::MiniLocalization::SystemLanguage::ChineseTraditional);
-    return traditional ? ChineseGlyphs::Traditional : ChineseGlyphs::Simplified;
+    return traditional ? board::ChineseGlyphs::Traditional : board::ChineseGlyphs::Simplified;
 }
 
 // The identity a face-down piece of the room's game turned out to have: the piece whose slot
 // starts on `from`, where it still shows face-up or lies captured face-up.
-char RevealedLetter(const ChineseChessRoomPopup& room, const CustomVector2& from, Team team) {
+char RevealedLetter(const ChineseChessRoomPopup& room, const board::CustomVector2& from,
+                    board::Team team) {
     for (const auto* list : {&room.RedChessLst(), &room.BlackChessLst(), &room.RedDeadChessLst(),
                              &room.BlackDeadChessLst()}) {
-        for (const Chess* chess : *list) {
+        for (const board::Chess* chess : *list) {
             if (chess == nullptr || chess->team != team || !chess->IsShow) continue;
-            if (ChessIdentity::ClassicSquareOf(chess->Id) != from) continue;
-            return NotationBoard::LetterOf(chess->chineseChessType, team);
+            if (board::ChessIdentity::ClassicSquareOf(chess->Id) != from) continue;
+            return board::NotationBoard::LetterOf(chess->chineseChessType, team);
         }
     }
     return 0;
@@ -252,7 +254,7 @@ void UIMoveListPanel::Awake() {
 }
 
 void UIMoveListPanel::Update() {
-    const GameRecord* record = Record();
+    const game::GameRecord* record = Record();
     if (!showsSaved_ && record != nullptr && record->Size() != written_.size()) Refresh(true);
 }
 
@@ -261,12 +263,13 @@ void UIMoveListPanel::OnDestroy() {
         list->SetDataSource(nullptr);
 }
 
-NotationStyle UIMoveListPanel::NOTATION() {
-    return PreferenceStores::Player().WxfNotation() ? NotationStyle::Wxf : NotationStyle::Chinese;
+board::NotationStyle UIMoveListPanel::NOTATION() {
+    return PreferenceStores::Player().WxfNotation() ? board::NotationStyle::Wxf
+                                                    : board::NotationStyle::Chinese;
 }
 
-void UIMoveListPanel::SetNOTATION(NotationStyle style) {
-    PreferenceStores::Player().SetWxfNotation(style == NotationStyle::Wxf);
+void UIMoveListPanel::SetNOTATION(board::NotationStyle style) {
+    PreferenceStores::Player().SetWxfNotation(style == board::NotationStyle::Wxf);
 }
 
 void UIMoveListPanel::Show() {
@@ -283,24 +286,25 @@ bool UIMoveListPanel::IsShown() const {
     return GetNode().ActiveSelf();
 }
 
-const GameRecord* UIMoveListPanel::Record() const {
+const game::GameRecord* UIMoveListPanel::Record() const {
     const ChineseChessRoomPopup* room = room_.Get();
     return room != nullptr ? &room->Record() : nullptr;
 }
 
 std::vector<std::string> UIMoveListPanel::WrittenMoves() const {
-    const GameRecord* record = Record();
+    const game::GameRecord* record = Record();
     if (record == nullptr) return {};
     const ChineseChessRoomPopup* room = room_.Get();
-    const MoveNotation::Reveal reveal = [room](const CustomVector2& from, Team team) {
+    const board::MoveNotation::Reveal reveal = [room](const board::CustomVector2& from,
+                                                      board::Team team) {
         return RevealedLetter(*room, from, team);
     };
-    return MoveNotation::Record(record->StartFen(), record->Moves(), NOTATION(), GlyphsOfLanguage(),
-                                reveal);
+    return board::MoveNotation::Record(record->StartFen(), record->Moves(), NOTATION(),
+                                       GlyphsOfLanguage(), reveal);
 }
 
 bool UIMoveListPanel::FirstMoveIsBlack() const {
-    const GameRecord* record = Record();
+    const game::GameRecord* record = Record();
     return record != nullptr && record->StartFen().ends_with(" b");
 }
 
@@ -310,7 +314,7 @@ int UIMoveListPanel::FullMoveCount() const {
 }
 
 std::string UIMoveListPanel::RecordText() const {
-    const GameRecord* record = Record();
+    const game::GameRecord* record = Record();
     if (record == nullptr) return {};
     const std::vector<std::string> moves = WrittenMoves();
     std::string text = "FEN ";
@@ -338,11 +342,13 @@ void UIMoveListPanel::Refresh(bool toEnd) {
         written_ = WrittenMoves();
     }
     if (host::Image* image = chineseImg_.Get())
-        image->SetSprite(std::string(NOTATION() == NotationStyle::Chinese ? ArtNames::kButtonGold
-                                                                          : ArtNames::kButtonGray));
+        image->SetSprite(std::string(NOTATION() == board::NotationStyle::Chinese
+                                         ? ArtNames::kButtonGold
+                                         : ArtNames::kButtonGray));
     if (host::Image* image = wxfImg_.Get())
-        image->SetSprite(std::string(NOTATION() == NotationStyle::Wxf ? ArtNames::kButtonGold
-                                                                      : ArtNames::kButtonGray));
+        image->SetSprite(std::string(NOTATION() == board::NotationStyle::Wxf
+                                         ? ArtNames::kButtonGold
+                                         : ArtNames::kButtonGray));
     if (host::Node* caption = openCaption_.Get()) caption->SetActive(!showsSaved_);
     if (host::Node* caption = movesCaption_.Get()) caption->SetActive(showsSaved_);
     if (host::Node* title = movesTitle_.Get()) title->SetActive(!showsSaved_);
@@ -393,9 +399,9 @@ host::Node* UIMoveListPanel::CellNode(host::ScrollList& list, int dataIndex, int
     return node;
 }
 
-void UIMoveListPanel::PressNotation(NotationStyle style) {
+void UIMoveListPanel::PressNotation(board::NotationStyle style) {
     SoundManager::PlaySound(SoundConstanceId::Tap02);
-    Log(style == NotationStyle::Wxf ? "PressNotationWxf" : "PressNotationChinese");
+    Log(style == board::NotationStyle::Wxf ? "PressNotationWxf" : "PressNotationChinese");
     if (style == NOTATION()) return;
     SetNOTATION(style);
     const float position =
@@ -419,7 +425,7 @@ void UIMoveListPanel::PressSave() {
     Log("PressSaveRecord");
     const ChineseChessRoomPopup* room = room_.Get();
     if (room == nullptr) return;
-    if (room->Mode() == ChineseChessMode::Hide) {
+    if (room->Mode() == board::ChineseChessMode::Hide) {
         UIManager::MessageBanner(
             LocalizationManager::GetText(LocalizationConstanceId::record_hide_no_save_title));
         return;
@@ -474,7 +480,7 @@ void UIMoveListPanel::PressPaste() {
         ShowFailure(LocalizationConstanceId::fen_paste_failed_title, fen.Error());
         return;
     }
-    GameRecord record;
+    game::GameRecord record;
     record.Reset(fen.Value());
     StartGame(record);
 }
@@ -485,10 +491,10 @@ void UIMoveListPanel::PressClose() {
     Hide();
 }
 
-void UIMoveListPanel::StartGame(const GameRecord& record) {
+void UIMoveListPanel::StartGame(const game::GameRecord& record) {
     Hide();
     // A copy: a handler may start a game that resets the record it was given.
-    const GameRecord copy = record;
+    const game::GameRecord copy = record;
     OnStartGame.Invoke(copy);
 }
 

@@ -65,7 +65,7 @@ class UIMoveListPanel : public host::Component, public host::ScrollListDataSourc
     };
 
     // A checked record (a saved game, or a pasted position with no moves) to play.
-    host::HandlerList<const GameRecord&> OnStartGame;
+    host::HandlerList<const game::GameRecord&> OnStartGame;
 
     // The panel, built hidden: a dimmed cover of the screen holding "Panel".
     static host::Template Make();
@@ -81,15 +81,15 @@ class UIMoveListPanel : public host::Component, public host::ScrollListDataSourc
     // Opens the saved-games list (its own title, no notation choice, copy or save; the open
     // button reads "Back"), or goes back from it to the moves.
     void PressOpen();
-    void PressNotation(NotationStyle style);
+    void PressNotation(board::NotationStyle style);
     void PressCopy();
     void PressSave();
     void PressPaste();
     void PressClose();
 
     // The stored choice, kept by the player's settings.
-    static NotationStyle NOTATION();
-    static void SetNOTATION(NotationStyle style);
+    static board::NotationStyle NOTATION();
+    static void SetNOTATION(board::NotationStyle style);
 
     // The shown game's moves in the chosen notation, oldest first.
     std::vector<std::string> WrittenMoves() const;
@@ -129,8 +129,8 @@ class UIMoveListPanel : public host::Component, public host::ScrollListDataSourc
     // The shown rows: full moves, or saved games.
     void Refresh(bool toEnd);
     void OpenSaved(const std::string& name);
-    void StartGame(const GameRecord& record);
-    const GameRecord* Record() const;
+    void StartGame(const game::GameRecord& record);
+    const game::GameRecord* Record() const;
     bool FirstMoveIsBlack() const;
     int FullMoveCount() const;
     static void ShowFailure(std::string_view titleKey, const std::string& detail);

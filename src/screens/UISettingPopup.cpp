@@ -209,8 +209,8 @@ void UISettingPopup::OnUpdateChessColor() {
     host::Image* preview = weakChessImg();
     if (manager == nullptr || preview == nullptr) return;
     const auto& sprites = manager->ConfigGame().ChessSprs();
-    const int index = ChessController::SpriteIndexOf(ChineseChessType::King, false, WEAK_COLOR(),
-                                                     static_cast<int>(sprites.size()));
+    const int index = ChessController::SpriteIndexOf(
+        board::ChineseChessType::King, false, WEAK_COLOR(), static_cast<int>(sprites.size()));
     // A stored set beyond the configured ones leaves the preview as it was.
     if (index < 0) return;
     preview->SetSprite(sprites[static_cast<std::size_t>(index)]);

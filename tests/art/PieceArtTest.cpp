@@ -15,7 +15,7 @@ using hostsdltest::CountInk;
 using hostsdltest::InkCount;
 using hostsdltest::InkMask;
 using hostsdltest::Overlap;
-using Kind = ChineseChessType;
+using Kind = board::ChineseChessType;
 
 namespace {
 
@@ -35,16 +35,16 @@ TEST(PieceSprites, FollowTheGameConfigurationOrder) {
                           Kind::Cannon, Kind::Rook,   Kind::King};
     for (const Kind kind : kinds) {
         const int t = static_cast<int>(kind);
-        EXPECT_EQ(PieceSprites::Index(Team::Red, kind), t - 1);
-        EXPECT_EQ(PieceSprites::Index(Team::Black, kind, 0), 6 + t);
-        EXPECT_EQ(PieceSprites::Index(Team::Black, kind, 1), 13 + t);
+        EXPECT_EQ(PieceSprites::Index(board::Team::Red, kind), t - 1);
+        EXPECT_EQ(PieceSprites::Index(board::Team::Black, kind, 0), 6 + t);
+        EXPECT_EQ(PieceSprites::Index(board::Team::Black, kind, 1), 13 + t);
         for (const int index : {t - 1, 6 + t, 13 + t})
             EXPECT_EQ(PieceSprites::Kind(index), kind);
     }
-    EXPECT_EQ(PieceSprites::Index(Team::Red, Kind::Empty), -1);
-    EXPECT_EQ(PieceSprites::Index(Team::Black, Kind::Rook, 2), -1);
-    EXPECT_EQ(PieceSprites::TeamOf(6), Team::Red);
-    EXPECT_EQ(PieceSprites::TeamOf(7), Team::Black);
+    EXPECT_EQ(PieceSprites::Index(board::Team::Red, Kind::Empty), -1);
+    EXPECT_EQ(PieceSprites::Index(board::Team::Black, Kind::Rook, 2), -1);
+    EXPECT_EQ(PieceSprites::TeamOf(6), board::Team::Red);
+    EXPECT_EQ(PieceSprites::TeamOf(7), board::Team::Black);
     EXPECT_EQ(PieceSprites::ColourSet(13), 0);
     EXPECT_EQ(PieceSprites::ColourSet(14), 1);
 
@@ -68,7 +68,7 @@ TEST(PieceArt, InkColoursMatchTeamAndColourSet) {
     for (int index = 0; index < PieceSprites::kCount; ++index) {
         const InkCount ink = CharacterInk(art, PieceSprites::Name(index));
         SCOPED_TRACE(PieceSprites::Name(index));
-        if (PieceSprites::TeamOf(index) == Team::Red) {
+        if (PieceSprites::TeamOf(index) == board::Team::Red) {
             EXPECT_GT(ink.red, 150);
             EXPECT_EQ(ink.black + ink.green, 0);
         } else if (PieceSprites::ColourSet(index) == 0) {

@@ -21,9 +21,9 @@ namespace {
 
 // The board view of a FEN placement: one piece per letter, with a slot id of its kind.
 struct ViewPosition {
-    std::vector<std::unique_ptr<Chess>> pieces;
-    Chess* redKing = nullptr;
-    Chess* blackKing = nullptr;
+    std::vector<std::unique_ptr<board::Chess>> pieces;
+    board::Chess* redKing = nullptr;
+    board::Chess* blackKing = nullptr;
 };
 
 int slotIdOf(char letter) {
@@ -57,7 +57,8 @@ ViewPosition viewOf(const Engine& engine) {
             const char letter = ChineseChessAIAPI::PIECE_TO_CHAR[piece];
             const int id =
                 slotIdOf(letter) * (std::isupper(static_cast<unsigned char>(letter)) ? -1 : 1);
-            view.pieces.push_back(std::make_unique<Chess>(id, CustomVector2{x, y}, true));
+            view.pieces.push_back(
+                std::make_unique<board::Chess>(id, board::CustomVector2{x, y}, true));
             if (letter == 'K') view.redKing = view.pieces.back().get();
             if (letter == 'k') view.blackKing = view.pieces.back().get();
         }
@@ -65,20 +66,20 @@ ViewPosition viewOf(const Engine& engine) {
     return view;
 }
 
-std::set<std::string> viewMoves(const ViewPosition& view, Team mover) {
-    ChessPosition position;
+std::set<std::string> viewMoves(const ViewPosition& view, board::Team mover) {
+    board::ChessPosition position;
     for (const auto& piece : view.pieces)
-        (piece->team == Team::Red ? position.red : position.black).push_back(piece.get());
-    position.grid = ChessLayout::BuildGrid(ChessLayout::Pointers(view.pieces));
+        (piece->team == board::Team::Red ? position.red : position.black).push_back(piece.get());
+    position.grid = board::ChessLayout::BuildGrid(board::ChessLayout::Pointers(view.pieces));
     position.redKing = view.redKing;
     position.blackKing = view.blackKing;
     std::set<std::string> moves;
-    for (Chess* piece : position.ListOf(mover)) {
-        std::vector<CustomVector2> targets =
-            piece->GetPointFightLst(&position.grid, ChineseChessMode::Classic);
+    for (board::Chess* piece : position.ListOf(mover)) {
+        std::vector<board::CustomVector2> targets =
+            piece->GetPointFightLst(&position.grid, board::ChineseChessMode::Classic);
         piece->GetPointFightAvailableLst(&targets, &position);
-        for (const CustomVector2& target : targets)
-            moves.insert(SquareName::ToMove(piece->currentPosition, target));
+        for (const board::CustomVector2& target : targets)
+            moves.insert(board::SquareName::ToMove(piece->currentPosition, target));
     }
     return moves;
 }
@@ -92,7 +93,8 @@ std::set<std::string> engineMoves(Engine& engine) {
 
 void expectAgreement(Engine& engine, const std::string& where) {
     const ViewPosition view = viewOf(engine);
-    const Team mover = engine.getSide() == ChineseChessAIAPI::RED ? Team::Red : Team::Black;
+    const board::Team mover =
+        engine.getSide() == ChineseChessAIAPI::RED ? board::Team::Red : board::Team::Black;
     ASSERT_EQ(viewMoves(view, mover), engineMoves(engine)) << where;
 }
 

@@ -20,13 +20,13 @@ class ChessPositionPlace : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(ChessPositionPlace, JoinsTheListAndTheKingOfItsSide) {
     const PlaceCase& c = GetParam();
-    Chess chess(c.id, {4, 5}, true);
-    ChessPosition position;
+    board::Chess chess(c.id, {4, 5}, true);
+    board::ChessPosition position;
     position.Place(chess);
     EXPECT_EQ(position.grid[5][4], &chess);
     EXPECT_EQ(position.red.size(), c.red ? 1u : 0u);
     EXPECT_EQ(position.black.size(), c.black ? 1u : 0u);
-    const Chess* king = c.id < 0 ? position.redKing : position.blackKing;
+    const board::Chess* king = c.id < 0 ? position.redKing : position.blackKing;
     EXPECT_EQ(king, c.king ? &chess : nullptr);
     EXPECT_EQ(position.KingOf(chess.team), c.king ? &chess : nullptr);
 }
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Ids, ChessPositionPlace,
 struct SideCase {
     const char* name;
     TextBoard::Rows rows;
-    Team team;
+    board::Team team;
     bool inCheck;
     bool canMove;
 };
@@ -63,19 +63,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SideCase{"FacingKings",
                              {"....k....", ".........", ".........", ".........", ".........",
                               ".........", ".........", ".........", ".........", "....K...."},
-                             Team::Black,
+                             board::Team::Black,
                              true,
                              true},
                     SideCase{"Mated",
                              {".R..k....", "R........", ".........", ".........", ".........",
                               ".........", ".........", ".........", ".........", "...K....."},
-                             Team::Black,
+                             board::Team::Black,
                              true,
                              false},
                     SideCase{"NotInCheckWithMoves",
                              {"....k....", ".........", ".........", ".........", ".........",
                               ".........", ".........", ".........", ".........", "...K....."},
-                             Team::Red,
+                             board::Team::Red,
                              false,
                              true}),
     [](const testing::TestParamInfo<SideCase>& info) { return std::string(info.param.name); });

@@ -7,7 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr ChineseChessMode kClassic = ChineseChessMode::Classic;
+constexpr board::ChineseChessMode kClassic = board::ChineseChessMode::Classic;
 
 // Kings facing on column e with a lone Red rook between them, and a Black rook on b8 that
 // the Red rook may capture only by leaving the column.
@@ -17,11 +17,11 @@ const TextBoard::Rows kFacingKings = {"....k....", ".r..R....", ".........", "..
 
 TEST(ChessRulesNullArguments, NullGridOrListIsTolerated) {
     TextBoard board(kFacingKings);
-    Chess& rook = board.At("e8");
+    board::Chess& rook = board.At("e8");
     EXPECT_TRUE(rook.GetPointFightLst(nullptr, kClassic).empty());
 
     EXPECT_EQ(rook.GetPointFightAvailableLst(nullptr, &board), nullptr);
-    std::vector<CustomVector2> fights = {{1, 1}, {0, 0}};
+    std::vector<board::CustomVector2> fights = {{1, 1}, {0, 0}};
     EXPECT_EQ(rook.GetPointFightAvailableLst(&fights, nullptr), &fights);
     EXPECT_EQ(fights.size(), 2u) << "without a position nothing is filtered";
 
@@ -33,17 +33,17 @@ TEST(ChessRulesNullArguments, NullGridOrListIsTolerated) {
 TEST(ChessRulesCanDead, FacingKingsAttackEachOther) {
     TextBoard open({"....k....", ".........", ".........", ".........", ".........", ".........",
                     ".........", ".........", ".........", "....K...."});
-    EXPECT_TRUE(open.KingAttacked(Team::Red, kClassic));
-    EXPECT_TRUE(open.KingAttacked(Team::Black, kClassic));
+    EXPECT_TRUE(open.KingAttacked(board::Team::Red, kClassic));
+    EXPECT_TRUE(open.KingAttacked(board::Team::Black, kClassic));
 
     TextBoard blocked({"....k....", ".........", ".........", ".........", "....P....", ".........",
                        ".........", ".........", ".........", "....K...."});
-    EXPECT_FALSE(blocked.KingAttacked(Team::Red, kClassic));
-    EXPECT_FALSE(blocked.KingAttacked(Team::Black, kClassic));
+    EXPECT_FALSE(blocked.KingAttacked(board::Team::Red, kClassic));
+    EXPECT_FALSE(blocked.KingAttacked(board::Team::Black, kClassic));
 
     TextBoard apart({"...k.....", ".........", ".........", ".........", ".........", ".........",
                      ".........", ".........", ".........", "....K...."});
-    EXPECT_FALSE(apart.KingAttacked(Team::Red, kClassic));
+    EXPECT_FALSE(apart.KingAttacked(board::Team::Red, kClassic));
 }
 
 TEST(ChessRulesCanDead, AttackersUseTheirCurrentKind) {
@@ -51,7 +51,7 @@ TEST(ChessRulesCanDead, AttackersUseTheirCurrentKind) {
     // attack on a non-king piece is its ordinary step.
     TextBoard board({"x...k....", ".........", ".........", ".........", ".........", ".........",
                      ".........", "...K.....", "....P....", "R........"});
-    Chess& hidden = board.At("a9");
+    board::Chess& hidden = board.At("a9");
     hidden.SetIdChess(11);  // dealt a pawn, which would not reach a0
     EXPECT_TRUE(board.At("a0").CanDead(&board.grid, &board.red, &board.black, kClassic));
     hidden.SetIsShow(true);
@@ -71,8 +71,8 @@ TEST(ChessRulesCanDead, KingStepAttacksNonKingPieces) {
 TEST(ChessRulesFilter, RestoresGridPositionsAndAppendsCapturedPieceToItsList) {
     TextBoard board(kFacingKings);
     const std::string before = board.Render();
-    Chess& rook = board.At("e8");
-    Chess* blackRook = &board.At("b8");
+    board::Chess& rook = board.At("e8");
+    board::Chess* blackRook = &board.At("b8");
     ASSERT_THAT(board.black, ElementsAre(board.blackKing, blackRook));
 
     auto fights = rook.GetPointFightLst(&board.grid, kClassic);
@@ -91,7 +91,7 @@ TEST(ChessRulesFilter, RestoresGridPositionsAndAppendsCapturedPieceToItsList) {
 TEST(ChessRulesFilter, CapturedPieceMovesToTheEndOfTheEnemyList) {
     TextBoard board({"...k.....", ".........", ".........", "R...r....", ".........", ".........",
                      ".........", ".........", ".........", "....K...."});
-    Chess* checker = &board.At("e6");
+    board::Chess* checker = &board.At("e6");
     ASSERT_THAT(board.black, ElementsAre(board.blackKing, checker));
     board.black = {checker, board.blackKing};
     EXPECT_EQ(board.Fights("a6", kClassic, true), "e6");
@@ -106,14 +106,14 @@ TEST(ChessRulesFilter, NoOwnKingMeansNothingIsRemoved) {
 
 TEST(ChessRulesFilter, OffBoardDestinationsAreDropped) {
     TextBoard board(kFacingKings);
-    std::vector<CustomVector2> fights = {{4, 7}, {-1, 1}, {4, 10}, {4, 6}};
+    std::vector<board::CustomVector2> fights = {{4, 7}, {-1, 1}, {4, 10}, {4, 6}};
     board.At("e8").GetPointFightAvailableLst(&fights, &board);
     EXPECT_EQ(TextBoard::Names(fights), "e2 e3");
 }
 
 TEST(ChessRulesValidate, AcceptsOnlySafeDestinations) {
     TextBoard board(kFacingKings);
-    Chess& rook = board.At("e8");
+    board::Chess& rook = board.At("e8");
     const auto valid = [&](const char* square) {
         return rook.ValidatePointFight(&board, TextBoard::Square(square));
     };

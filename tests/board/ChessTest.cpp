@@ -6,19 +6,19 @@
 
 namespace {
 
-const CustomVector2 kSquare{4, 9};
+const board::CustomVector2 kSquare{4, 9};
 
 struct IdentityCase {
     int id;
-    Team team;
-    ChineseChessType kind;
+    board::Team team;
+    board::ChineseChessType kind;
 };
 
 class ChessIdentityTable : public testing::TestWithParam<IdentityCase> {};
 
 TEST_P(ChessIdentityTable, ConstructorTakesSideFromSignAndKindFromTable) {
     const auto [id, team, kind] = GetParam();
-    const Chess piece(id, kSquare, true);
+    const board::Chess piece(id, kSquare, true);
     EXPECT_EQ(piece.Id, id);
     EXPECT_EQ(piece.IdChess, id);
     EXPECT_EQ(piece.team, team);
@@ -27,67 +27,68 @@ TEST_P(ChessIdentityTable, ConstructorTakesSideFromSignAndKindFromTable) {
     EXPECT_TRUE(piece.IsShow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Identities, ChessIdentityTable,
-                         testing::Values(IdentityCase{-17, Team::Red, ChineseChessType::King},
-                                         IdentityCase{17, Team::Black, ChineseChessType::King},
-                                         IdentityCase{16, Team::Black, ChineseChessType::Empty},
-                                         IdentityCase{-16, Team::Red, ChineseChessType::Empty},
-                                         IdentityCase{0, Team::Black, ChineseChessType::Empty},
-                                         IdentityCase{18, Team::Black, ChineseChessType::Empty},
-                                         IdentityCase{INT_MIN, Team::Red, ChineseChessType::Empty},
-                                         IdentityCase{-1, Team::Red, ChineseChessType::Rook},
-                                         IdentityCase{2, Team::Black, ChineseChessType::Rook},
-                                         IdentityCase{-3, Team::Red, ChineseChessType::Cannon},
-                                         IdentityCase{4, Team::Black, ChineseChessType::Cannon},
-                                         IdentityCase{5, Team::Black, ChineseChessType::Knight},
-                                         IdentityCase{-6, Team::Red, ChineseChessType::Knight},
-                                         IdentityCase{7, Team::Black, ChineseChessType::Elephant},
-                                         IdentityCase{-8, Team::Red, ChineseChessType::Elephant},
-                                         IdentityCase{9, Team::Black, ChineseChessType::BiShop},
-                                         IdentityCase{-10, Team::Red, ChineseChessType::BiShop},
-                                         IdentityCase{11, Team::Black, ChineseChessType::Pawn},
-                                         IdentityCase{-15, Team::Red, ChineseChessType::Pawn}));
+INSTANTIATE_TEST_SUITE_P(
+    Identities, ChessIdentityTable,
+    testing::Values(IdentityCase{-17, board::Team::Red, board::ChineseChessType::King},
+                    IdentityCase{17, board::Team::Black, board::ChineseChessType::King},
+                    IdentityCase{16, board::Team::Black, board::ChineseChessType::Empty},
+                    IdentityCase{-16, board::Team::Red, board::ChineseChessType::Empty},
+                    IdentityCase{0, board::Team::Black, board::ChineseChessType::Empty},
+                    IdentityCase{18, board::Team::Black, board::ChineseChessType::Empty},
+                    IdentityCase{INT_MIN, board::Team::Red, board::ChineseChessType::Empty},
+                    IdentityCase{-1, board::Team::Red, board::ChineseChessType::Rook},
+                    IdentityCase{2, board::Team::Black, board::ChineseChessType::Rook},
+                    IdentityCase{-3, board::Team::Red, board::ChineseChessType::Cannon},
+                    IdentityCase{4, board::Team::Black, board::ChineseChessType::Cannon},
+                    IdentityCase{5, board::Team::Black, board::ChineseChessType::Knight},
+                    IdentityCase{-6, board::Team::Red, board::ChineseChessType::Knight},
+                    IdentityCase{7, board::Team::Black, board::ChineseChessType::Elephant},
+                    IdentityCase{-8, board::Team::Red, board::ChineseChessType::Elephant},
+                    IdentityCase{9, board::Team::Black, board::ChineseChessType::BiShop},
+                    IdentityCase{-10, board::Team::Red, board::ChineseChessType::BiShop},
+                    IdentityCase{11, board::Team::Black, board::ChineseChessType::Pawn},
+                    IdentityCase{-15, board::Team::Red, board::ChineseChessType::Pawn}));
 
 TEST(ChessHiddenIdentity, FaceDownMovesAsSlotAndFaceUpAsDealtKind) {
-    Chess piece(-1, {0, 9}, false);
+    board::Chess piece(-1, {0, 9}, false);
     piece.SetIdChess(-13);
     EXPECT_EQ(piece.Id, -1);
     EXPECT_EQ(piece.IdChess, -13);
-    EXPECT_EQ(piece.chineseChessType, ChineseChessType::Pawn);
-    EXPECT_EQ(piece.GetCurrentChineseChessType(), ChineseChessType::Rook);
+    EXPECT_EQ(piece.chineseChessType, board::ChineseChessType::Pawn);
+    EXPECT_EQ(piece.GetCurrentChineseChessType(), board::ChineseChessType::Rook);
     EXPECT_EQ(piece.GetFenId(), u'X');
     EXPECT_EQ(piece.GetScore(), 90);
 
     piece.SetIsShow(true);
-    EXPECT_EQ(piece.GetCurrentChineseChessType(), ChineseChessType::Pawn);
+    EXPECT_EQ(piece.GetCurrentChineseChessType(), board::ChineseChessType::Pawn);
     EXPECT_EQ(piece.GetFenId(), u'P');
     EXPECT_EQ(piece.GetScore(), 10);
 }
 
 TEST(ChessHiddenIdentity, IdentityWithoutKindKeepsTheKind) {
-    Chess piece(5, {1, 0}, true);
+    board::Chess piece(5, {1, 0}, true);
     piece.SetIdChess(16);
     EXPECT_EQ(piece.IdChess, 16);
-    EXPECT_EQ(piece.chineseChessType, ChineseChessType::Knight);
+    EXPECT_EQ(piece.chineseChessType, board::ChineseChessType::Knight);
     piece.SetIdChess(0);
-    EXPECT_EQ(piece.chineseChessType, ChineseChessType::Knight);
+    EXPECT_EQ(piece.chineseChessType, board::ChineseChessType::Knight);
 }
 
 TEST(ChessHiddenIdentity, FaceDownSlotWithoutKindMovesAsDealtKind) {
-    Chess piece(16, {0, 0}, false);
+    board::Chess piece(16, {0, 0}, false);
     piece.SetIdChess(3);
-    EXPECT_EQ(piece.GetCurrentChineseChessType(), ChineseChessType::Cannon);
+    EXPECT_EQ(piece.GetCurrentChineseChessType(), board::ChineseChessType::Cannon);
     EXPECT_EQ(piece.GetFenId(), u'x');
 }
 
 TEST(ChessSetters, SetPositionAndFieldsAreWritable) {
-    Chess piece(1, {0, 0}, true);
+    board::Chess piece(1, {0, 0}, true);
     piece.SetCurrentPosition({3, 4});
-    EXPECT_EQ(piece.currentPosition, (CustomVector2{3, 4}));
+    EXPECT_EQ(piece.currentPosition, (board::CustomVector2{3, 4}));
     piece.SetIsShow(false);
     EXPECT_FALSE(piece.IsShow);
-    piece.team = Team::Red;
-    EXPECT_EQ(piece.team, Team::Red);
+    piece.team = board::Team::Red;
+    EXPECT_EQ(piece.team, board::Team::Red);
 }
 
 struct KindCase {
@@ -102,13 +103,13 @@ class ChessKindTable : public testing::TestWithParam<KindCase> {};
 
 TEST_P(ChessKindTable, FenLetterScoreIdAndScore) {
     const KindCase& c = GetParam();
-    const Chess black(c.id, kSquare, true);
-    const Chess red(-c.id, kSquare, true);
+    const board::Chess black(c.id, kSquare, true);
+    const board::Chess red(-c.id, kSquare, true);
     EXPECT_EQ(black.GetFenId(), c.blackLetter);
     EXPECT_EQ(red.GetFenId(), c.redLetter);
     EXPECT_EQ(black.GetScoreId(), c.scoreId);
     EXPECT_EQ(red.GetScore(), c.score);
-    EXPECT_EQ(Chess::piecevalue[c.scoreId], c.score);
+    EXPECT_EQ(board::Chess::piecevalue[c.scoreId], c.score);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,22 +120,22 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{17, u'k', u'K', 6, 1000}, KindCase{16, u' ', u' ', 7, 0}));
 
 TEST(ChessFenLetter, FaceDownLetterFollowsSignOfId) {
-    Chess red(-9, {3, 9}, false);
+    board::Chess red(-9, {3, 9}, false);
     red.SetIdChess(-2);
-    Chess black(9, {3, 0}, false);
+    board::Chess black(9, {3, 0}, false);
     black.SetIdChess(2);
     EXPECT_EQ(red.GetFenId(), u'X');
     EXPECT_EQ(black.GetFenId(), u'x');
     // The letter follows the sign of Id even if the side was changed by hand.
-    red.team = Team::Black;
+    red.team = board::Team::Black;
     EXPECT_EQ(red.GetFenId(), u'X');
 }
 
 TEST(ChessKing, GetKingChessPicksTheOwnSide) {
-    Chess redKing(-17, {4, 9}, true);
-    Chess blackKing(17, {4, 0}, true);
-    const Chess redPawn(-11, {0, 6}, true);
-    const Chess blackPawn(11, {0, 3}, true);
+    board::Chess redKing(-17, {4, 9}, true);
+    board::Chess blackKing(17, {4, 0}, true);
+    const board::Chess redPawn(-11, {0, 6}, true);
+    const board::Chess blackPawn(11, {0, 3}, true);
     EXPECT_EQ(redPawn.GetKingChess(&redKing, &blackKing), &redKing);
     EXPECT_EQ(blackPawn.GetKingChess(&redKing, &blackKing), &blackKing);
     EXPECT_EQ(blackPawn.GetKingChess(&redKing, nullptr), nullptr);

@@ -138,12 +138,12 @@ class MoveNotationTable : public testing::TestWithParam<Case> {};
 
 TEST_P(MoveNotationTable, WritesBothNotations) {
     const Case& c = GetParam();
-    const auto board = NotationBoard::FromFen(c.fen);
+    const auto board = board::NotationBoard::FromFen(c.fen);
     ASSERT_TRUE(board) << c.fen;
-    const auto squares = SquareName::ParseMove(c.move);
+    const auto squares = board::SquareName::ParseMove(c.move);
     ASSERT_TRUE(squares);
-    EXPECT_EQ(MoveNotation::Chinese(*board, squares->first, squares->second), c.chinese);
-    EXPECT_EQ(MoveNotation::Wxf(*board, squares->first, squares->second), c.wxf);
+    EXPECT_EQ(board::MoveNotation::Chinese(*board, squares->first, squares->second), c.chinese);
+    EXPECT_EQ(board::MoveNotation::Wxf(*board, squares->first, squares->second), c.wxf);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoveNotationTable, testing::ValuesIn(Cases()),
@@ -155,32 +155,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoveNotationTable, testing::ValuesIn(Cases()),
                          });
 
 TEST(MoveNotationGlyphs, TraditionalCharactersAndBadInput) {
-    const auto board = NotationBoard::FromFen(kStart);
+    const auto board = board::NotationBoard::FromFen(kStart);
     ASSERT_TRUE(board);
-    EXPECT_EQ(MoveNotation::Chinese(*board, {1, 9}, {2, 7}, ChineseGlyphs::Traditional),
-              "傌八進七");
-    EXPECT_EQ(MoveNotation::Chinese(*board, {1, 2}, {4, 2}, ChineseGlyphs::Traditional),
-              "砲２平５");
-    EXPECT_EQ(MoveNotation::Chinese(*board, {4, 4}, {4, 5}), "") << "no piece to move";
-    EXPECT_EQ(MoveNotation::Wxf(*board, {0, 9}, {0, 10}), "") << "off the board";
+    EXPECT_EQ(
+        board::MoveNotation::Chinese(*board, {1, 9}, {2, 7}, board::ChineseGlyphs::Traditional),
+        "傌八進七");
+    EXPECT_EQ(
+        board::MoveNotation::Chinese(*board, {1, 2}, {4, 2}, board::ChineseGlyphs::Traditional),
+        "砲２平５");
+    EXPECT_EQ(board::MoveNotation::Chinese(*board, {4, 4}, {4, 5}), "") << "no piece to move";
+    EXPECT_EQ(board::MoveNotation::Wxf(*board, {0, 9}, {0, 10}), "") << "off the board";
 }
 
 TEST(MoveNotationRecord, WritesAGameAndKeepsUnreadableMovesAsTheyAre) {
     const std::vector<std::string> moves = {"h2e2", "h9g7", "h0g2", "zz99", "i9h9"};
-    EXPECT_EQ(MoveNotation::Record(kStart, moves, NotationStyle::Chinese),
+    EXPECT_EQ(board::MoveNotation::Record(kStart, moves, board::NotationStyle::Chinese),
               (std::vector<std::string>{"炮二平五", "马８进７", "马二进三", "zz99", "车９平８"}));
-    EXPECT_EQ(MoveNotation::Record(kStart, moves, NotationStyle::Wxf),
+    EXPECT_EQ(board::MoveNotation::Record(kStart, moves, board::NotationStyle::Wxf),
               (std::vector<std::string>{"C2.5", "H8+7", "H2+3", "zz99", "R9.8"}));
 }
 
 TEST(MoveNotationRecord, AFaceDownPieceIsWrittenAsTheIdentityItTurnedOutToHave) {
     // The piece on h2 moves as a cannon, turns out to be a rook and then moves as one.
     const std::vector<std::string> moves = {"h2h6", "a9a8", "h6h9"};
-    const auto reveal = [](const CustomVector2& from, Team) {
-        return from == CustomVector2{7, 7} ? 'R' : 'r';
+    const auto reveal = [](const board::CustomVector2& from, board::Team) {
+        return from == board::CustomVector2{7, 7} ? 'R' : 'r';
     };
-    EXPECT_EQ(MoveNotation::Record(kHideStart, moves, NotationStyle::Wxf, ChineseGlyphs::Simplified,
-                                   reveal),
+    EXPECT_EQ(board::MoveNotation::Record(kHideStart, moves, board::NotationStyle::Wxf,
+                                          board::ChineseGlyphs::Simplified, reveal),
               (std::vector<std::string>{"C2+4", "R1+1", "R2+3"}));
 }
 
@@ -194,7 +196,7 @@ TEST(NotationBoardFen, RefusesBadBoardsNamingTheFault) {
     };
     for (const auto& [fen, reason] : bad) {
         std::string error;
-        EXPECT_FALSE(NotationBoard::FromFen(fen, &error)) << fen;
+        EXPECT_FALSE(board::NotationBoard::FromFen(fen, &error)) << fen;
         EXPECT_NE(error.find(reason), std::string::npos) << fen << ": " << error;
     }
 }
@@ -222,14 +224,16 @@ std::vector<std::string> SeededGame(unsigned seed, int plies) {
 }
 
 // Every legal move of the position written in one style, each text once.
-void ExpectAllLegalMovesWrittenApart(ChineseChessAIAPI::Engine& engine, const NotationBoard& board,
-                                     NotationStyle style, int ply) {
+void ExpectAllLegalMovesWrittenApart(ChineseChessAIAPI::Engine& engine,
+                                     const board::NotationBoard& board, board::NotationStyle style,
+                                     int ply) {
     std::set<std::string> seen;
     for (const auto& item : engine.generateLegalMoves()) {
         const auto squares =
-            SquareName::ParseMove(ChineseChessAIAPI::Engine::moveToString(item.move));
+            board::SquareName::ParseMove(ChineseChessAIAPI::Engine::moveToString(item.move));
         ASSERT_TRUE(squares);
-        const std::string text = MoveNotation::Write(style, board, squares->first, squares->second);
+        const std::string text =
+            board::MoveNotation::Write(style, board, squares->first, squares->second);
         EXPECT_TRUE(seen.insert(text).second) << "ply " << ply << ": two moves read " << text;
     }
 }
@@ -241,27 +245,28 @@ TEST(MoveNotationGame, AHundredMoveGameIsWrittenInBothNotations) {
         moves = SeededGame(seed, kPlies);
     ASSERT_EQ(moves.size(), static_cast<std::size_t>(kPlies));
 
-    const auto chinese = MoveNotation::Record(kStart, moves, NotationStyle::Chinese);
-    const auto wxf = MoveNotation::Record(kStart, moves, NotationStyle::Wxf);
+    const auto chinese = board::MoveNotation::Record(kStart, moves, board::NotationStyle::Chinese);
+    const auto wxf = board::MoveNotation::Record(kStart, moves, board::NotationStyle::Wxf);
     ASSERT_EQ(chinese.size(), moves.size());
     ASSERT_EQ(wxf.size(), moves.size());
 
     const std::regex wxfForm("([KAEHRCP][1-9]|[+-][AEHRCP][1-9]?|[1-5]P[1-9]?)[-+.][1-9]");
     ChineseChessAIAPI::Engine engine;
     engine.setBoard(kStart, 0);
-    auto board = NotationBoard::FromFen(kStart);
+    auto board = board::NotationBoard::FromFen(kStart);
     ASSERT_TRUE(board);
     std::ofstream out(std::filesystem::path(XQ_BIN_DIR) / ".." / "notation-game.txt");
     out << kStart << "\n";
     for (std::size_t ply = 0; ply < moves.size(); ++ply) {
         EXPECT_TRUE(std::regex_match(wxf[ply], wxfForm)) << ply << ": " << wxf[ply];
         EXPECT_EQ(chinese[ply].size() % 3, 0u) << "whole three-byte characters: " << chinese[ply];
-        ExpectAllLegalMovesWrittenApart(engine, *board, NotationStyle::Chinese,
+        ExpectAllLegalMovesWrittenApart(engine, *board, board::NotationStyle::Chinese,
                                         static_cast<int>(ply));
-        ExpectAllLegalMovesWrittenApart(engine, *board, NotationStyle::Wxf, static_cast<int>(ply));
+        ExpectAllLegalMovesWrittenApart(engine, *board, board::NotationStyle::Wxf,
+                                        static_cast<int>(ply));
         out << ply / 2 + 1 << (ply % 2 == 0 ? ". " : "... ") << moves[ply] << " " << chinese[ply]
             << " " << wxf[ply] << "\n";
-        const auto squares = SquareName::ParseMove(moves[ply]);
+        const auto squares = board::SquareName::ParseMove(moves[ply]);
         board->Apply(squares->first, squares->second);
         engine.makeMove(engine.moveFromString(moves[ply]));
     }

@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr ChineseChessMode kClassic = ChineseChessMode::Classic;
-constexpr ChineseChessMode kHide = ChineseChessMode::Hide;
+constexpr board::ChineseChessMode kClassic = board::ChineseChessMode::Classic;
+constexpr board::ChineseChessMode kHide = board::ChineseChessMode::Hide;
 
 struct PositionCase {
     const char* name;
     TextBoard::Rows rows;
     const char* square;
-    ChineseChessMode mode;
+    board::ChineseChessMode mode;
     bool legalOnly;      // filter for the safety of the mover's king
     const char* fights;  // expected destinations in order
 };

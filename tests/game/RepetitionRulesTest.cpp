@@ -18,29 +18,29 @@
 
 namespace {
 
-using Ban = RepetitionRules::Ban;
-using Outcome = RepetitionRules::Outcome;
+using Ban = game::RepetitionRules::Ban;
+using Outcome = game::RepetitionRules::Outcome;
 
-Team Other(Team team) {
-    return team == Team::Red ? Team::Black : Team::Red;
+board::Team Other(board::Team team) {
+    return team == board::Team::Red ? board::Team::Black : board::Team::Red;
 }
 
-std::optional<ChineseChessType> KindOfLetter(char letter) {
+std::optional<board::ChineseChessType> KindOfLetter(char letter) {
     switch (letter) {
         case 'p':
-            return ChineseChessType::Pawn;
+            return board::ChineseChessType::Pawn;
         case 'a':
-            return ChineseChessType::BiShop;
+            return board::ChineseChessType::BiShop;
         case 'b':
-            return ChineseChessType::Elephant;
+            return board::ChineseChessType::Elephant;
         case 'n':
-            return ChineseChessType::Knight;
+            return board::ChineseChessType::Knight;
         case 'c':
-            return ChineseChessType::Cannon;
+            return board::ChineseChessType::Cannon;
         case 'r':
-            return ChineseChessType::Rook;
+            return board::ChineseChessType::Rook;
         case 'k':
-            return ChineseChessType::King;
+            return board::ChineseChessType::King;
         default:
             return std::nullopt;
     }
@@ -61,28 +61,30 @@ class Line {
             } else if (c >= '1' && c <= '9') {
                 x += c - '0';
             } else if (const auto kind = KindOfLetter(static_cast<char>(std::tolower(c)))) {
-                const Team team =
-                    std::isupper(static_cast<unsigned char>(c)) ? Team::Red : Team::Black;
-                for (int slot = 1; slot <= ChessIdentity::KingSlot; ++slot) {
-                    const int id = ChessIdentity::IdOf(slot, team);
-                    if (ChessIdentity::KindOf(slot) != kind || used.count(id) != 0) continue;
+                const board::Team team = std::isupper(static_cast<unsigned char>(c))
+                                             ? board::Team::Red
+                                             : board::Team::Black;
+                for (int slot = 1; slot <= board::ChessIdentity::KingSlot; ++slot) {
+                    const int id = board::ChessIdentity::IdOf(slot, team);
+                    if (board::ChessIdentity::KindOf(slot) != kind || used.count(id) != 0) continue;
                     used.insert(id);
-                    pieces_.push_back(std::make_unique<Chess>(id, CustomVector2{x, y}, true));
+                    pieces_.push_back(
+                        std::make_unique<board::Chess>(id, board::CustomVector2{x, y}, true));
                     grid_[y][x] = pieces_.back().get();
                     break;
                 }
                 ++x;
             }
         }
-        toMove_ = fen.substr(fen.find(' ') + 1) == "b" ? Team::Black : Team::Red;
-        rules.Reset(grid_, toMove_, ChineseChessMode::Classic);
+        toMove_ = fen.substr(fen.find(' ') + 1) == "b" ? board::Team::Black : board::Team::Red;
+        rules.Reset(grid_, toMove_, board::ChineseChessMode::Classic);
     }
 
     void Play(std::string_view move) {
-        const auto squares = SquareName::ParseMove(move);
+        const auto squares = board::SquareName::ParseMove(move);
         ASSERT_TRUE(squares) << move;
         const auto [from, to] = *squares;
-        Chess* mover = grid_[from.Y][from.X];
+        board::Chess* mover = grid_[from.Y][from.X];
         ASSERT_NE(mover, nullptr) << move;
         ASSERT_EQ(mover->team, toMove_) << move;
         const bool captured = grid_[to.Y][to.X] != nullptr;
@@ -98,19 +100,19 @@ class Line {
             Play(move);
     }
     Ban Judge(std::string_view move) const {
-        const auto squares = SquareName::ParseMove(move);
+        const auto squares = board::SquareName::ParseMove(move);
         return squares ? rules.Judge(grid_, toMove_, squares->first, squares->second) : Ban::None;
     }
     std::vector<std::string> Forbidden() const { return rules.ForbiddenMoves(grid_, toMove_); }
-    const ChessGrid& Grid() const { return grid_; }
-    Team ToMove() const { return toMove_; }
+    const board::ChessGrid& Grid() const { return grid_; }
+    board::Team ToMove() const { return toMove_; }
 
-    RepetitionRules rules;
+    game::RepetitionRules rules;
 
   private:
-    std::vector<std::unique_ptr<Chess>> pieces_;
-    ChessGrid grid_{};
-    Team toMove_ = Team::Red;
+    std::vector<std::unique_ptr<board::Chess>> pieces_;
+    board::ChessGrid grid_{};
+    board::Team toMove_ = board::Team::Red;
 };
 
 struct RepetitionCase {
@@ -201,13 +203,14 @@ class ChaseTargets : public testing::TestWithParam<TargetCase> {};
 TEST_P(ChaseTargets, AreTheUnprotectedPiecesRedCouldTake) {
     const TargetCase& c = GetParam();
     const Line line(c.fen);
-    RuleBoard board(line.Grid(), ChineseChessMode::Classic);
+    game::RuleBoard board(line.Grid(), board::ChineseChessMode::Classic);
     std::set<std::string> squares;
-    for (const int id : board.ChaseTargets(Team::Red)) {
-        for (int y = 0; y < ChessBoard::RowBoard; ++y)
-            for (int x = 0; x < ChessBoard::ColumnBoard; ++x)
-                if (const Chess* chess = line.Grid()[y][x]; chess != nullptr && chess->Id == id)
-                    squares.insert(*SquareName::ToName({x, y}));
+    for (const int id : board.ChaseTargets(board::Team::Red)) {
+        for (int y = 0; y < board::ChessBoard::RowBoard; ++y)
+            for (int x = 0; x < board::ChessBoard::ColumnBoard; ++x)
+                if (const board::Chess* chess = line.Grid()[y][x];
+                    chess != nullptr && chess->Id == id)
+                    squares.insert(*board::SquareName::ToName({x, y}));
     }
     EXPECT_EQ(squares, std::set<std::string>(c.targets.begin(), c.targets.end()));
 }
@@ -227,22 +230,23 @@ INSTANTIATE_TEST_SUITE_P(
 // The first move in board order that does not capture and reaches a position not seen before,
 // or empty.
 std::string FreshMove(const Line& line, std::set<std::string>& seen) {
-    RuleBoard board(line.Grid(), ChineseChessMode::Classic);
+    game::RuleBoard board(line.Grid(), board::ChineseChessMode::Classic);
     for (const auto& [from, to] : board.LegalMoves(line.ToMove())) {
         if (board.At(to) != nullptr) continue;
-        const RuleBoard::Undo undo = board.Apply(from, to);
+        const game::RuleBoard::Undo undo = board.Apply(from, to);
         const std::string key = board.Key(Other(line.ToMove()));
         board.TakeBack(undo);
-        if (seen.insert(key).second) return SquareName::ToMove(from, to);
+        if (seen.insert(key).second) return board::SquareName::ToMove(from, to);
     }
     return {};
 }
 
 std::string FirstCapture(const Line& line) {
-    RuleBoard board(line.Grid(), ChineseChessMode::Classic);
+    game::RuleBoard board(line.Grid(), board::ChineseChessMode::Classic);
     for (const auto& [from, to] : board.LegalMoves(line.ToMove()))
-        if (board.At(to) != nullptr && board.At(to)->chineseChessType != ChineseChessType::King)
-            return SquareName::ToMove(from, to);
+        if (board.At(to) != nullptr &&
+            board.At(to)->chineseChessType != board::ChineseChessType::King)
+            return board::SquareName::ToMove(from, to);
     return {};
 }
 
@@ -265,13 +269,13 @@ TEST(RepetitionRules, HundredTwentyMovesWithoutACaptureDrawAndACaptureRestartsTh
     line.Play(FirstCapture(line));
     EXPECT_EQ(line.rules.PliesWithoutCapture(), 0);
     seen.clear();
-    for (int ply = 1; ply < RepetitionRules::kNoCaptureLimit; ++ply) {
+    for (int ply = 1; ply < game::RepetitionRules::kNoCaptureLimit; ++ply) {
         const std::string move = FreshMove(line, seen);
         ASSERT_FALSE(move.empty()) << "ply " << ply;
         line.Play(move);
         ASSERT_EQ(line.rules.Result(), Outcome::Ongoing) << "ply " << ply;
     }
-    EXPECT_EQ(line.rules.PliesWithoutCapture(), RepetitionRules::kNoCaptureLimit - 1);
+    EXPECT_EQ(line.rules.PliesWithoutCapture(), game::RepetitionRules::kNoCaptureLimit - 1);
     line.Play(FreshMove(line, seen));
     EXPECT_EQ(line.rules.Result(), Outcome::NoCaptureDraw);
 }
@@ -280,7 +284,7 @@ TEST(RepetitionRules, AResetForgetsTheGameBefore) {
     Line line(kRookChecks);
     line.PlayAll("a7a9 e9e8 a9a8 e8e9 a8a9 e9e8 a9a8 e8e9");
     ASSERT_EQ(line.Judge("a8a9"), Ban::PerpetualCheck);
-    line.rules.Reset(line.Grid(), line.ToMove(), ChineseChessMode::Classic);
+    line.rules.Reset(line.Grid(), line.ToMove(), board::ChineseChessMode::Classic);
     EXPECT_EQ(line.Judge("a8a9"), Ban::None);
     EXPECT_EQ(line.rules.Size(), 1u);
     EXPECT_EQ(line.rules.PliesWithoutCapture(), 0);

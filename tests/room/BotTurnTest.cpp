@@ -52,14 +52,17 @@ class LogLines {
 };
 
 TEST(BotTurnFen, IsTheGridWithTheSideToMoveAndNothingElse) {
-    const std::vector<std::unique_ptr<Chess>> classic = ChessLayout::Classic();
-    const ChessGrid grid = ChessLayout::BuildGrid(ChessLayout::Pointers(classic));
-    EXPECT_EQ(RoomFen::Write(grid, Team::Black), kClassicBlackToMove);
-    EXPECT_EQ(RoomFen::Write(grid, Team::Red),
+    const std::vector<std::unique_ptr<board::Chess>> classic = board::ChessLayout::Classic();
+    const board::ChessGrid grid =
+        board::ChessLayout::BuildGrid(board::ChessLayout::Pointers(classic));
+    EXPECT_EQ(game::RoomFen::Write(grid, board::Team::Black), kClassicBlackToMove);
+    EXPECT_EQ(game::RoomFen::Write(grid, board::Team::Red),
               "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w");
-    const std::vector<std::unique_ptr<Chess>> hide = ChessLayout::Hide();
-    EXPECT_EQ(RoomFen::Write(ChessLayout::BuildGrid(ChessLayout::Pointers(hide)), Team::Black),
-              "xxxxkxxxx/9/1x5x1/x1x1x1x1x/9/9/X1X1X1X1X/1X5X1/9/XXXXKXXXX b");
+    const std::vector<std::unique_ptr<board::Chess>> hide = board::ChessLayout::Hide();
+    EXPECT_EQ(
+        game::RoomFen::Write(board::ChessLayout::BuildGrid(board::ChessLayout::Pointers(hide)),
+                             board::Team::Black),
+        "xxxxkxxxx/9/1x5x1/x1x1x1x1x/9/9/X1X1X1X1X/1X5X1/9/XXXXKXXXX b");
 }
 
 // An engine service on 127.0.0.1 with a certificate of its own, and a room that reaches it.
@@ -116,7 +119,7 @@ TEST_P(OnlineBotFallback, LetsTheBuiltInEngineAnswerWhenTheServiceGivesNoUsableM
     EXPECT_EQ(server_.Requests().size(), 1u);
     ASSERT_EQ(room_.room->LastMoveLst().size(), 1u);
     EXPECT_NE(room_.room->LastMoveLst()[0], c.body);
-    EXPECT_EQ(room_.room->CurrentTeam(), Team::Red);
+    EXPECT_EQ(room_.room->CurrentTeam(), board::Team::Red);
     EXPECT_FALSE(room_.room->Scene().uiLoadingController.Get()->GetNode().ActiveSelf());
 }
 
@@ -135,8 +138,8 @@ TEST_F(OnlineBot, NeverAsksAtALocalLevelOrInHide) {
     server_.Answer(200, "h7e7");
     room_.NewClassic(7, true);
     ASSERT_TRUE(room_.WaitForBot());
-    room_.room->NewGame(ChineseChessMode::Hide, ChessLayout::Hide(), {}, Team::Black, {}, false,
-                        Team::Black, 9);
+    room_.room->NewGame(board::ChineseChessMode::Hide, board::ChessLayout::Hide(), {},
+                        board::Team::Black, {}, false, board::Team::Black, 9);
     ASSERT_TRUE(room_.WaitForBot());
     EXPECT_TRUE(server_.Requests().empty());
     EXPECT_EQ(room_.room->LastMoveLst().size(), 1u);
@@ -148,10 +151,11 @@ TEST_F(OnlineBot, NeverAsksAtALocalLevelOrInHide) {
 TEST_F(OnlineBot, BansAndNeverPlaysAThirdPerpetualCheck) {
     ASSERT_NE(server_.Port(), 0);
     server_.Answer(200, "a2a0");
-    room_.NewPosition({{-17, 4, 9}, {17, 3, 0}, {1, 0, 7}}, Team::Black, Team::Black, 8);
+    room_.NewPosition({{-17, 4, 9}, {17, 3, 0}, {1, 0, 7}}, board::Team::Black, board::Team::Black,
+                      8);
     ASSERT_TRUE(room_.WaitForBot());
     const char* replies[] = {"a0a1", "a1a0", "a0a1", "a1a0"};
-    const CustomVector2 e0{4, 9}, e1{4, 8};
+    const board::CustomVector2 e0{4, 9}, e1{4, 8};
     for (int i = 0; i < 4; ++i) {
         server_.Answer(200, replies[i]);
         ASSERT_TRUE(room_.Play(i % 2 == 0 ? e0 : e1, i % 2 == 0 ? e1 : e0));
@@ -177,7 +181,7 @@ TEST(BotTurn, AFailedSearchIsLoggedAndTheFirstLegalMoveIsPlayed) {
     EXPECT_TRUE(log.Contains("the bot's search of"));
     EXPECT_TRUE(log.Contains("its first legal move"));
     EXPECT_EQ(room.room->LastMoveLst().size(), 1u);
-    EXPECT_EQ(room.room->CurrentTeam(), Team::Red);
+    EXPECT_EQ(room.room->CurrentTeam(), board::Team::Red);
     EXPECT_FALSE(room.room->Scene().uiLoadingController.Get()->GetNode().ActiveSelf());
 }
 
@@ -185,11 +189,11 @@ TEST(BotTurn, AFailedSearchIsLoggedAndTheFirstLegalMoveIsPlayed) {
 // before the old search's limit (ten seconds at the top level) would have let it.
 TEST(BotTurn, ANewGameStopsTheSearchStillRunning) {
     RoomFixture room;
-    std::vector<std::unique_ptr<Chess>> pieces = ChessLayout::Classic();
+    std::vector<std::unique_ptr<board::Chess>> pieces = board::ChessLayout::Classic();
     // Without a pawn the position is no book position, so the top level really searches.
     pieces.erase(pieces.begin() + 12);
-    room.room->NewGame(ChineseChessMode::Classic, std::move(pieces), {}, Team::Black, {}, false,
-                       Team::Black, 7);
+    room.room->NewGame(board::ChineseChessMode::Classic, std::move(pieces), {}, board::Team::Black,
+                       {}, false, board::Team::Black, 7);
     room.Driver().AdvanceSeconds(0.3f);
     ASSERT_TRUE(room.room->IsBotTurnRunning());
     room.NewClassic(0, true);

@@ -81,7 +81,7 @@ class EngineServerProgram {
 
 // Plays the first of the moves that the room takes (board squares: x = file, y = 9 - rank).
 bool PlayOneOf(RoomFixture& room,
-               const std::vector<std::pair<CustomVector2, CustomVector2>>& moves) {
+               const std::vector<std::pair<board::CustomVector2, board::CustomVector2>>& moves) {
     for (const auto& [from, to] : moves)
         if (room.Play(from, to)) return true;
     return false;
@@ -121,7 +121,7 @@ TEST(EngineServerGame, TheServerPlaysTheOnlineLevelAndTheBuiltInEngineTakesOverW
     ASSERT_TRUE(PlayOneOf(room, {{{0, 6}, {0, 5}}, {{2, 6}, {2, 5}}, {{6, 6}, {6, 5}}}));
     ASSERT_TRUE(room.WaitForBot());
     EXPECT_EQ(room.room->LastMoveLst().size(), 5u);
-    EXPECT_EQ(room.room->CurrentTeam(), Team::Red);
+    EXPECT_EQ(room.room->CurrentTeam(), board::Team::Red);
     EXPECT_EQ(failures.size(), 1u);
     EXPECT_EQ(ServedMoves(server.Log()).size(), 2u);
     // And the game goes on.

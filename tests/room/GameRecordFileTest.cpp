@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* kStart = "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w";
 
-GameRecord Opening() {
-    GameRecord record;
+game::GameRecord Opening() {
+    game::GameRecord record;
     record.Reset(kStart);
     for (const char* move : {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "b7b3", "e2e6", "g6g5"})
         record.Push(move);
@@ -22,7 +22,7 @@ GameRecord Opening() {
 }
 
 TEST(GameRecordFileText, WritesTheDocumentedFormAndReadsItBack) {
-    const GameRecord record = Opening();
+    const game::GameRecord record = Opening();
     const std::string text = GameRecordFile::Write(record);
     EXPECT_EQ(text.substr(0, text.find("h9g7")),
               std::string("xiangqi-record 1\nFEN ") + kStart + "\nh2e2\n");
@@ -40,7 +40,7 @@ TEST(GameRecordFileText, WritesTheDocumentedFormAndReadsItBack) {
     ASSERT_TRUE(fromWindows) << fromWindows.Error();
     EXPECT_EQ(fromWindows.Value().Moves(), record.Moves());
 
-    GameRecord empty;
+    game::GameRecord empty;
     empty.Reset("4k4/9/9/9/9/9/9/9/4R4/3K5 b");
     const auto none = GameRecordFile::Read(GameRecordFile::Write(empty));
     ASSERT_TRUE(none) << none.Error();
@@ -130,7 +130,7 @@ TEST(RecordBoardRules, TheKingMayNotBeLeftInCheck) {
     std::string why;
     EXPECT_FALSE(board->Play("d9e9", &why)) << "into the rook's file";
     EXPECT_TRUE(board->Play("d9d8", &why)) << why;
-    EXPECT_EQ(board->ToMove(), Team::Red);
+    EXPECT_EQ(board->ToMove(), board::Team::Red);
 }
 
 }  // namespace

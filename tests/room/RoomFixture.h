@@ -116,11 +116,12 @@ class RoomFixture {
 
     // A Classic game from the start, Red to move unless the bot moves first.
     void NewClassic(int level = 0, bool botFirst = false, bool reverse = false) {
-        room->NewGame(ChineseChessMode::Classic, ChessLayout::Classic(), {},
-                      botFirst ? Team::Black : Team::Red, {}, reverse, Team::Black, level);
+        room->NewGame(board::ChineseChessMode::Classic, board::ChessLayout::Classic(), {},
+                      botFirst ? board::Team::Black : board::Team::Red, {}, reverse,
+                      board::Team::Black, level);
     }
     // A fixed deal: a small linear congruential sequence from `seed`.
-    static ChessLayout::RandomRange FixedDeal(uint32_t seed) {
+    static board::ChessLayout::RandomRange FixedDeal(uint32_t seed) {
         auto state = std::make_shared<uint32_t>(seed);
         return [state](int min, int max) {
             *state = *state * 1103515245u + 12345u;
@@ -128,9 +129,9 @@ class RoomFixture {
         };
     }
     void NewHide(int level = 0, int seed = 7) {
-        const ChessLayout::RandomRange random = FixedDeal(static_cast<uint32_t>(seed));
-        room->NewGame(ChineseChessMode::Hide, ChessLayout::Hide(random), {}, Team::Red, {}, false,
-                      Team::Black, level);
+        const board::ChessLayout::RandomRange random = FixedDeal(static_cast<uint32_t>(seed));
+        room->NewGame(board::ChineseChessMode::Hide, board::ChessLayout::Hide(random), {},
+                      board::Team::Red, {}, false, board::Team::Black, level);
     }
     // A game from a position given as pieces (id, x, y, face-up), Red to move unless stated.
     struct Piece {
@@ -139,17 +140,17 @@ class RoomFixture {
         int y;
         bool show = true;
     };
-    void NewPosition(const std::vector<Piece>& pieces, Team first = Team::Red,
-                     std::optional<Team> bot = Team::Black, int level = 0,
-                     ChineseChessMode mode = ChineseChessMode::Classic) {
-        std::vector<std::unique_ptr<Chess>> chess;
+    void NewPosition(const std::vector<Piece>& pieces, board::Team first = board::Team::Red,
+                     std::optional<board::Team> bot = board::Team::Black, int level = 0,
+                     board::ChineseChessMode mode = board::ChineseChessMode::Classic) {
+        std::vector<std::unique_ptr<board::Chess>> chess;
         for (const Piece& piece : pieces)
-            chess.push_back(
-                std::make_unique<Chess>(piece.id, CustomVector2{piece.x, piece.y}, piece.show));
+            chess.push_back(std::make_unique<board::Chess>(
+                piece.id, board::CustomVector2{piece.x, piece.y}, piece.show));
         room->NewGame(mode, std::move(chess), {}, first, {}, false, bot, level);
     }
 
-    ChessController* ViewOn(CustomVector2 square) const {
+    ChessController* ViewOn(board::CustomVector2 square) const {
         for (ChessController* view : room->ChessControllers()) {
             if (view->Item() != nullptr && view->GetNode().ActiveSelf() &&
                 view->Item()->currentPosition == square)
@@ -157,29 +158,29 @@ class RoomFixture {
         }
         return nullptr;
     }
-    DebugController* MarkerOn(CustomVector2 square) const {
+    DebugController* MarkerOn(board::CustomVector2 square) const {
         for (DebugController* marker : room->DebugControllers()) {
             if (marker->GetNode().ActiveSelf() && marker->Item() == square) return marker;
         }
         return nullptr;
     }
-    std::vector<CustomVector2> MarkedSquares() const {
-        std::vector<CustomVector2> squares;
+    std::vector<board::CustomVector2> MarkedSquares() const {
+        std::vector<board::CustomVector2> squares;
         for (DebugController* marker : room->DebugControllers())
             if (marker->GetNode().ActiveSelf()) squares.push_back(marker->Item());
         return squares;
     }
     // Taps the piece on a square, or the marker on it, through the scene's input.
-    bool TapPiece(CustomVector2 square) {
+    bool TapPiece(board::CustomVector2 square) {
         ChessController* view = ViewOn(square);
         return view != nullptr && driver_.TapPath(view->GetNode().Path());
     }
-    bool TapMarker(CustomVector2 square) {
+    bool TapMarker(board::CustomVector2 square) {
         DebugController* marker = MarkerOn(square);
         return marker != nullptr && driver_.TapPath(marker->GetNode().Path());
     }
     // A player's move by two taps, then the slide; false when a tap found nothing.
-    bool Play(CustomVector2 from, CustomVector2 to) {
+    bool Play(board::CustomVector2 from, board::CustomVector2 to) {
         if (!TapPiece(from) || !TapMarker(to)) return false;
         SettleSlide();
         return true;

@@ -20,8 +20,8 @@ std::string Text(std::string_view key) {
     return LocalizationManager::GetText(key);
 }
 
-bool SameSquares(std::vector<CustomVector2> a, std::vector<CustomVector2> b) {
-    auto less = [](const CustomVector2& l, const CustomVector2& r) {
+bool SameSquares(std::vector<board::CustomVector2> a, std::vector<board::CustomVector2> b) {
+    auto less = [](const board::CustomVector2& l, const board::CustomVector2& r) {
         return std::tie(l.Y, l.X) < std::tie(r.Y, r.X);
     };
     std::sort(a.begin(), a.end(), less);
@@ -33,7 +33,7 @@ TEST(RoomTaps, APieceShowsItsLegalDestinationsAndTapsElsewhereDeselect) {
     RoomFixture room;
     room.NewClassic();
     EXPECT_EQ(room.Banner(), Text("your_turn_title"));
-    const CustomVector2 cannon{7, 7};
+    const board::CustomVector2 cannon{7, 7};
     ASSERT_TRUE(room.TapPiece(cannon));
     ASSERT_NE(room.room->CurrentSelect(), nullptr);
     EXPECT_TRUE(SameSquares(room.MarkedSquares(),
@@ -61,7 +61,7 @@ TEST(RoomTaps, AMarkerTapMovesThePieceAndHandsTheTurnOn) {
     ASSERT_TRUE(room.TapPiece({7, 7}));
     ASSERT_TRUE(room.TapMarker({4, 7}));
     EXPECT_TRUE(room.room->IsMoving());
-    EXPECT_EQ(room.room->CurrentTeam(), Team::Black);
+    EXPECT_EQ(room.room->CurrentTeam(), board::Team::Black);
     room.SettleSlide();
     const ChessController* view = room.ViewOn({4, 7});
     ASSERT_NE(view, nullptr);
@@ -74,7 +74,7 @@ TEST(RoomTaps, AMarkerTapMovesThePieceAndHandsTheTurnOn) {
               room.room->GetBoardPos()[7][4]);
     // The bot answers on its own.
     ASSERT_TRUE(room.WaitForBot());
-    EXPECT_EQ(room.room->CurrentTeam(), Team::Red);
+    EXPECT_EQ(room.room->CurrentTeam(), board::Team::Red);
     EXPECT_EQ(room.room->LastMoveLst().size(), 2u);
 }
 
@@ -86,7 +86,7 @@ TEST(RoomTaps, ANewGameDuringASlideDrawsEveryPieceOnItsSquare) {
     room.NewClassic();
     room.SettleSlide();
     for (const ChessController* view : room.room->ChessControllers()) {
-        const CustomVector2 square = view->Item()->currentPosition;
+        const board::CustomVector2 square = view->Item()->currentPosition;
         EXPECT_EQ(view->GetNode().LocalPosition(), room.room->GetBoardPos()[square.Y][square.X])
             << square;
     }
@@ -98,8 +98,8 @@ TEST(RoomTaps, ANewGameDuringASlideDrawsEveryPieceOnItsSquare) {
 // test taps both sides).
 TEST(RoomRepetition, ThePlayersThirdPerpetualCheckIsRefusedAndAnotherMoveAccepted) {
     RoomFixture room;
-    room.NewPosition({{-17, 3, 9}, {17, 4, 0}, {-1, 0, 2}}, Team::Red, std::nullopt);
-    const CustomVector2 a7{0, 2}, a9{0, 0}, a8{0, 1}, e9{4, 0}, e8{4, 1};
+    room.NewPosition({{-17, 3, 9}, {17, 4, 0}, {-1, 0, 2}}, board::Team::Red, std::nullopt);
+    const board::CustomVector2 a7{0, 2}, a9{0, 0}, a8{0, 1}, e9{4, 0}, e8{4, 1};
     ASSERT_TRUE(room.Play(a7, a9));
     for (int cycle = 0; cycle < 2; ++cycle) {
         ASSERT_TRUE(room.Play(e9, e8));
@@ -115,7 +115,7 @@ TEST(RoomRepetition, ThePlayersThirdPerpetualCheckIsRefusedAndAnotherMoveAccepte
     room.SettleSlide();
     EXPECT_EQ(room.ViewOn(a9), nullptr);
     EXPECT_EQ(room.Banner(), Text("perpetual_check_banned_title"));
-    EXPECT_EQ(room.room->CurrentTeam(), Team::Red);
+    EXPECT_EQ(room.room->CurrentTeam(), board::Team::Red);
     // The rook stays selected, and another move is accepted.
     ASSERT_TRUE(room.TapMarker({0, 2}));
     room.SettleSlide();
@@ -126,8 +126,8 @@ TEST(RoomRepetition, ThePlayersThirdPerpetualCheckIsRefusedAndAnotherMoveAccepte
 
 TEST(RoomRepetition, AnIdleThirdRepetitionIsADrawAndEndsTheGame) {
     RoomFixture room;
-    room.NewPosition({{-17, 3, 9}, {17, 4, 0}, {-1, 0, 9}}, Team::Red, std::nullopt);
-    const CustomVector2 a0{0, 9}, a1{0, 8}, e9{4, 0}, e8{4, 1};
+    room.NewPosition({{-17, 3, 9}, {17, 4, 0}, {-1, 0, 9}}, board::Team::Red, std::nullopt);
+    const board::CustomVector2 a0{0, 9}, a1{0, 8}, e9{4, 0}, e8{4, 1};
     for (int cycle = 0; cycle < 2; ++cycle) {
         ASSERT_FALSE(room.room->IsGameOver());
         ASSERT_TRUE(room.Play(a0, a1));
@@ -152,7 +152,7 @@ TEST(RepetitionBan, IsMoveRevertComparesSourceAndTarget) {
 
 TEST(RoomCheck, TheBannerAndSoundComeOnceAndTheBannerGoesWithTheCheck) {
     RoomFixture room;
-    room.NewPosition({{-17, 4, 9}, {17, 3, 0}, {-1, 0, 9}}, Team::Red, std::nullopt);
+    room.NewPosition({{-17, 4, 9}, {17, 3, 0}, {-1, 0, 9}}, board::Team::Red, std::nullopt);
     ASSERT_TRUE(room.Play({0, 9}, {0, 0}));
     EXPECT_TRUE(room.room->IsChieuTuonging());
     EXPECT_TRUE(room.room->Scene().chieuTuongTransf.Get()->ActiveSelf());
@@ -168,8 +168,8 @@ TEST(RoomCheck, TheBannerAndSoundComeOnceAndTheBannerGoesWithTheCheck) {
 struct EndCase {
     const char* name;
     std::vector<RoomFixture::Piece> pieces;
-    Team first;
-    CustomVector2 from, to;
+    board::Team first;
+    board::CustomVector2 from, to;
     bool iWin;
     bool mateBanner;
 };
@@ -195,14 +195,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoomEnd,
                              // second rank are covered.
                              EndCase{"MateGiven",
                                      {{-17, 4, 9}, {17, 3, 0}, {-1, 0, 1}, {-2, 8, 5}},
-                                     Team::Red,
+                                     board::Team::Red,
                                      {8, 5},
                                      {8, 0},
                                      true,
                                      true},
                              EndCase{"MateReceived",
                                      {{-17, 3, 9}, {17, 4, 0}, {1, 0, 8}, {2, 8, 4}},
-                                     Team::Black,
+                                     board::Team::Black,
                                      {8, 4},
                                      {8, 9},
                                      false,
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoomEnd,
                              // Red's king is not attacked but every square it could go to is.
                              EndCase{"NoLegalMove",
                                      {{-17, 3, 9}, {17, 4, 0}, {1, 0, 5}},
-                                     Team::Black,
+                                     board::Team::Black,
                                      {0, 5},
                                      {0, 8},
                                      false,
@@ -227,14 +227,14 @@ TEST(RoomStart, TheBotMovingFirstStartsAtOnceWithoutTheTurnBanner) {
     room.Driver().AdvanceFrames(1);
     ASSERT_TRUE(room.WaitForBot());
     EXPECT_FALSE(room.room->Scene().uiLoadingController.Get()->GetNode().ActiveSelf());
-    EXPECT_EQ(room.room->CurrentTeam(), Team::Red);
+    EXPECT_EQ(room.room->CurrentTeam(), board::Team::Red);
     EXPECT_EQ(room.room->LastMoveLst().size(), 1u);
 }
 
 TEST(RoomStart, AGameStartStartsTheGameItsValuesStarted) {
     RoomFixture room;
     room.NewHide(0, 11);
-    const GameStart start = room.room->StartOfGame();
+    const game::GameStart start = room.room->StartOfGame();
     const std::string fen = room.room->BoardFen();
     // The cannon on h2 takes the face-down piece on h9 before the game starts again.
     ASSERT_TRUE(room.Play({7, 7}, {7, 0}));
@@ -246,14 +246,14 @@ TEST(RoomStart, AGameStartStartsTheGameItsValuesStarted) {
     EXPECT_EQ(room.room->BoardFen(), fen);
     EXPECT_TRUE(room.room->Record().Empty());
     EXPECT_TRUE(room.room->BlackDeadChessLst().empty());
-    EXPECT_EQ(room.room->CurrentTeam(), Team::Red);
+    EXPECT_EQ(room.room->CurrentTeam(), board::Team::Red);
     std::size_t drawn = 0;
     for (const ChessController* view : room.room->ChessControllers())
         if (view->Item() != nullptr && view->GetNode().ActiveSelf()) ++drawn;
     EXPECT_EQ(drawn, 32u);
     // The same deal: each piece has the identity it was dealt.
-    for (const GamePiece& piece : start.pieces) {
-        const Chess* chess = room.room->Grid()[piece.square.Y][piece.square.X];
+    for (const game::GamePiece& piece : start.pieces) {
+        const board::Chess* chess = room.room->Grid()[piece.square.Y][piece.square.X];
         ASSERT_NE(chess, nullptr);
         EXPECT_EQ(chess->IdChess, piece.idChess);
     }
@@ -261,11 +261,11 @@ TEST(RoomStart, AGameStartStartsTheGameItsValuesStarted) {
 
 TEST(RoomGeometry, ATurnedBoardDrawsSquaresRotatedAndSwapsTheCapturedRows) {
     RoomFixture room;
-    std::vector<std::unique_ptr<Chess>> pieces = ChessLayout::Classic();
-    std::vector<std::unique_ptr<Chess>> dead;
-    dead.push_back(std::make_unique<Chess>(-11, CustomVector2{}, true));
-    room.room->NewGame(ChineseChessMode::Classic, std::move(pieces), std::move(dead), Team::Red, {},
-                       true, Team::Black, 0);
+    std::vector<std::unique_ptr<board::Chess>> pieces = board::ChessLayout::Classic();
+    std::vector<std::unique_ptr<board::Chess>> dead;
+    dead.push_back(std::make_unique<board::Chess>(-11, board::CustomVector2{}, true));
+    room.room->NewGame(board::ChineseChessMode::Classic, std::move(pieces), std::move(dead),
+                       board::Team::Red, {}, true, board::Team::Black, 0);
     const auto& scene = room.room->Scene();
     const host::Vector2 normalCorner{scene.xTransf.Get()->LocalPosition().x,
                                      scene.yTransf.Get()->LocalPosition().y};
@@ -284,10 +284,10 @@ TEST(RoomHide, CapturesShowTheDealtIdentityOnlyWhenThePlayerTakes) {
     room.NewHide();
     // Red's face-down cannon jumps Black's cannon and takes the face-down knight.
     ASSERT_TRUE(room.Play({1, 7}, {1, 0}));
-    const Chess* mover = room.ViewOn({1, 0})->Item();
+    const board::Chess* mover = room.ViewOn({1, 0})->Item();
     EXPECT_TRUE(mover->IsShow);
     ASSERT_EQ(room.room->BlackDeadChessLst().size(), 1u);
-    const Chess* taken = room.room->BlackDeadChessLst()[0];
+    const board::Chess* taken = room.room->BlackDeadChessLst()[0];
     EXPECT_TRUE(taken->IsShow);
     EXPECT_EQ(taken->Id, 5);
     const std::string& hidden = room.gameManager->ConfigGame().HideChessSpr();
@@ -305,7 +305,7 @@ TEST(RoomHide, APieceTheBotTakesStaysFaceDownInTheRow) {
                       {-5, 1, 9, false},
                       {-1, 8, 1},
                       {3, 1, 2, false}},
-                     Team::Black, Team::Black, 0, ChineseChessMode::Hide);
+                     board::Team::Black, board::Team::Black, 0, board::ChineseChessMode::Hide);
     ASSERT_TRUE(room.WaitForBot());
     ASSERT_EQ(room.room->LastMoveLst(), std::vector<std::string>{"b7b0"});
     ASSERT_EQ(room.room->RedDeadChessLst().size(), 1u);

@@ -46,7 +46,7 @@ TEST_F(RoomScreenshot, SelectedPieceWithItsMarkers) {
 }
 
 TEST_F(RoomScreenshot, CheckBanner) {
-    room.NewPosition({{-17, 4, 9}, {17, 3, 0}, {-1, 0, 9}}, Team::Red, std::nullopt);
+    room.NewPosition({{-17, 4, 9}, {17, 3, 0}, {-1, 0, 9}}, board::Team::Red, std::nullopt);
     ASSERT_TRUE(room.Play({0, 9}, {0, 0}));
     room.Driver().AdvanceSeconds(0.3f);
     EXPECT_TRUE(room.room->Scene().chieuTuongTransf.Get()->ActiveSelf());
@@ -54,7 +54,8 @@ TEST_F(RoomScreenshot, CheckBanner) {
 }
 
 TEST_F(RoomScreenshot, CheckmateBanner) {
-    room.NewPosition({{-17, 4, 9}, {17, 3, 0}, {-1, 0, 1}, {-2, 8, 5}}, Team::Red, std::nullopt);
+    room.NewPosition({{-17, 4, 9}, {17, 3, 0}, {-1, 0, 1}, {-2, 8, 5}}, board::Team::Red,
+                     std::nullopt);
     ASSERT_TRUE(room.Play({8, 5}, {8, 0}));
     room.Driver().AdvanceSeconds(1.0f);
     EXPECT_TRUE(room.room->Scene().chieuHetTransf.Get()->ActiveSelf());
@@ -64,22 +65,22 @@ TEST_F(RoomScreenshot, CheckmateBanner) {
 // A Hide game with captures both ways: two pieces of each side were taken, one of Red's while
 // still face-down.
 TEST_F(RoomScreenshot, HideCapturesBothWays) {
-    const ChessLayout::RandomRange random = RoomFixture::FixedDeal(5);
-    std::vector<std::unique_ptr<Chess>> onBoard;
-    std::vector<std::unique_ptr<Chess>> dead;
-    for (auto& chess : ChessLayout::Hide(random)) {
+    const board::ChessLayout::RandomRange random = RoomFixture::FixedDeal(5);
+    std::vector<std::unique_ptr<board::Chess>> onBoard;
+    std::vector<std::unique_ptr<board::Chess>> dead;
+    for (auto& chess : board::ChessLayout::Hide(random)) {
         const int id = chess->Id;
         if (id == -3 || id == -12 || id == 5 || id == 11) {
             // Red's slot 3 was taken face-down; every other piece taken shows its identity.
-            auto taken = std::make_unique<Chess>(id, CustomVector2{}, id != -3);
+            auto taken = std::make_unique<board::Chess>(id, board::CustomVector2{}, id != -3);
             taken->SetIdChess(chess->IdChess);
             dead.push_back(std::move(taken));
         } else {
             onBoard.push_back(std::move(chess));
         }
     }
-    room.room->NewGame(ChineseChessMode::Hide, std::move(onBoard), std::move(dead), Team::Red, {},
-                       false, Team::Black, 0);
+    room.room->NewGame(board::ChineseChessMode::Hide, std::move(onBoard), std::move(dead),
+                       board::Team::Red, {}, false, board::Team::Black, 0);
     room.Driver().AdvanceFrames(2);
     ASSERT_EQ(room.room->RedDeadControllers().size() + room.room->BlackDeadControllers().size(),
               4u);

@@ -20,8 +20,8 @@ struct Snapshot {
     std::string fen;
     std::vector<std::vector<int>> pieces;
     std::vector<std::vector<int>> dead;
-    std::vector<CustomVector2> lastPos;
-    Team toMove = Team::Red;
+    std::vector<board::CustomVector2> lastPos;
+    board::Team toMove = board::Team::Red;
     bool check = false;
     bool checkBanner = false;
     std::vector<std::string> lastMoves;
@@ -35,7 +35,7 @@ void PrintTo(const Snapshot& s, std::ostream* out) {
     *out << s.fen << " moves " << s.record.size() << " dead " << s.dead.size();
 }
 
-std::vector<int> Describe(const Chess& chess) {
+std::vector<int> Describe(const board::Chess& chess) {
     return {chess.Id, chess.IdChess, chess.IsShow ? 1 : 0, chess.currentPosition.X,
             chess.currentPosition.Y};
 }
@@ -45,10 +45,10 @@ Snapshot Take(RoomFixture& game) {
     Snapshot s;
     s.fen = room.BoardFen();
     for (const auto& row : room.Grid())
-        for (const Chess* chess : row)
+        for (const board::Chess* chess : row)
             if (chess != nullptr) s.pieces.push_back(Describe(*chess));
     for (const auto* list : {&room.RedDeadChessLst(), &room.BlackDeadChessLst()})
-        for (const Chess* chess : *list) {
+        for (const board::Chess* chess : *list) {
             auto d = Describe(*chess);
             s.dead.push_back({d[0], chess->IsShow ? d[1] : 0, d[2]});
         }
@@ -61,7 +61,7 @@ Snapshot Take(RoomFixture& game) {
     s.record = room.Record().Moves();
     for (ChessController* view : room.ChessControllers()) {
         if (view->Item() == nullptr || !view->GetNode().ActiveSelf()) continue;
-        const CustomVector2 at = view->Item()->currentPosition;
+        const board::CustomVector2 at = view->Item()->currentPosition;
         const host::Vector2 expected = room.GetBoardPos()[at.Y][at.X];
         EXPECT_EQ(view->GetNode().LocalPosition().x, expected.x);
         EXPECT_EQ(view->GetNode().LocalPosition().y, expected.y);
@@ -74,7 +74,7 @@ Snapshot Take(RoomFixture& game) {
 }
 
 // A player's move and the bot's answer.
-void PlayAndAnswer(RoomFixture& game, CustomVector2 from, CustomVector2 to) {
+void PlayAndAnswer(RoomFixture& game, board::CustomVector2 from, board::CustomVector2 to) {
     ASSERT_TRUE(game.Play(from, to)) << from << " to " << to;
     ASSERT_TRUE(game.WaitForBot());
 }
@@ -82,8 +82,8 @@ void PlayAndAnswer(RoomFixture& game, CustomVector2 from, CustomVector2 to) {
 struct UndoCase {
     const char* name;
     int setup;  // 0 Classic, 1 Hide, 2 a check position
-    CustomVector2 from;
-    CustomVector2 to;
+    board::CustomVector2 from;
+    board::CustomVector2 to;
 };
 
 class RoomUndo : public testing::TestWithParam<UndoCase> {};
@@ -156,7 +156,7 @@ TEST(RoomUndo, WhileTheBotThinksStopsItAndTakesBackOnlyThePlayersMove) {
                       {3, 1, 2},
                       {5, 6, 2},
                       {11, 2, 3}},
-                     Team::Red, Team::Black, 7);
+                     board::Team::Red, board::Team::Black, 7);
     const Snapshot before = Take(game);
     ASSERT_TRUE(game.Play({0, 9}, {0, 8}));
     // Past the overlay's wait: the search runs.
@@ -175,7 +175,7 @@ TEST(RoomUndo, BotFirstKeepsItsOpeningMove) {
     ASSERT_TRUE(game.WaitForBot());
     EXPECT_FALSE(game.room->CanUndo()) << "only the bot has moved";
     const Snapshot afterBot = Take(game);
-    CustomVector2 pawn{0, 6};
+    board::CustomVector2 pawn{0, 6};
     if (game.room->Grid()[6][0] == nullptr) pawn = {8, 6};
     PlayAndAnswer(game, pawn, {pawn.X, 5});
     ASSERT_TRUE(game.room->Undo());
@@ -185,10 +185,10 @@ TEST(RoomUndo, BotFirstKeepsItsOpeningMove) {
 TEST(RoomUndo, ReplayRefusesAnIllegalMoveAndStopsThere) {
     RoomFixture game;
     game.NewClassic();
-    const GameStart start = game.room->StartOfGame();
+    const game::GameStart start = game.room->StartOfGame();
     EXPECT_FALSE(game.room->Replay(start, {"h2e2", "a0a5"}));
     EXPECT_EQ(game.room->Record().Moves(), std::vector<std::string>{"h2e2"});
-    EXPECT_EQ(game.room->CurrentTeam(), Team::Black);
+    EXPECT_EQ(game.room->CurrentTeam(), board::Team::Black);
 }
 
 // --- Hint ------------------------------------------------------------------------------------
@@ -207,11 +207,11 @@ TEST(RoomHint, ShowsTheEngineMoveAsRingsAndNeverPlaysIt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(hint.IsShown());
-    const auto squares = SquareName::ParseMove(hint.Move());
+    const auto squares = board::SquareName::ParseMove(hint.Move());
     ASSERT_TRUE(squares.has_value());
-    const Chess* mover = game.room->Grid()[squares->first.Y][squares->first.X];
+    const board::Chess* mover = game.room->Grid()[squares->first.Y][squares->first.X];
     ASSERT_NE(mover, nullptr);
-    EXPECT_EQ(mover->team, Team::Red);
+    EXPECT_EQ(mover->team, board::Team::Red);
     const host::Node* ring = game.room->GetNode().FindInDescendants("HintTarget");
     ASSERT_NE(ring, nullptr);
     const host::Vector2 at = game.room->GetBoardPos()[squares->second.Y][squares->second.X];
@@ -239,7 +239,7 @@ TEST(RoomHint, IsRefusedOnTheBotsTurnAndGoesWithAMove) {
     }
     ASSERT_TRUE(hint.IsShown());
     // A move made while the rings show takes them away.
-    CustomVector2 pawn{0, 6};
+    board::CustomVector2 pawn{0, 6};
     if (game.room->Grid()[6][0] == nullptr) pawn = {8, 6};
     ASSERT_TRUE(game.Play(pawn, {pawn.X, 5}));
     EXPECT_FALSE(hint.IsShown());
@@ -250,13 +250,13 @@ TEST(RoomHint, IsRefusedOnTheBotsTurnAndGoesWithAMove) {
 SavedGame Sample() {
     SavedGame saved;
     saved.game = 1;
-    saved.start.mode = ChineseChessMode::Hide;
+    saved.start.mode = board::ChineseChessMode::Hide;
     saved.start.pieces = {
         {-17, -17, true, {4, 9}}, {-3, -11, false, {2, 9}}, {17, 17, true, {4, 0}}};
     saved.start.dead = {{5, 9, true, {0, 0}}};
-    saved.start.teamFirst = Team::Black;
+    saved.start.teamFirst = board::Team::Black;
     saved.start.lastPosLst = {{1, 2}, {1, 3}};
-    saved.start.botTeam = Team::Black;
+    saved.start.botTeam = board::Team::Black;
     saved.start.botLv = 6;
     saved.moves = {"e0e1", "e9e8"};
     saved.undos = 2;

@@ -20,12 +20,12 @@ constexpr int kMaxPlies = 400;
 
 // Every move the room allows the side to move, by its own rules.
 std::set<std::string> RoomLegalMoves(ChineseChessRoomPopup& room) {
-    const std::vector<Chess*> pieces =
-        room.CurrentTeam() == Team::Red ? room.RedChessLst() : room.BlackChessLst();
+    const std::vector<board::Chess*> pieces =
+        room.CurrentTeam() == board::Team::Red ? room.RedChessLst() : room.BlackChessLst();
     std::set<std::string> moves;
-    for (Chess* chess : pieces)
-        for (const CustomVector2& target : room.LegalDestinations(*chess))
-            moves.insert(SquareName::ToMove(chess->currentPosition, target));
+    for (board::Chess* chess : pieces)
+        for (const board::CustomVector2& target : room.LegalDestinations(*chess))
+            moves.insert(board::SquareName::ToMove(chess->currentPosition, target));
     return moves;
 }
 
@@ -46,7 +46,7 @@ std::string Difference(const std::set<std::string>& from, const std::set<std::st
 
 struct GameCase {
     const char* name;
-    ChineseChessMode mode;
+    board::ChineseChessMode mode;
 };
 
 class WholeGame : public testing::TestWithParam<GameCase> {};
@@ -59,7 +59,7 @@ TEST_P(WholeGame, RunsToOneReportedEndWithOnlyLegalMoves) {
     const GameCase& c = GetParam();
     const Helper::SeededRandom seeded(2024);
     RoomFixture room;
-    if (c.mode == ChineseChessMode::Hide)
+    if (c.mode == board::ChineseChessMode::Hide)
         room.NewHide(0, 11);
     else
         room.NewClassic(0);
@@ -70,13 +70,13 @@ TEST_P(WholeGame, RunsToOneReportedEndWithOnlyLegalMoves) {
     while (plies < kMaxPlies && !room.room->IsGameOver()) {
         ASSERT_TRUE(room.host.ends.empty()) << "ply " << plies;
         ASSERT_EQ(room.host.draws, 0) << "ply " << plies;
-        const Team side = room.room->CurrentTeam();
+        const board::Team side = room.room->CurrentTeam();
         const std::string fen = room.room->BoardFen();
         player.setBoard(fen, mode);
         const std::set<std::string> legal = RoomLegalMoves(*room.room);
         const std::set<std::string> engineLegal = EngineLegalMoves(player);
         ASSERT_EQ(legal, engineLegal) << "ply " << plies << " " << fen << " ("
-                                      << (side == Team::Red ? "Red" : "Black") << " to move)"
+                                      << (side == board::Team::Red ? "Red" : "Black") << " to move)"
                                       << " room only: " << Difference(legal, engineLegal)
                                       << " engine only: " << Difference(engineLegal, legal);
         ASSERT_FALSE(legal.empty()) << fen;
@@ -86,12 +86,12 @@ TEST_P(WholeGame, RunsToOneReportedEndWithOnlyLegalMoves) {
         };
         ASSERT_LT(forbidden.size(), legal.size()) << fen;
 
-        if (side == Team::Red) {
+        if (side == board::Team::Red) {
             std::string move = ChineseChessAIAPI::Engine::moveToString(
                 player.searchPosition(1, forbidden.empty() ? std::string() : forbidden.front()));
             for (auto it = legal.begin(); !allowed(move) && it != legal.end(); ++it)
                 move = *it;
-            const auto squares = SquareName::ParseMove(move);
+            const auto squares = board::SquareName::ParseMove(move);
             ASSERT_TRUE(squares) << fen << " " << move;
             ASSERT_TRUE(room.TapPiece(squares->first)) << move;
             ASSERT_TRUE(room.TapMarker(squares->second)) << move;
@@ -117,7 +117,7 @@ TEST_P(WholeGame, RunsToOneReportedEndWithOnlyLegalMoves) {
         ASSERT_EQ(room.host.ends.size(), 1u);
         EXPECT_EQ(room.host.draws, 0);
         // The side left to move lost.
-        EXPECT_EQ(std::get<1>(room.host.ends[0]), room.room->CurrentTeam() == Team::Black);
+        EXPECT_EQ(std::get<1>(room.host.ends[0]), room.room->CurrentTeam() == board::Team::Black);
     } else {
         EXPECT_EQ(plies, kMaxPlies);
         EXPECT_TRUE(room.host.ends.empty());
@@ -127,8 +127,8 @@ TEST_P(WholeGame, RunsToOneReportedEndWithOnlyLegalMoves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, WholeGame,
-                         testing::Values(GameCase{"Classic", ChineseChessMode::Classic},
-                                         GameCase{"Hide", ChineseChessMode::Hide}),
+                         testing::Values(GameCase{"Classic", board::ChineseChessMode::Classic},
+                                         GameCase{"Hide", board::ChineseChessMode::Hide}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -180,10 +180,10 @@ class HelpRoomFixture {
 };
 
 // The piece ids of a grid, 0 for an empty square.
-inline std::vector<int> Ids(const ChessGrid& grid) {
+inline std::vector<int> Ids(const board::ChessGrid& grid) {
     std::vector<int> ids;
     for (const auto& row : grid)
-        for (const Chess* chess : row)
+        for (const board::Chess* chess : row)
             ids.push_back(chess != nullptr ? chess->Id : 0);
     return ids;
 }

@@ -18,7 +18,7 @@ std::map<std::pair<int, int>, int> Placed(const ChineseChessRoomPopup& room) {
     std::map<std::pair<int, int>, int> placed;
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 9; ++x)
-            if (const Chess* chess = room.Grid()[y][x]) placed[{x, y}] = chess->Id;
+            if (const board::Chess* chess = room.Grid()[y][x]) placed[{x, y}] = chess->Id;
     return placed;
 }
 
@@ -36,9 +36,9 @@ TEST(HelpRoomStep, StartPositionsComeFromTheFen) {
     for (const Case& c : cases) {
         fixture.Show(c.puzzle);
         EXPECT_EQ(Placed(fixture.Room()), c.placed) << "puzzle " << c.puzzle;
-        EXPECT_EQ(fixture.Room().CurrentTeam(), Team::Red);
+        EXPECT_EQ(fixture.Room().CurrentTeam(), board::Team::Red);
         EXPECT_EQ(fixture.view->CurrentId(), 0);
-        for (const Chess* chess : fixture.Room().RedChessLst())
+        for (const board::Chess* chess : fixture.Room().RedChessLst())
             EXPECT_TRUE(chess->IsShow);
     }
 }
@@ -55,8 +55,8 @@ TEST(HelpRoomStep, TwoMoveLineAlternatesSidesAndEndsWithTheWinSound) {
     EXPECT_EQ(room.Grid()[7][1], nullptr);
     ASSERT_NE(room.Grid()[7][4], nullptr);
     EXPECT_EQ(room.Grid()[7][4]->Id, cannon);
-    EXPECT_EQ(room.CurrentTeam(), Team::Black);
-    EXPECT_EQ(room.LastPosLst(), (std::vector<CustomVector2>{{1, 7}, {4, 7}}));
+    EXPECT_EQ(room.CurrentTeam(), board::Team::Black);
+    EXPECT_EQ(room.LastPosLst(), (std::vector<board::CustomVector2>{{1, 7}, {4, 7}}));
     EXPECT_EQ(fixture.PlayedCount(SoundConstanceId::EndTurn5a7d656998356), 1);
     EXPECT_EQ(fixture.PlayedCount(SoundConstanceId::WinGame5a3ddb4b00268), 0);
 
@@ -65,7 +65,7 @@ TEST(HelpRoomStep, TwoMoveLineAlternatesSidesAndEndsWithTheWinSound) {
     ASSERT_NE(room.Grid()[2][6], nullptr);
     EXPECT_EQ(room.Grid()[2][6]->Id, knight);
     EXPECT_EQ(room.Grid()[7][4]->Id, cannon);
-    EXPECT_EQ(room.CurrentTeam(), Team::Red);
+    EXPECT_EQ(room.CurrentTeam(), board::Team::Red);
     EXPECT_EQ(fixture.PlayedCount(SoundConstanceId::EndTurn5a7d656998356), 2);
     EXPECT_EQ(fixture.PlayedCount(SoundConstanceId::WinGame5a3ddb4b00268), 1);
 
@@ -97,7 +97,7 @@ TEST(HelpRoomStep, SteppingBackShowsThePositionOfThatStep) {
     ChineseChessRoomPopup& room = fixture.Room();
     struct Snapshot {
         std::vector<int> grid;
-        Team team;
+        board::Team team;
         std::size_t blackTaken;
     };
     std::vector<Snapshot> forward;
@@ -116,7 +116,7 @@ TEST(HelpRoomStep, SteppingBackShowsThePositionOfThatStep) {
         EXPECT_EQ(room.CurrentTeam(), forward[k].team);
         EXPECT_EQ(room.BlackDeadChessLst().size(), forward[k].blackTaken);
         for (const auto* side : {&room.RedChessLst(), &room.BlackChessLst()})
-            for (const Chess* chess : *side)
+            for (const board::Chess* chess : *side)
                 EXPECT_EQ(room.Grid()[chess->currentPosition.Y][chess->currentPosition.X], chess);
     }
 }
@@ -141,7 +141,7 @@ TEST(HelpRoomStep, BrokenLineStopsBeforeTheBadMove) {
         for (int i = 0; i < c.playable; ++i)
             fixture.Next();
         const std::vector<int> before = Ids(fixture.Room().Grid());
-        const Team team = fixture.Room().CurrentTeam();
+        const board::Team team = fixture.Room().CurrentTeam();
         EXPECT_FALSE(fixture.view->GetParts().nextBtn->Interactable());
         fixture.Next();
         fixture.Next();

@@ -124,7 +124,7 @@ class InroomFixture {
     }
     ChineseChessRoomPopup& Room() const { return *view->Room(); }
 
-    ChessController* ViewOn(CustomVector2 square) const {
+    ChessController* ViewOn(board::CustomVector2 square) const {
         for (ChessController* piece : Room().ChessControllers()) {
             if (piece->Item() != nullptr && piece->GetNode().ActiveSelf() &&
                 piece->Item()->currentPosition == square)
@@ -133,7 +133,7 @@ class InroomFixture {
         return nullptr;
     }
     // A player's move by two taps through the scene's input, then the slide.
-    bool Play(CustomVector2 from, CustomVector2 to) {
+    bool Play(board::CustomVector2 from, board::CustomVector2 to) {
         ChessController* piece = ViewOn(from);
         if (piece == nullptr || !driver_.TapPath(piece->GetNode().Path())) return false;
         for (DebugController* marker : Room().DebugControllers()) {

@@ -43,8 +43,8 @@ struct Board {
     std::string fen;
     std::vector<std::vector<int>> pieces;
     std::vector<std::vector<int>> dead;
-    std::vector<CustomVector2> lastPos;
-    Team toMove = Team::Red;
+    std::vector<board::CustomVector2> lastPos;
+    board::Team toMove = board::Team::Red;
     std::vector<std::string> lastMoves;
     std::vector<std::string> record;
     int level = 0;
@@ -64,12 +64,12 @@ Board Take(const InroomFixture& game) {
     Board b;
     b.fen = room.BoardFen();
     for (const auto& row : room.Grid())
-        for (const Chess* c : row)
+        for (const board::Chess* c : row)
             if (c != nullptr)
                 b.pieces.push_back(
                     {c->Id, c->IdChess, c->IsShow, c->currentPosition.X, c->currentPosition.Y});
     for (const auto* list : {&room.RedDeadChessLst(), &room.BlackDeadChessLst()})
-        for (const Chess* c : *list)
+        for (const board::Chess* c : *list)
             b.dead.push_back({c->Id, c->IsShow ? c->IdChess : 0, c->IsShow});
     b.lastPos = room.LastPosLst();
     b.toMove = room.CurrentTeam();
@@ -231,10 +231,10 @@ TEST(SavedGameStoreTest, SurvivesTheStoreBeingClosedAndOpenedAgain) {
     TempDirectory directory;
     SavedGame saved;
     saved.game = UIInroomView::kHide;
-    saved.start.mode = ChineseChessMode::Hide;
+    saved.start.mode = board::ChineseChessMode::Hide;
     saved.start.pieces = {
         {-17, -17, true, {4, 9}}, {17, 17, true, {4, 0}}, {-1, -9, false, {0, 9}}};
-    saved.start.botTeam = Team::Black;
+    saved.start.botTeam = board::Team::Black;
     saved.moves = {"e0e1"};
     {
         host::PreferenceStore store(directory / "settings.db");

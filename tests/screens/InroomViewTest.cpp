@@ -26,7 +26,7 @@ std::string Text(std::string_view key) {
 int PiecesOnBoard(const ChineseChessRoomPopup& room) {
     int count = 0;
     for (const auto& row : room.Grid())
-        for (const Chess* chess : row)
+        for (const board::Chess* chess : row)
             count += chess != nullptr ? 1 : 0;
     return count;
 }
@@ -39,9 +39,9 @@ TEST(InroomView, ClassicWithNothingStoredIsRedToMoveAtLevelFive) {
     InroomFixture game;
     UIInroomView& view = game.Show(UIInroomView::kClassic);
     const ChineseChessRoomPopup& room = game.Room();
-    EXPECT_EQ(room.Mode(), ChineseChessMode::Classic);
-    EXPECT_EQ(room.CurrentTeam(), Team::Red);
-    EXPECT_EQ(room.BotTeam(), Team::Black);
+    EXPECT_EQ(room.Mode(), board::ChineseChessMode::Classic);
+    EXPECT_EQ(room.CurrentTeam(), board::Team::Red);
+    EXPECT_EQ(room.BotTeam(), board::Team::Black);
     EXPECT_EQ(room.BotLv(), 4);
     EXPECT_FALSE(room.IsReverse());
     EXPECT_EQ(PiecesOnBoard(room), 32);
@@ -57,7 +57,7 @@ TEST(InroomView, BotMovesFirstWhenChosen) {
     InroomFixture game;
     UIInroomView::SetFIRST_CLASSIC(1);
     game.Show(UIInroomView::kClassic);
-    EXPECT_EQ(game.Room().CurrentTeam(), Team::Black);
+    EXPECT_EQ(game.Room().CurrentTeam(), board::Team::Black);
     EXPECT_TRUE(game.Room().IsBotTurnRunning());
     EXPECT_EQ(game.Banner(), "");
     EXPECT_FALSE(UIInroomView::I_AM_FIRST());
@@ -67,11 +67,11 @@ TEST(InroomView, HideDealsEveryPieceButTheKingsFaceDown) {
     InroomFixture game;
     UIInroomView::SetLEVEL(1);
     game.Show(UIInroomView::kHide);
-    EXPECT_EQ(game.Room().Mode(), ChineseChessMode::Hide);
+    EXPECT_EQ(game.Room().Mode(), board::ChineseChessMode::Hide);
     EXPECT_EQ(game.Room().BotLv(), 1);
     int faceDown = 0;
     for (const auto& row : game.Room().Grid())
-        for (const Chess* chess : row)
+        for (const board::Chess* chess : row)
             faceDown += chess != nullptr && !chess->IsShow ? 1 : 0;
     EXPECT_EQ(faceDown, 30);
 }
@@ -97,8 +97,8 @@ TEST_P(InroomHard, PlacesThePuzzleAgainstLevelSeven) {
     InroomFixture game;
     UIInroomView::SetLEVEL_HARD(GetParam().levelHard);
     UIInroomView& view = game.Show(UIInroomView::kHard);
-    EXPECT_EQ(game.Room().Mode(), ChineseChessMode::Classic);
-    EXPECT_EQ(game.Room().CurrentTeam(), Team::Red);
+    EXPECT_EQ(game.Room().Mode(), board::ChineseChessMode::Classic);
+    EXPECT_EQ(game.Room().CurrentTeam(), board::Team::Red);
     EXPECT_EQ(game.Room().BotLv(), UIInroomView::kHardBotLevel);
     EXPECT_EQ(PiecesOnBoard(game.Room()), GetParam().pieces);
     EXPECT_EQ(view.GetParts().levelTxt->GetText(), GetParam().title);
@@ -114,11 +114,11 @@ TEST(InroomView, OverFullPuzzleLeavesTheThirdRooksSquareEmpty) {
     InroomFixture game;
     UIInroomView::SetLEVEL_HARD(1);
     game.Show(UIInroomView::kHard);
-    const ChessGrid& grid = game.Room().Grid();
+    const board::ChessGrid& grid = game.Room().Grid();
     ASSERT_NE(grid[9][0], nullptr);
     ASSERT_NE(grid[9][1], nullptr);
-    EXPECT_EQ(grid[9][0]->chineseChessType, ChineseChessType::Rook);
-    EXPECT_EQ(grid[9][1]->chineseChessType, ChineseChessType::Rook);
+    EXPECT_EQ(grid[9][0]->chineseChessType, board::ChineseChessType::Rook);
+    EXPECT_EQ(grid[9][1]->chineseChessType, board::ChineseChessType::Rook);
     EXPECT_EQ(grid[9][2], nullptr);
     ASSERT_NE(grid[9][4], nullptr);
     EXPECT_EQ(grid[9][4]->Id, -17);

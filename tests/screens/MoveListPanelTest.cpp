@@ -27,8 +27,8 @@ const std::string kPanel = "UIMoveListPanel/Panel/";
 // 2026-12-25 13:15:00 UTC.
 constexpr std::time_t kSaveTime = 1798204500;
 
-GameRecord Opening() {
-    GameRecord record;
+game::GameRecord Opening() {
+    game::GameRecord record;
     record.Reset(kStart);
     for (const char* move : {"h2e2", "h9g7", "h0g2", "i9h9"})
         record.Push(move);
@@ -100,7 +100,7 @@ TEST_F(MoveListPanelTest, ShowsTheMovesInTheChosenNotationAndKeepsTheChoice) {
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1. 炮二平五 马８进７", "2. 马二进三 车９平８"}));
 
     ASSERT_TRUE(fixture.Tap(kPanel + "WxfButton"));
-    EXPECT_EQ(UIMoveListPanel::NOTATION(), NotationStyle::Wxf);
+    EXPECT_EQ(UIMoveListPanel::NOTATION(), board::NotationStyle::Wxf);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1. C2.5 H8+7", "2. H2+3 R9.8"}));
     ASSERT_TRUE(fixture.Tap(kPanel + "CloseButton"));
     EXPECT_FALSE(panel->IsShown());
@@ -109,9 +109,9 @@ TEST_F(MoveListPanelTest, ShowsTheMovesInTheChosenNotationAndKeepsTheChoice) {
     ASSERT_TRUE(fixture.Tap("SafeArea/Footer/MovesButton"));
     EXPECT_EQ(Rows().front(), "1. C2.5 H8+7");
     // A move played while the list is open joins it.
-    GameRecord longer = Opening();
+    game::GameRecord longer = Opening();
     longer.Push("i0h0");
-    const GameStart start = fixture.Room().StartOfGame();
+    const game::GameStart start = fixture.Room().StartOfGame();
     ASSERT_TRUE(fixture.Room().Replay(start, longer.Moves()));
     fixture.Driver().AdvanceFrames(1);
     EXPECT_EQ(Rows().back(), "3. R1.2");
@@ -140,7 +140,7 @@ TEST_F(MoveListPanelTest, AGameSavedIsListedAndOpensAsANewGame) {
 
     // Another game, then the saved one opened from the list: the open asks first.
     ASSERT_TRUE(fixture.Tap(kPanel + "CloseButton"));
-    GameRecord other;
+    game::GameRecord other;
     other.Reset(kStart);
     other.Push("b2e2");
     other.Push("b9c7");
@@ -225,8 +225,8 @@ TEST_F(MoveListPanelTest, APastedPositionIsCheckedThenPlayedAgainstTheBot) {
     ASSERT_TRUE(fixture.Tap(kPanel + "PasteButton"));
     EXPECT_FALSE(panel->IsShown());
     EXPECT_EQ(fixture.Room().BoardFen(), "3k5/9/9/9/9/9/9/9/4R4/4K4 w");
-    EXPECT_EQ(fixture.Room().Mode(), ChineseChessMode::Classic);
-    EXPECT_EQ(fixture.Room().CurrentTeam(), Team::Red);
+    EXPECT_EQ(fixture.Room().Mode(), board::ChineseChessMode::Classic);
+    EXPECT_EQ(fixture.Room().CurrentTeam(), board::Team::Red);
     // A restart begins from the pasted position again.
     view->Reload();
     EXPECT_EQ(fixture.Room().BoardFen(), "3k5/9/9/9/9/9/9/9/4R4/4K4 w");
@@ -235,7 +235,7 @@ TEST_F(MoveListPanelTest, APastedPositionIsCheckedThenPlayedAgainstTheBot) {
 TEST(MoveListShelf, SavesUnderFreeNamesAndListsTheNewestFirst) {
     TempDirectory data;
     GameRecordShelf shelf{host::DataDirectory(data.Path())};
-    const GameRecord record = Opening();
+    const game::GameRecord record = Opening();
     EXPECT_EQ(shelf.Save(record, kSaveTime).Value(), "game-20261225-131500.xqr");
     EXPECT_EQ(shelf.Save(record, kSaveTime).Value(), "game-20261225-131500-2.xqr");
     EXPECT_EQ(shelf.Save(record, kSaveTime + 60).Value(), "game-20261225-131600.xqr");

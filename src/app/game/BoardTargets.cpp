@@ -5,9 +5,10 @@
 #include "room/ChineseChessRoomPopup.h"
 #include "room/DebugController.h"
 
-namespace game {
+namespace app::game {
 
-const host::Node* BoardTargets::PieceOn(const ChineseChessRoomPopup& room, CustomVector2 square) {
+const host::Node* BoardTargets::PieceOn(const ChineseChessRoomPopup& room,
+                                        board::CustomVector2 square) {
     for (const ChessController* piece : room.ChessControllers()) {
         if (piece->Item() != nullptr && piece->GetNode().ActiveSelf() &&
             piece->Item()->currentPosition == square)
@@ -16,11 +17,12 @@ const host::Node* BoardTargets::PieceOn(const ChineseChessRoomPopup& room, Custo
     return nullptr;
 }
 
-const host::Node* BoardTargets::MarkerOn(const ChineseChessRoomPopup& room, CustomVector2 square) {
+const host::Node* BoardTargets::MarkerOn(const ChineseChessRoomPopup& room,
+                                         board::CustomVector2 square) {
     for (const DebugController* marker : room.DebugControllers()) {
         if (marker->GetNode().ActiveSelf() && marker->Item() == square) return &marker->GetNode();
     }
     return nullptr;
 }
 
-}  // namespace game
+}  // namespace app::game

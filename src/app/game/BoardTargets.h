@@ -8,14 +8,16 @@ class Node;
 
 class ChineseChessRoomPopup;
 
-namespace game {
+namespace app::game {
 
 // The nodes a player taps on the board: the piece standing on a square, and the move marker
 // shown on one. Null when there is none (or it is switched off).
 class BoardTargets {
   public:
-    static const host::Node* PieceOn(const ChineseChessRoomPopup& room, CustomVector2 square);
-    static const host::Node* MarkerOn(const ChineseChessRoomPopup& room, CustomVector2 square);
+    static const host::Node* PieceOn(const ChineseChessRoomPopup& room,
+                                     board::CustomVector2 square);
+    static const host::Node* MarkerOn(const ChineseChessRoomPopup& room,
+                                      board::CustomVector2 square);
 };
 
-}  // namespace game
+}  // namespace app::game

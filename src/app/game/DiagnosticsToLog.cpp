@@ -2,7 +2,7 @@
 
 #include "base/xDebug.h"
 
-namespace game {
+namespace app::game {
 
 DiagnosticsToLog::~DiagnosticsToLog() {
     const std::lock_guard lock(mutex_);
@@ -44,4 +44,4 @@ void DiagnosticsToLog::SendPending() {
     pending_.clear();
 }
 
-}  // namespace game
+}  // namespace app::game

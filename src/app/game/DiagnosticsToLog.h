@@ -4,7 +4,7 @@
 #include <streambuf>
 #include <string>
 
-namespace game {
+namespace app::game {
 
 // A stream buffer that hands every line written through it to the debug log as a warning, so
 // the platform's diagnostics (a missing font, a sound clip that cannot be played), written to
@@ -32,4 +32,4 @@ class DiagnosticsToLog : public std::streambuf {
     std::string pending_;
 };
 
-}  // namespace game
+}  // namespace app::game

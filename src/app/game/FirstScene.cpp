@@ -18,7 +18,7 @@
 #include "sound/SoundManager.h"
 #include "ui/UIManagerSettings.h"
 
-namespace game {
+namespace app::game {
 namespace {
 
 using Quorin::MiniSound::SoundConstanceId;
@@ -108,4 +108,4 @@ host::Result<FirstSceneObjects> FirstScene::Build(host::Node& root, host::Audio&
     return host::Result<FirstSceneObjects>::Ok(made);
 }
 
-}  // namespace game
+}  // namespace app::game

@@ -28,7 +28,7 @@ namespace Quorin::MiniUI {
 class CurrencyEffectManager;
 }
 
-namespace game {
+namespace app::game {
 
 // What the platform hands the first scene.
 struct FirstSceneSetup {
@@ -79,4 +79,4 @@ class FirstScene {
                                                  FirstSceneSetup setup);
 };
 
-}  // namespace game
+}  // namespace app::game

@@ -6,7 +6,7 @@
 #include "config/ConfigGameLoader.h"
 #include "localization/ConfiguredLanguages.h"
 
-namespace game {
+namespace app::game {
 
 host::Result<FirstSceneAssets> FirstSceneAssets::Load(const std::filesystem::path& folder) {
     using Loaded = host::Result<FirstSceneAssets>;
@@ -26,4 +26,4 @@ host::Result<FirstSceneAssets> FirstSceneAssets::Load(const std::filesystem::pat
     return Loaded::Ok(std::move(assets));
 }
 
-}  // namespace game
+}  // namespace app::game

@@ -9,7 +9,7 @@
 #include "localization/LocalizationLanguageItem.h"
 #include "services/BundledRemoteValues.h"
 
-namespace game {
+namespace app::game {
 
 // Everything the first scene's managers read from the asset folder, read and checked before any
 // manager is made, so a broken asset stops the start with a message and leaves the scene alone.
@@ -25,4 +25,4 @@ struct FirstSceneAssets {
     static host::Result<FirstSceneAssets> Load(const std::filesystem::path& folder);
 };
 
-}  // namespace game
+}  // namespace app::game

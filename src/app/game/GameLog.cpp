@@ -5,7 +5,7 @@
 
 #include "app/game/LogLine.h"
 
-namespace game {
+namespace app::game {
 namespace {
 
 using Quorin::xDebug;
@@ -69,4 +69,4 @@ void GameLog::DropFile(const std::string& reason) {
                                                 "); warnings and errors go to the terminal only"));
 }
 
-}  // namespace game
+}  // namespace app::game

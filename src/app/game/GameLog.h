@@ -11,7 +11,7 @@
 #include "base/xDebug.h"
 #include "host/storage/DataDirectory.h"
 
-namespace game {
+namespace app::game {
 
 // The game's log, the sink main installs for the framework's debug log: each message becomes
 // one line with its time and level (LogLine). Warnings and errors go to the terminal (standard
@@ -51,4 +51,4 @@ class GameLog {
     std::unique_ptr<RotatingLogFile> file_;
 };
 
-}  // namespace game
+}  // namespace app::game

@@ -20,7 +20,7 @@
 #include "ui/UIViewConstanceId.h"
 #include "ui/UIYesNoMessageBoxPopup.h"
 
-namespace game {
+namespace app::game {
 namespace {
 
 using Quorin::MiniPopup::UIManager;
@@ -157,7 +157,7 @@ GamePilot::Game GamePilot::PlayGame(ScriptedPlayer& player) {
     }
     const int playedBefore = UIInroomView::TOTAL_PLAY_COUNT();
     const int wonBefore = UIInroomView::TOTAL_PLAY_WIN();
-    const Team bot = room->BotTeam().value_or(Team::Black);
+    const board::Team bot = room->BotTeam().value_or(board::Team::Black);
     // Turns in which neither side moved: the bot's turn starts after the slide of the move
     // before, so a few frames may pass with nobody to move.
     int idleFrames = 0;
@@ -189,7 +189,7 @@ GamePilot::Game GamePilot::PlayGame(ScriptedPlayer& player) {
     }
     // A draw by the repetition rules; else the side left to move lost, unless the side that
     // moved last made a forbidden repetition.
-    using RuleOutcome = RepetitionRules::Outcome;
+    using RuleOutcome = ::game::RepetitionRules::Outcome;
     const RuleOutcome rules = room->Repetition().Result();
     const bool drawn = rules == RuleOutcome::RepetitionDraw || rules == RuleOutcome::NoCaptureDraw;
     const bool won = (room->CurrentTeam() == bot) != (rules == RuleOutcome::MoverLost) && !drawn;
@@ -225,4 +225,4 @@ bool GamePilot::LeaveUnfinished() {
     return WaitFor([this] { return IsShown(UIViewConstanceId::UIMainScreenView); }, kScreenSeconds);
 }
 
-}  // namespace game
+}  // namespace app::game

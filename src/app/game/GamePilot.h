@@ -12,7 +12,7 @@ class Scene;
 class ChineseChessRoomPopup;
 class UIInroomView;
 
-namespace game {
+namespace app::game {
 
 class ScriptedPlayer;
 
@@ -75,4 +75,4 @@ class GamePilot {
     std::function<void(float)> frame_;
 };
 
-}  // namespace game
+}  // namespace app::game

@@ -11,7 +11,7 @@
 #include "screens/UISettingPopup.h"
 #include "services/AnalyticsManager.h"
 
-namespace game {
+namespace app::game {
 
 void GameScreens::AddTo(FirstSceneSetup& setup, Desktop desktop) {
     // Every press is reported to the analytics gateway.
@@ -41,4 +41,4 @@ void GameScreens::AddTo(FirstSceneSetup& setup, Desktop desktop) {
     setup.popupTemplates.push_back(UIOtherGamePopup::Make(std::move(otherGames)));
 }
 
-}  // namespace game
+}  // namespace app::game

@@ -7,7 +7,7 @@
 #include "host/device/ClipboardWriter.h"
 #include "host/device/UrlOpener.h"
 
-namespace game {
+namespace app::game {
 
 // The game's screens and popups beside the splash and the standard dialogs: the main menu, the
 // game screen, the settings, the two choice popups and the other games, with what they need of
@@ -27,4 +27,4 @@ class GameScreens {
     static void AddTo(FirstSceneSetup& setup, Desktop desktop);
 };
 
-}  // namespace game
+}  // namespace app::game

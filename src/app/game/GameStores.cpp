@@ -4,7 +4,7 @@
 #include "host/storage/AtomicFile.h"
 #include "host/storage/ProtectedStore.h"
 
-namespace game {
+namespace app::game {
 
 GameStores::GameStores(const host::DataDirectory& directory, host::MessageLog log) {
     // A failure here only means the stores fall back to memory, which they report themselves.
@@ -40,4 +40,4 @@ std::unique_ptr<GameStores> GameStores::ForUser(host::MessageLog log) {
     return std::make_unique<GameStores>(directory.Value(), std::move(log));
 }
 
-}  // namespace game
+}  // namespace app::game

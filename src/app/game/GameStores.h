@@ -8,7 +8,7 @@
 #include "host/storage/DataDirectory.h"
 #include "host/storage/PreferenceStore.h"
 
-namespace game {
+namespace app::game {
 
 // The game's two stores in its data directory, installed as the process's stores while this
 // object lives: the plain store "preferences" and the protected store "protected" with its key
@@ -41,4 +41,4 @@ class GameStores {
     std::unique_ptr<host::PreferenceStore> protected_;
 };
 
-}  // namespace game
+}  // namespace app::game

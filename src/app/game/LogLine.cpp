@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdio>
 
-namespace game {
+namespace app::game {
 namespace {
 
 // The length of the longest prefix of `text` of at most `limit` bytes that ends between two
@@ -77,4 +77,4 @@ std::string LogLine::Format(std::chrono::system_clock::time_point time, Quorin::
     return line;
 }
 
-}  // namespace game
+}  // namespace app::game

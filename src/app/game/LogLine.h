@@ -7,7 +7,7 @@
 
 #include "base/xDebug.h"
 
-namespace game {
+namespace app::game {
 
 // One message of the game's log as one line of text: the time in UTC to the millisecond, the
 // level and the message, ended by a newline:
@@ -26,4 +26,4 @@ class LogLine {
     static std::string Timestamp(std::chrono::system_clock::time_point time);
 };
 
-}  // namespace game
+}  // namespace app::game

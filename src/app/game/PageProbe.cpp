@@ -15,7 +15,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIViewConstanceId.h"
 
-namespace game {
+namespace app::game {
 namespace {
 
 using Quorin::MiniPopup::UIManager;
@@ -48,7 +48,7 @@ const host::Node* Target(const host::Scene& scene, std::string_view target) {
     if (kind == "node") return scene.Find(rest);
     if (kind == "find") return Named(scene.Root(), rest);
     const ChineseChessRoomPopup* room = Room();
-    const std::optional<CustomVector2> square = SquareName::Parse(rest);
+    const std::optional<board::CustomVector2> square = board::SquareName::Parse(rest);
     if (room == nullptr || !square) return nullptr;
     if (kind == "piece") return BoardTargets::PieceOn(*room, *square);
     if (kind == "marker") return BoardTargets::MarkerOn(*room, *square);
@@ -91,4 +91,4 @@ std::string PageProbe::RectJson(std::string_view target) const {
     return json.dump();
 }
 
-}  // namespace game
+}  // namespace app::game

@@ -7,7 +7,7 @@ namespace host {
 class Scene;
 }  // namespace host
 
-namespace game {
+namespace app::game {
 
 // What a browser test reads of the running game, as JSON: which screens and popups are shown,
 // the game screen's position and whether its bot is thinking, and where a node, a piece or a
@@ -29,4 +29,4 @@ class PageProbe {
     const host::Scene& scene_;
 };
 
-}  // namespace game
+}  // namespace app::game

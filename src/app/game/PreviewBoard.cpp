@@ -7,17 +7,17 @@
 #include "board/ChessLayout.h"
 #include "host/widgets/Image.h"
 
-namespace game {
+namespace app::game {
 namespace {
 
 using art::BoardGeometry;
 
-std::string SquareSuffix(CustomVector2 square) {
+std::string SquareSuffix(board::CustomVector2 square) {
     return std::to_string(square.X) + "_" + std::to_string(square.Y);
 }
 
 // The piece picture of a face-up piece, or the face-down one.
-std::string_view SpriteOf(const Chess& chess) {
+std::string_view SpriteOf(const board::Chess& chess) {
     if (!chess.IsShow) return art::ArtNames::kPieceHidden;
     return art::PieceSprites::Name(art::PieceSprites::Index(chess.team, chess.chineseChessType));
 }
@@ -32,7 +32,7 @@ host::Node& AddImage(host::Node& parent, std::string name, std::string_view spri
 
 }  // namespace
 
-PreviewBoard::PreviewBoard(host::Node& parent) : chessmen_(ChessLayout::Classic()) {
+PreviewBoard::PreviewBoard(host::Node& parent) : chessmen_(board::ChessLayout::Classic()) {
     board_ = &AddImage(parent, "Board", art::ArtNames::kBoard,
                        {BoardGeometry::kWidth, BoardGeometry::kHeight});
     markers_ = &board_->CreateChild("Markers");
@@ -43,11 +43,11 @@ PreviewBoard::PreviewBoard(host::Node& parent) : chessmen_(ChessLayout::Classic(
         AddPiece(*chess);
 }
 
-host::Node* PreviewBoard::PieceAt(CustomVector2 square) const {
+host::Node* PreviewBoard::PieceAt(board::CustomVector2 square) const {
     return pieces_->Find(PieceName(square));
 }
 
-host::Node& PreviewBoard::AddMarker(std::string_view sprite, CustomVector2 square) {
+host::Node& PreviewBoard::AddMarker(std::string_view sprite, board::CustomVector2 square) {
     const bool selection = sprite == art::ArtNames::kSelection;
     const float size = selection ? art::MarkerArt::kSelectionSize : art::MarkerArt::kCellSize;
     host::Node& marker =
@@ -56,21 +56,21 @@ host::Node& PreviewBoard::AddMarker(std::string_view sprite, CustomVector2 squar
     return marker;
 }
 
-host::Vector2 PreviewBoard::SquarePosition(CustomVector2 square) {
+host::Vector2 PreviewBoard::SquarePosition(board::CustomVector2 square) {
     // Board squares count rows from Black's back rank (the top); the art counts ranks up.
     const auto point =
         BoardGeometry::FromBottomLeft(square.X, BoardGeometry::kRanks - 1 - square.Y);
     return {point.x - BoardGeometry::kWidth * 0.5f, point.y - BoardGeometry::kHeight * 0.5f};
 }
 
-std::string PreviewBoard::PieceName(CustomVector2 square) {
+std::string PreviewBoard::PieceName(board::CustomVector2 square) {
     return "Piece_" + SquareSuffix(square);
 }
 
-void PreviewBoard::AddPiece(const Chess& chess) {
+void PreviewBoard::AddPiece(const board::Chess& chess) {
     host::Node& piece = AddImage(*pieces_, PieceName(chess.currentPosition), SpriteOf(chess),
                                  {BoardGeometry::kPieceSize, BoardGeometry::kPieceSize});
     piece.SetLocalPosition(SquarePosition(chess.currentPosition));
 }
 
-}  // namespace game
+}  // namespace app::game

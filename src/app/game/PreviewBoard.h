@@ -11,7 +11,7 @@
 #include "host/core/Vector2.h"
 #include "host/scene/Node.h"
 
-namespace game {
+namespace app::game {
 
 // The drawn board with the 32 pieces of the Classic start, for the window preview, the demo
 // test and the frame benchmark. Under `parent` it adds "Board": the board picture (720 x 800,
@@ -24,24 +24,24 @@ class PreviewBoard {
     host::Node& Board() const { return *board_; }
     host::Node& Pieces() const { return *pieces_; }
     host::Node& Markers() const { return *markers_; }
-    const std::vector<std::unique_ptr<Chess>>& Chessmen() const { return chessmen_; }
+    const std::vector<std::unique_ptr<board::Chess>>& Chessmen() const { return chessmen_; }
 
     // The piece node on `square`, by its name; null when none is there.
-    host::Node* PieceAt(CustomVector2 square) const;
+    host::Node* PieceAt(board::CustomVector2 square) const;
     // A marker picture centred on `square`, drawn under the pieces.
-    host::Node& AddMarker(std::string_view sprite, CustomVector2 square);
+    host::Node& AddMarker(std::string_view sprite, board::CustomVector2 square);
 
     // The intersection of a square in the board node's local space (its pivot is the centre).
-    static host::Vector2 SquarePosition(CustomVector2 square);
-    static std::string PieceName(CustomVector2 square);
+    static host::Vector2 SquarePosition(board::CustomVector2 square);
+    static std::string PieceName(board::CustomVector2 square);
 
   private:
-    void AddPiece(const Chess& chess);
+    void AddPiece(const board::Chess& chess);
 
-    std::vector<std::unique_ptr<Chess>> chessmen_;
+    std::vector<std::unique_ptr<board::Chess>> chessmen_;
     host::Node* board_;
     host::Node* markers_;
     host::Node* pieces_;
 };
 
-}  // namespace game
+}  // namespace app::game

@@ -6,7 +6,7 @@
 #include "art/BannerArt.h"
 #include "host/widgets/Image.h"
 
-namespace game {
+namespace app::game {
 namespace {
 
 constexpr float kBannerFontSize = 32.0f;
@@ -75,4 +75,4 @@ host::Node& PreviewWidgets::AddPopup(host::Node& parent, std::string name, host:
     return popup;
 }
 
-}  // namespace game
+}  // namespace app::game

@@ -8,7 +8,7 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/RichText.h"
 
-namespace game {
+namespace app::game {
 
 // Builders of the few widgets the preview shows, made of the art library's pictures.
 class PreviewWidgets {
@@ -26,4 +26,4 @@ class PreviewWidgets {
     static host::RichText& AddCaption(host::Node& parent, std::string markup, float fontSize);
 };
 
-}  // namespace game
+}  // namespace app::game

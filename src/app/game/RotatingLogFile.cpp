@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-namespace game {
+namespace app::game {
 namespace {
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -113,4 +113,4 @@ host::Status RotatingLogFile::Append(std::string_view line) {
     return WriteAll(line);
 }
 
-}  // namespace game
+}  // namespace app::game

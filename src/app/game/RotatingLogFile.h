@@ -6,7 +6,7 @@
 
 #include "host/core/Result.h"
 
-namespace game {
+namespace app::game {
 
 // A text file lines are appended to that never grows past its cap: when a line would take it
 // past the cap the file is first renamed to "<file>.1" (replacing the one there) and started
@@ -49,4 +49,4 @@ class RotatingLogFile {
     int fd_ = -1;
 };
 
-}  // namespace game
+}  // namespace app::game

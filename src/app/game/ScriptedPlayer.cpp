@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "room/ChineseChessRoomPopup.h"
 
-namespace game {
+namespace app::game {
 
 ScriptedPlayer::ScriptedPlayer() : engine_(std::make_unique<ChineseChessAIAPI::Engine>()) {}
 
@@ -34,7 +34,7 @@ std::optional<ScriptedPlayer::Move> ScriptedPlayer::ChooseMove(const ChineseChes
             }
         }
     }
-    return SquareName::ParseMove(move);
+    return board::SquareName::ParseMove(move);
 }
 
-}  // namespace game
+}  // namespace app::game

@@ -10,13 +10,13 @@
 
 class ChineseChessRoomPopup;
 
-namespace game {
+namespace app::game {
 
 // A stand-in player for soak runs and tests: the best move of a one-ply search of the board's
 // position (the repetition the room bans left out), searched on an engine of its own.
 class ScriptedPlayer {
   public:
-    using Move = std::pair<CustomVector2, CustomVector2>;
+    using Move = std::pair<board::CustomVector2, board::CustomVector2>;
 
     ScriptedPlayer();
     ~ScriptedPlayer();
@@ -30,4 +30,4 @@ class ScriptedPlayer {
     std::unique_ptr<ChineseChessAIAPI::Engine> engine_;
 };
 
-}  // namespace game
+}  // namespace app::game

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace game {
+namespace app::game {
 namespace {
 
 // A whole decimal number in [min, max], nothing else.
@@ -97,4 +97,4 @@ host::Result<SoakOptions> SoakOptions::Parse(const std::vector<std::string>& arg
     return Parsed::Ok(options);
 }
 
-}  // namespace game
+}  // namespace app::game

@@ -5,7 +5,7 @@
 
 #include "host/core/Result.h"
 
-namespace game {
+namespace app::game {
 
 // The game program's command line: nothing (the game in its window), --help, or a soak run of
 // N games against the bot on the offscreen driver:
@@ -34,4 +34,4 @@ class SoakOptions {
     static const char* ModeName(Mode mode);
 };
 
-}  // namespace game
+}  // namespace app::game

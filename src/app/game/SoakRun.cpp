@@ -39,7 +39,7 @@
 #include "ui/UIPopupConstanceId.h"
 #include "ui/UIViewConstanceId.h"
 
-namespace game {
+namespace app::game {
 namespace {
 
 using Quorin::MiniPopup::UIPopupConstanceId;
@@ -260,4 +260,4 @@ int SoakRun::Run(const SoakOptions& options, std::ostream& out) {
     return 0;
 }
 
-}  // namespace game
+}  // namespace app::game

@@ -4,7 +4,7 @@
 
 #include "app/game/SoakOptions.h"
 
-namespace game {
+namespace app::game {
 
 // The soak mode: the real screens on SDL's offscreen driver with the user's data directory,
 // frames run as fast as they go, and a scripted player (ScriptedPlayer) playing games against
@@ -24,4 +24,4 @@ class SoakRun {
     static int Run(const SoakOptions& options, std::ostream& out);
 };
 
-}  // namespace game
+}  // namespace app::game

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <string>
 
-namespace game {
+namespace app::game {
 namespace {
 
 constexpr std::array<int, 3> kSignals{SIGTERM, SIGINT, SIGHUP};
@@ -99,4 +99,4 @@ std::string TerminationSignals::Name(int signal) {
     }
 }
 
-}  // namespace game
+}  // namespace app::game

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace game {
+namespace app::game {
 
 // How the game ends on SIGTERM, SIGINT and SIGHUP. Two phases:
 // - Start-up (and shut-down): the signal ends the program at once, by that signal, whatever
@@ -38,4 +38,4 @@ class TerminationSignals {
     static std::string Name(int signal);
 };
 
-}  // namespace game
+}  // namespace app::game

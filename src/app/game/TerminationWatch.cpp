@@ -3,7 +3,7 @@
 #include "app/game/TerminationSignals.h"
 #include "base/xDebug.h"
 
-namespace game {
+namespace app::game {
 
 void TerminationWatch::Update() {
     const int signal = TerminationSignals::Received();
@@ -13,4 +13,4 @@ void TerminationWatch::Update() {
     if (quit_) quit_();
 }
 
-}  // namespace game
+}  // namespace app::game

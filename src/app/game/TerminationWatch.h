@@ -5,7 +5,7 @@
 
 #include "host/scene/Component.h"
 
-namespace game {
+namespace app::game {
 
 // Checks every frame for a termination signal received during the frame loop
 // (TerminationSignals) and then, once, logs it and asks `quit` to close the window, as the
@@ -22,4 +22,4 @@ class TerminationWatch : public host::Component {
     bool quitting_ = false;
 };
 
-}  // namespace game
+}  // namespace app::game

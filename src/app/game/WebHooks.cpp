@@ -23,12 +23,12 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* xq_page_state() {
     host::sdl::SdlApp* app = host::web::RunningApp();
     if (app == nullptr) return "null";
-    return Answer(game::PageProbe(app->GetScene()).StateJson());
+    return Answer(app::game::PageProbe(app->GetScene()).StateJson());
 }
 
 EMSCRIPTEN_KEEPALIVE const char* xq_page_rect(const char* target) {
     host::sdl::SdlApp* app = host::web::RunningApp();
     if (app == nullptr || target == nullptr) return "null";
-    return Answer(game::PageProbe(app->GetScene()).RectJson(target));
+    return Answer(app::game::PageProbe(app->GetScene()).RectJson(target));
 }
 }

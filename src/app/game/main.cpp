@@ -52,10 +52,10 @@ int ReportStartFailure(const std::string& reason, SDL_Window* window) {
 
 // The log in the data directory when there is one, else on the terminal only (the stores then
 // say why there is no data directory).
-std::unique_ptr<game::GameLog> OpenLog() {
+std::unique_ptr<app::game::GameLog> OpenLog() {
     const host::Result<host::DataDirectory> directory = host::DataDirectory::FromEnvironment();
-    if (!directory) return std::make_unique<game::GameLog>(std::cerr);
-    return std::make_unique<game::GameLog>(std::cerr, directory.Value());
+    if (!directory) return std::make_unique<app::game::GameLog>(std::cerr);
+    return std::make_unique<app::game::GameLog>(std::cerr, directory.Value());
 }
 
 // The stores report what they recovered from as warnings of the log.
@@ -81,12 +81,12 @@ Quorin::MiniAds::MiniAdsSettings CrossPromotionSettings(std::shared_ptr<host::Pi
 // Everything the running game holds, in the order it is made (and ended in reverse). It lives
 // on the heap: in the browser the frames run after main has returned.
 struct GameSession {
-    std::unique_ptr<game::GameLog> log = OpenLog();
+    std::unique_ptr<app::game::GameLog> log = OpenLog();
     Quorin::xDebug::Installation installed{log->Sink()};
     // The window's and the sound output's diagnostics go to the log too; they outlive the app.
-    game::DiagnosticsToLog diagnosticsToLog;
+    app::game::DiagnosticsToLog diagnosticsToLog;
     std::ostream diagnostics{&diagnosticsToLog};
-    std::unique_ptr<game::GameStores> stores;
+    std::unique_ptr<app::game::GameStores> stores;
     // Declared before the app: the scene's sound manager uses it until the app ends.
     std::unique_ptr<host::Audio> audio;
     std::shared_ptr<host::PictureShelf> shelf = host::PictureShelf::Create();
@@ -100,7 +100,7 @@ struct GameSession {
 
 bool GameSession::Start() {
     Quorin::xDebug::Log("The game starts");
-    stores = game::GameStores::ForUser(&LogStoreProblem);
+    stores = app::game::GameStores::ForUser(&LogStoreProblem);
     host::sdl::AppOptions options;
     // The app's own output would not carry the sound manager's mixer parameters.
     options.audioDevice = false;
@@ -119,7 +119,7 @@ bool GameSession::Start() {
                                  Quorin::MiniSound::SoundManager::MixerRouting());
 
     identity = std::make_unique<host::DeviceIdentity>(PreferenceStores::Plain());
-    game::FirstSceneSetup setup;
+    app::game::FirstSceneSetup setup;
     setup.assetFolder = host::sdl::AssetFolder::Root();
     setup.miniAds = CrossPromotionSettings(shelf);
     if (const auto directory = host::DataDirectory::FromEnvironment();
@@ -133,15 +133,15 @@ bool GameSession::Start() {
     setup.deviceId = [device] { return device->UniqueId(); };
     // The window already keeps the screen awake and paces 60 frames a second.
     host::sdl::SdlApp* window = app.get();
-    game::GameScreens::AddTo(
+    app::game::GameScreens::AddTo(
         setup, {[window] { window->RequestQuit(); }, host::sdl::Desktop::SetClipboardText,
                 host::sdl::Desktop::OpenUrl, host::sdl::Desktop::ClipboardText});
 
     app->GetScene()
         .Root()
         .CreateChild("TerminationWatch")
-        .AddComponent<game::TerminationWatch>([window] { window->RequestQuit(); });
-    auto built = game::FirstScene::Build(app->GetScene().Root(), *audio, std::move(setup));
+        .AddComponent<app::game::TerminationWatch>([window] { window->RequestQuit(); });
+    auto built = app::game::FirstScene::Build(app->GetScene().Root(), *audio, std::move(setup));
     if (!built) {
         ReportStartFailure(built.Error(), app->Window().Window());
         return false;
@@ -154,11 +154,11 @@ bool GameSession::Start() {
 int RunGame() {
     auto session = std::make_shared<GameSession>();
     if (!session->Start()) return 1;
-    game::TerminationSignals::BeginFrameLoop();
+    app::game::TerminationSignals::BeginFrameLoop();
     Quorin::xDebug::Log("The first scene is built; the frame loop runs");
     host::sdl::SdlApp& app = *session->app;
     host::sdl::FrameLoop::Run(app, [session]() mutable {
-        game::TerminationSignals::EndFrameLoop();
+        app::game::TerminationSignals::EndFrameLoop();
         Quorin::xDebug::Log("The window is closed; the game ends");
         session.reset();
     });
@@ -168,20 +168,21 @@ int RunGame() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto options = game::SoakOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    const auto options =
+        app::game::SoakOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (!options) {
-        std::cerr << "xiangqi: " << options.Error() << '\n' << game::SoakOptions::Usage();
+        std::cerr << "xiangqi: " << options.Error() << '\n' << app::game::SoakOptions::Usage();
         return 2;
     }
     if (options.Value().help) {
-        std::cout << game::SoakOptions::Usage();
+        std::cout << app::game::SoakOptions::Usage();
         return 0;
     }
     // First of all, so a signal during the start-up ends the program at once.
-    game::TerminationSignals::Install();
+    app::game::TerminationSignals::Install();
     const int status =
-        options.Value().soak ? game::SoakRun::Run(options.Value(), std::cout) : RunGame();
+        options.Value().soak ? app::game::SoakRun::Run(options.Value(), std::cout) : RunGame();
     // Everything is closed: a window closed on a signal now ends the program by it.
-    game::TerminationSignals::EndIfReceived();
+    app::game::TerminationSignals::EndIfReceived();
     return status;
 }

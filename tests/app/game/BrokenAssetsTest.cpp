@@ -84,16 +84,16 @@ TEST_P(BrokenAssetsTest, StartStopsNamingTheFileAndLeavesTheSceneEmpty) {
     const BrokenAsset& broken = GetParam();
     host::Scene scene;
     host::SilentAudio audio;
-    game::FirstSceneSetup setup;
+    app::game::FirstSceneSetup setup;
     setup.assetFolder = assets;
     // The intact copy starts; the broken one does not.
     {
         host::Scene intact;
-        EXPECT_TRUE(game::FirstScene::Build(intact.Root(), audio, setup));
+        EXPECT_TRUE(app::game::FirstScene::Build(intact.Root(), audio, setup));
     }
     broken.breakIt(assets);
 
-    auto built = game::FirstScene::Build(scene.Root(), audio, setup);
+    auto built = app::game::FirstScene::Build(scene.Root(), audio, setup);
     ASSERT_FALSE(built);
     EXPECT_NE(built.Error().find(broken.file), std::string::npos) << built.Error();
     EXPECT_NE(built.Error().find(broken.problem), std::string::npos) << built.Error();

@@ -21,18 +21,18 @@ namespace {
 using art::ArtNames;
 using art::BoardGeometry;
 
-constexpr CustomVector2 kCannonFrom{1, 7};
-constexpr CustomVector2 kCannonTo{4, 7};
+constexpr board::CustomVector2 kCannonFrom{1, 7};
+constexpr board::CustomVector2 kCannonTo{4, 7};
 constexpr float kMoveSeconds = 0.5f;
 constexpr float kPopupSeconds = 0.4f;
 
 // The preview scene: the board a little below the centre, the turn banner above it.
-void BuildPreview(xqtest::HeadlessDriver& driver, std::unique_ptr<game::PreviewBoard>& board,
+void BuildPreview(xqtest::HeadlessDriver& driver, std::unique_ptr<app::game::PreviewBoard>& board,
                   host::Node*& banner) {
     driver.App()->Renderer().SetClearColor(host::Color::FromBytes(40, 26, 18));
-    board = std::make_unique<game::PreviewBoard>(driver.Scene().Root());
+    board = std::make_unique<app::game::PreviewBoard>(driver.Scene().Root());
     board->Board().SetLocalPosition({0.0f, -40.0f});
-    banner = &game::PreviewWidgets::AddBanner(
+    banner = &app::game::PreviewWidgets::AddBanner(
         driver.Scene().Root(), "Banner", ArtNames::kBannerRed, {640.0f, 96.0f},
         "<b>Đến lượt bạn!</b>  <color=#FFE08A>轮到你了！</color>");
     banner->SetLocalPosition({0.0f, 520.0f});
@@ -60,7 +60,7 @@ class DemoSceneTest : public ::testing::Test {
     }
 
     xqtest::HeadlessDriver driver;
-    std::unique_ptr<game::PreviewBoard> board;
+    std::unique_ptr<app::game::PreviewBoard> board;
     host::Node* banner = nullptr;
 };
 
@@ -96,14 +96,14 @@ TEST_F(DemoSceneTest, ClassicStartFillsTheBoardAndIsDrawn) {
 TEST_F(DemoSceneTest, MovedPieceEndsOnItsTarget) {
     host::Node* cannon = board->PieceAt(kCannonFrom);
     ASSERT_NE(cannon, nullptr);
-    const host::Vector2 target = game::PreviewBoard::SquarePosition(kCannonTo);
+    const host::Vector2 target = app::game::PreviewBoard::SquarePosition(kCannonTo);
     host::LocalMoveTo(*cannon, target, kMoveSeconds).SetEase(host::Ease::InOutQuad);
     board->AddMarker(ArtNames::kLastMove, kCannonFrom);
     board->AddMarker(ArtNames::kDestination, kCannonTo);
 
     driver.AdvanceSeconds(kMoveSeconds / 2);
     const host::Vector2 halfway = cannon->LocalPosition();
-    const host::Vector2 start = game::PreviewBoard::SquarePosition(kCannonFrom);
+    const host::Vector2 start = app::game::PreviewBoard::SquarePosition(kCannonFrom);
     EXPECT_GT(halfway.x, start.x + 10.0f);
     EXPECT_LT(halfway.x, target.x - 10.0f);
     EXPECT_FALSE(driver.SaveScreenshot("demo_move_halfway").empty()) << driver.Messages();
@@ -116,8 +116,8 @@ TEST_F(DemoSceneTest, MovedPieceEndsOnItsTarget) {
 
 TEST_F(DemoSceneTest, PopupScalesInWithOvershootAndItsButtonTaps) {
     host::Node& popup =
-        game::PreviewWidgets::AddPopup(driver.Scene().Root(), "Popup", {560.0f, 360.0f},
-                                       "<b>Ván mới?</b>\n<size=30>新的一局？</size>");
+        app::game::PreviewWidgets::AddPopup(driver.Scene().Root(), "Popup", {560.0f, 360.0f},
+                                            "<b>Ván mới?</b>\n<size=30>新的一局？</size>");
     popup.SetLocalScale({0.0f, 0.0f});
     host::ScaleTo(popup, 1.0f, kPopupSeconds).SetEase(host::Ease::OutBack);
     int taps = 0;
@@ -184,14 +184,14 @@ TEST(DemoSceneWindowTest, HighDpiAndLetterboxedWindowsShowTheSameScene) {
          {Case{"demo_high_dpi", 1440, 2560, 2.0f}, Case{"demo_letterboxed", 1280, 720, 0.5625f}}) {
         xqtest::HeadlessDriver driver({true, c.width, c.height});
         ASSERT_TRUE(driver.HasVideo()) << driver.Messages();
-        std::unique_ptr<game::PreviewBoard> board;
+        std::unique_ptr<app::game::PreviewBoard> board;
         host::Node* banner = nullptr;
         BuildPreview(driver, board, banner);
         const host::PixelImage frame = driver.Capture();
         ASSERT_EQ(frame.Width(), c.width);
         EXPECT_FLOAT_EQ(driver.App()->Renderer().PixelScale(), c.scale);
         // Around the Red king's square, in window pixels, lies red ink; around Black's, none.
-        auto redInk = [&](CustomVector2 square) {
+        auto redInk = [&](board::CustomVector2 square) {
             const host::Node* king = board->PieceAt(square);
             if (king == nullptr) return -1;
             const host::Vector2 centre =

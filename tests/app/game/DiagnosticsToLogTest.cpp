@@ -26,7 +26,7 @@ TEST(DiagnosticsToLogTest, EachLineBecomesOneWarning) {
         received.push_back({level, std::string(message)});
     });
     {
-        game::DiagnosticsToLog buffer;
+        app::game::DiagnosticsToLog buffer;
         std::ostream diagnostics(&buffer);
         diagnostics << "Sound clip \"Tap\" cannot be played (" << 42 << ")\n";
         diagnostics << "two\nlines\n\n";

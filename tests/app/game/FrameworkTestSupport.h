@@ -58,7 +58,7 @@ class FirstSceneTest : public ::testing::Test {
     explicit FirstSceneTest(host::PictureSourceFactory pictures = {})
         : driver(xqtest::DriverOptions{.pictures = std::move(pictures)},
                  Quorin::MiniSound::SoundManager::MixerRouting()) {
-        for (const std::string& clip : game::FirstScene::SoundClips()) {
+        for (const std::string& clip : app::game::FirstScene::SoundClips()) {
             const bool music =
                 clip == Quorin::MiniSound::SoundConstanceId::ThienChiChamThuTaiTamVariousArtists;
             driver.Audio().AddClip(clip, music ? kMusicSeconds : kEffectSeconds);
@@ -67,11 +67,11 @@ class FirstSceneTest : public ::testing::Test {
 
     // Builds the first scene from the shipped assets; fails the test when it cannot.
     void Start() {
-        game::FirstSceneSetup setup;
+        app::game::FirstSceneSetup setup;
         setup.assetFolder = XQ_ASSET_DIR;
         setup.deviceId = [] { return std::string(kDeviceId); };
         setup.viewTemplates.push_back(MainScreenProbe::Make());
-        auto built = game::FirstScene::Build(driver.Scene().Root(), driver.Audio(), setup);
+        auto built = app::game::FirstScene::Build(driver.Scene().Root(), driver.Audio(), setup);
         ASSERT_TRUE(built) << built.Error();
         made = built.Value();
     }
@@ -85,7 +85,7 @@ class FirstSceneTest : public ::testing::Test {
 
     xqtest::InstalledStores stores;
     xqtest::HeadlessDriver driver;
-    game::FirstSceneObjects made;
+    app::game::FirstSceneObjects made;
     // What the framework's debug log was sent.
     std::vector<std::string> log;
     Quorin::xDebug::Capture capture{[this](std::string_view line) { log.emplace_back(line); }};

@@ -31,16 +31,16 @@ using Quorin::MiniPopup::UIManager;
 class GameFlow : public FirstSceneTest {
   protected:
     void StartGame() {
-        game::FirstSceneSetup setup;
+        app::game::FirstSceneSetup setup;
         setup.assetFolder = XQ_ASSET_DIR;
         setup.deviceId = [] { return std::string(kDeviceId); };
-        game::GameScreens::AddTo(setup, {[this] { ++quits; },
-                                         [this](std::string_view text) {
-                                             clipboard = text;
-                                             return true;
-                                         },
-                                         [](std::string_view) { return true; }});
-        auto built = game::FirstScene::Build(driver.Scene().Root(), driver.Audio(), setup);
+        app::game::GameScreens::AddTo(setup, {[this] { ++quits; },
+                                              [this](std::string_view text) {
+                                                  clipboard = text;
+                                                  return true;
+                                              },
+                                              [](std::string_view) { return true; }});
+        auto built = app::game::FirstScene::Build(driver.Scene().Root(), driver.Audio(), setup);
         ASSERT_TRUE(built) << built.Error();
         made = built.Value();
     }
@@ -63,7 +63,7 @@ class GameFlow : public FirstSceneTest {
         auto* view = UIManager::GetView<UIInroomView>("UIInroomView");
         return view != nullptr ? view->Room() : nullptr;
     }
-    bool TapSquare(CustomVector2 square) {
+    bool TapSquare(board::CustomVector2 square) {
         for (ChessController* piece : Room()->ChessControllers()) {
             if (piece->Item() != nullptr && piece->GetNode().ActiveSelf() &&
                 piece->Item()->currentPosition == square)
@@ -120,7 +120,7 @@ TEST_F(GameFlow, FromTheFirstStartToAGameAndBack) {
     ASSERT_TRUE(TapSquare({4, 7}));
     ASSERT_TRUE(WaitForBot());
     EXPECT_EQ(Room()->LastMoveLst().size(), 2u);
-    EXPECT_EQ(Room()->CurrentTeam(), Team::Red);
+    EXPECT_EQ(Room()->CurrentTeam(), board::Team::Red);
     Screenshot("game_classic_after_bot");
 
     ASSERT_TRUE(TapIn("UIInroomView", "SettingButton"));
@@ -155,7 +155,7 @@ TEST_F(GameFlow, FromTheFirstStartToAGameAndBack) {
 TEST_F(GameFlow, PageProbeReportsTheScreensThePositionAndWhereToTap) {
     StartGame();
     RunSplash();
-    const game::PageProbe probe(driver.Scene());
+    const app::game::PageProbe probe(driver.Scene());
     auto state = nlohmann::json::parse(probe.StateJson());
     EXPECT_EQ(state["fen"], "");
     EXPECT_NE(std::find(state["shown"].begin(), state["shown"].end(), "UIChooseLanguagePopup"),

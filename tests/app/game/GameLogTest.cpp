@@ -19,7 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using game::GameLog;
+using app::game::GameLog;
 using Level = Quorin::xDebug::Level;
 
 using logtest::Lines;

@@ -67,7 +67,7 @@ class GameProcessTest : public ::testing::Test {
     // The stores as an earlier run left them: English chosen, a language override, a secret.
     void Seed(const std::string& englishOverride) {
         const host::DataDirectory directory(dataDirectory);
-        game::GameStores stores(directory, [](const std::string&) {});
+        app::game::GameStores stores(directory, [](const std::string&) {});
         ASSERT_TRUE(stores.Plain().SetInt(std::string(StartupLanguage::kLanguageIdKey), kEnglish));
         ASSERT_TRUE(stores.Plain().SetString(EnglishOverrideKey(), englishOverride));
         ASSERT_TRUE(stores.Protected().SetString(kSecretKey, kSecret));
@@ -104,7 +104,7 @@ class GameProcessTest : public ::testing::Test {
 
     TempDirectory home;
     fs::path dataDirectory = home / "data" / "xiangqi";
-    fs::path logFile = dataDirectory / game::GameLog::kFileName;
+    fs::path logFile = dataDirectory / app::game::GameLog::kFileName;
     std::unique_ptr<ChildProcess> game;
 };
 
@@ -160,7 +160,7 @@ TEST_P(GameProcessStartUp, ASignalEndsTheGameByIt) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, GameProcessStartUp, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const auto& info) {
-                             return game::TerminationSignals::Name(info.param);
+                             return app::game::TerminationSignals::Name(info.param);
                          });
 
 TEST_F(GameProcessTest, InTheFrameLoopASignalClosesTheWindowAsAQuitWould) {
@@ -181,8 +181,8 @@ TEST_F(GameProcessTest, InTheFrameLoopASignalClosesTheWindowAsAQuitWould) {
         EXPECT_EQ(entry.path().string().find("-wal"), std::string::npos) << entry.path();
     const host::DataDirectory directory(dataDirectory);
     std::vector<std::string> storeMessages;
-    game::GameStores stores(directory,
-                            [&](const std::string& message) { storeMessages.push_back(message); });
+    app::game::GameStores stores(
+        directory, [&](const std::string& message) { storeMessages.push_back(message); });
     EXPECT_EQ(stores.Plain().GetInt(std::string(StartupLanguage::kLanguageIdKey)), kEnglish);
     EXPECT_EQ(stores.Protected().GetString(kSecretKey), kSecret);
     EXPECT_TRUE(storeMessages.empty());

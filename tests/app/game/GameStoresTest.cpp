@@ -22,7 +22,7 @@ TEST(GameStoresTest, InstalledWhileAliveAndKeptAcrossRuns) {
     std::string messages;
     const auto log = [&messages](const std::string& line) { messages += line + "\n"; };
     {
-        game::GameStores stores(host::DataDirectory(root), log);
+        app::game::GameStores stores(host::DataDirectory(root), log);
         EXPECT_EQ(&PreferenceStores::Plain(), &stores.Plain());
         EXPECT_EQ(&PreferenceStores::Protected(), &stores.Protected());
         EXPECT_TRUE(stores.Plain().IsPersistent());
@@ -32,9 +32,9 @@ TEST(GameStoresTest, InstalledWhileAliveAndKeptAcrossRuns) {
     }
     EXPECT_FALSE(PreferenceStores::Plain().HasKey("UISettingPopup_Music_Value"))
         << "the in-memory store is back";
-    EXPECT_TRUE(fs::exists(root / game::GameStores::kKeyName));
+    EXPECT_TRUE(fs::exists(root / app::game::GameStores::kKeyName));
 
-    game::GameStores again(host::DataDirectory(root), log);
+    app::game::GameStores again(host::DataDirectory(root), log);
     EXPECT_EQ(PreferenceStores::Plain().GetInt("UISettingPopup_Music_Value"), 2);
     EXPECT_EQ(PreferenceStores::Protected().GetString("OtherConfig"), "{}");
     EXPECT_FALSE(PreferenceStores::Plain().HasKey("OtherConfig"));
@@ -50,7 +50,7 @@ TEST(GameStoresTest, TemporariesOfInterruptedWritesAreRemovedAtStart) {
     std::string messages;
     const auto log = [&messages](const std::string& line) { messages += line + "\n"; };
     {
-        game::GameStores stores(host::DataDirectory(root), log);
+        app::game::GameStores stores(host::DataDirectory(root), log);
         EXPECT_TRUE(stores.Protected().IsPersistent());
     }
     EXPECT_FALSE(fs::exists(root / ".xq-write-Ab12Cd"));
@@ -64,13 +64,13 @@ TEST(GameStoresTest, FifoInPlaceOfTheKeyFileDoesNotHoldTheStart) {
     const fs::path root = fs::path(::testing::TempDir()) / "xq_game_stores_fifo" / "xiangqi";
     fs::remove_all(root.parent_path());
     fs::create_directories(root);
-    const fs::path keyFile = root / game::GameStores::kKeyName;
+    const fs::path keyFile = root / app::game::GameStores::kKeyName;
     ASSERT_TRUE(FifoHangGuard::Make(keyFile));
     std::string messages;
     const auto log = [&messages](const std::string& line) { messages += line + "\n"; };
     bool persistent = false;
     EXPECT_TRUE(FifoHangGuard::ReturnsByItself(keyFile, [&] {
-        game::GameStores stores(host::DataDirectory(root), log);
+        app::game::GameStores stores(host::DataDirectory(root), log);
         persistent = stores.Protected().IsPersistent();
     }));
     EXPECT_TRUE(persistent);

@@ -22,18 +22,18 @@ class LandscapeWindow : public ::testing::Test {
     LandscapeWindow()
         : driver({.width = kWidth, .height = kHeight},
                  Quorin::MiniSound::SoundManager::MixerRouting()) {
-        for (const std::string& clip : game::FirstScene::SoundClips())
+        for (const std::string& clip : app::game::FirstScene::SoundClips())
             driver.Audio().AddClip(clip, 1.0);
     }
 
     void SetUp() override {
         ASSERT_TRUE(driver.HasVideo()) << driver.Messages();
-        game::FirstSceneSetup setup;
+        app::game::FirstSceneSetup setup;
         setup.assetFolder = XQ_ASSET_DIR;
         setup.deviceId = [] { return std::string("test-device-0001"); };
-        game::GameScreens::AddTo(setup, {[] {}, [](std::string_view) { return true; },
-                                         [](std::string_view) { return true; }});
-        auto built = game::FirstScene::Build(driver.Scene().Root(), driver.Audio(), setup);
+        app::game::GameScreens::AddTo(setup, {[] {}, [](std::string_view) { return true; },
+                                              [](std::string_view) { return true; }});
+        auto built = app::game::FirstScene::Build(driver.Scene().Root(), driver.Audio(), setup);
         ASSERT_TRUE(built) << built.Error();
         made = built.Value();
     }
@@ -67,7 +67,7 @@ class LandscapeWindow : public ::testing::Test {
 
     xqtest::InstalledStores stores;
     xqtest::HeadlessDriver driver;
-    game::FirstSceneObjects made;
+    app::game::FirstSceneObjects made;
 };
 
 TEST_F(LandscapeWindow, TheMenuIsLetterboxedAndTakesClicks) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-using game::LogLine;
+using app::game::LogLine;
 using Level = Quorin::xDebug::Level;
 using std::chrono::milliseconds;
 using std::chrono::system_clock;

@@ -18,7 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using game::RotatingLogFile;
+using app::game::RotatingLogFile;
 
 using logtest::Lines;
 using logtest::Read;

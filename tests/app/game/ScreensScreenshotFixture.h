@@ -59,7 +59,7 @@ class ScreensScreenshotTest : private IconShelf,
         ASSERT_TRUE(driver.HasVideo()) << driver.Messages();
         driver.App()->Renderer().SetClearColor(SplashLayout::kBackground);
         UIMainScreenView::SetLANGUAGE_ID(GetParam().code);
-        game::FirstSceneSetup setup;
+        app::game::FirstSceneSetup setup;
         setup.assetFolder = XQ_ASSET_DIR;
         setup.miniAds.pictures = shelf;
         setup.miniAds.iconFolder = host::DataDirectory(icons.Path());
@@ -67,9 +67,9 @@ class ScreensScreenshotTest : private IconShelf,
             return host::sdl::PngDecoder::Decode(bytes);
         };
         setup.deviceId = [] { return std::string(kDeviceId); };
-        game::GameScreens::AddTo(setup, {[] {}, [](std::string_view) { return true; },
-                                         [](std::string_view) { return true; }});
-        auto built = game::FirstScene::Build(driver.Scene().Root(), driver.Audio(), setup);
+        app::game::GameScreens::AddTo(setup, {[] {}, [](std::string_view) { return true; },
+                                              [](std::string_view) { return true; }});
+        auto built = app::game::FirstScene::Build(driver.Scene().Root(), driver.Audio(), setup);
         ASSERT_TRUE(built) << built.Error();
         made = built.Value();
         RunSplash();

@@ -67,7 +67,7 @@ TEST_P(ScreensScreenshotTest, EveryScreenAndPopup) {
     ASSERT_TRUE(IsShown("UIInroomView"));
     Save("inroom_classic");
     // The move list of an opening in both notations, then the saved games (none yet).
-    GameRecord opening;
+    game::GameRecord opening;
     opening.Reset(Inroom()->Room()->Record().StartFen());
     for (const char* move :
          {"h2e2", "h9g7", "h0g2", "i9h9", "i0h0", "b9c7", "g3g4", "c6c5", "b0c2", "f9e8",

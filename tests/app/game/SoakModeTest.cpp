@@ -42,8 +42,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using game::GamePilot;
-using game::SoakOptions;
+using app::game::GamePilot;
+using app::game::SoakOptions;
 using Quorin::MiniLocalization::SystemLanguage;
 using Quorin::MiniPopup::UIPopupConstanceId;
 using Quorin::MiniPopup::UIViewConstanceId;
@@ -326,18 +326,18 @@ TEST(SoakRunTest, AFirstStartsChoicesAndCountersReachTheNextRunOfTheProgram) {
     bool won = false;
     {
         const SystemLocale vietnamese(kVietnamese);
-        game::GameStores stores(directory,
-                                [](const std::string& message) { ADD_FAILURE() << message; });
+        app::game::GameStores stores(directory,
+                                     [](const std::string& message) { ADD_FAILURE() << message; });
         xqtest::HeadlessDriver driver({}, Quorin::MiniSound::SoundManager::MixerRouting());
-        for (const std::string& clip : game::FirstScene::SoundClips())
+        for (const std::string& clip : app::game::FirstScene::SoundClips())
             driver.Audio().AddClip(clip, 0.5);
-        game::FirstSceneSetup setup;
+        app::game::FirstSceneSetup setup;
         setup.assetFolder = XQ_ASSET_DIR;
         setup.deviceId = [] { return std::string("soak-test-device"); };
-        game::GameScreens::AddTo(setup, {[] {}, [](std::string_view) { return true; },
-                                         [](std::string_view) { return true; }});
+        app::game::GameScreens::AddTo(setup, {[] {}, [](std::string_view) { return true; },
+                                              [](std::string_view) { return true; }});
         UIInroomView::SetLEVEL(0);
-        auto built = game::FirstScene::Build(driver.Scene().Root(), driver.Audio(), setup);
+        auto built = app::game::FirstScene::Build(driver.Scene().Root(), driver.Audio(), setup);
         ASSERT_TRUE(built) << built.Error();
         GamePilot pilot(driver.Scene(), [&driver](float delta) { driver.AdvanceFrames(1, delta); });
 
@@ -376,7 +376,7 @@ TEST(SoakRunTest, AFirstStartsChoicesAndCountersReachTheNextRunOfTheProgram) {
         ASSERT_NE(view, nullptr);
         ASSERT_NE(view->Room(), nullptr);
         EXPECT_EQ(view->Room()->BotLv(), 0);
-        game::ScriptedPlayer player;
+        app::game::ScriptedPlayer player;
         const GamePilot::Game played = pilot.PlayGame(player);
         // A win, a loss or a draw by the rules of repetition: each is counted as played.
         ASSERT_NE(played.outcome, GamePilot::Outcome::Stuck)
@@ -399,8 +399,8 @@ TEST(SoakRunTest, AFirstStartsChoicesAndCountersReachTheNextRunOfTheProgram) {
     ExpectCompleteSoak(soak, 1);
 
     // What the program left in the store is what it said.
-    game::GameStores stores(directory,
-                            [](const std::string& message) { ADD_FAILURE() << message; });
+    app::game::GameStores stores(directory,
+                                 [](const std::string& message) { ADD_FAILURE() << message; });
     EXPECT_EQ(stores.Plain().GetInt(std::string(UIMainScreenView::kLanguageIdKey), -1), kEnglish);
     EXPECT_EQ(stores.Plain().GetInt(std::string(UIInroomView::kTotalPlayCountKey), -1),
               soak.storedPlayed);

@@ -17,7 +17,7 @@
 
 namespace {
 
-using game::TerminationSignals;
+using app::game::TerminationSignals;
 
 // What a forked child reported and how it ended.
 struct Outcome {
