@@ -251,14 +251,14 @@ TEST(SoakRunTest, GamesOnAFreshDataDirectoryEachReachAResult) {
 SavedGame KeptClassicGame(std::vector<std::string> moves) {
     SavedGame saved;
     saved.game = UIInroomView::kClassic;
-    for (const Team team : {Team::Red, Team::Black}) {
-        for (int slot = 1; slot <= ChessIdentity::KingSlot; ++slot) {
-            const int id = ChessIdentity::IdOf(slot, team);
-            if (const auto square = ChessIdentity::ClassicSquareOf(id))
+    for (const board::Team team : {board::Team::Red, board::Team::Black}) {
+        for (int slot = 1; slot <= board::ChessIdentity::KingSlot; ++slot) {
+            const int id = board::ChessIdentity::IdOf(slot, team);
+            if (const auto square = board::ChessIdentity::ClassicSquareOf(id))
                 saved.start.pieces.push_back({id, id, true, *square});
         }
     }
-    saved.start.botTeam = Team::Black;
+    saved.start.botTeam = board::Team::Black;
     saved.moves = std::move(moves);
     return saved;
 }
@@ -275,7 +275,7 @@ TEST(SoakRunTest, AnswersTheOfferToContinueAKeptGame) {
     for (const KeptGameCase& c : cases) {
         const TempDirectory home;
         {
-            game::GameStores stores(
+            app::game::GameStores stores(
                 host::DataDirectory(home.Path() / host::DataDirectory::kApplicationName),
                 [](const std::string& message) { ADD_FAILURE() << message; });
             UIMainScreenView::SetLANGUAGE_ID(kEnglish);
@@ -292,7 +292,7 @@ TEST(SoakRunTest, AnswersTheOfferToContinueAKeptGame) {
         EXPECT_EQ(soak.popup, "none");
         ExpectCompleteSoak(soak, 1);
         // The game played to its end, continued or new, is no longer kept.
-        game::GameStores stores(
+        app::game::GameStores stores(
             host::DataDirectory(home.Path() / host::DataDirectory::kApplicationName),
             [](const std::string& message) { ADD_FAILURE() << message; });
         EXPECT_FALSE(SavedGameStore::Has()) << c.answer;
