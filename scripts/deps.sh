@@ -30,10 +30,12 @@ XQ_BUILD_PACKAGES=(cmake ninja-build g++ make nlohmann-json3-dev pkg-config
                    libcpp-httplib-dev libssl-dev libfast-float-dev)
 # Packages the test run adds: test and benchmark libraries, clang with the fuzzer runtime, the
 # formatter and git, which lists the files it checks, python3 for the layer check, openssl, with
-# which the tests make certificates, and fonts-dejavu-extra, whose DejaVu Math TeX Gyre is the
-# font tests use as a Latin face without a bold of its own.
+# which the tests make certificates, fonts-dejavu-extra, whose DejaVu Math TeX Gyre is the
+# font tests use as a Latin face without a bold of its own, and XBoard with fairy-stockfish, its
+# opponent, on Xvfb (xvfb-run needs xauth) for the engine's XBoard match.
 XQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev openssl
-                  clang-format-14 git python3 fonts-dejavu-extra)
+                  clang-format-14 git python3 fonts-dejavu-extra xboard fairy-stockfish xvfb
+                  xauth)
 
 # Packages the browser test (scripts/web-test.sh) needs: the Chromium it drives, node to run
 # it and python3 for the site's server. npm comes with some builds of nodejs and is a package
