@@ -30,7 +30,8 @@ PositionSetup positionOf(const ArgumentList& list) {
 
 std::string CommandLine::usage() {
     return "usage:\n"
-           "  xiangqi-engine                       protocol mode (UCI or UCCI) on stdin/stdout\n"
+           "  xiangqi-engine                       protocol mode (UCI, UCCI or XBoard) on "
+           "stdin/stdout\n"
            "  xiangqi-engine search \"<FEN>\" <depth> [--mode classic|hide] [--ban <move>] "
            "[--selective]\n"
            "  xiangqi-engine perft \"<FEN>\" <depth> [--mode classic|hide] [--divide]\n"

@@ -6,8 +6,8 @@
 #include "app/engine/CommandLine.h"
 #include "app/engine/ProtocolSession.h"
 
-// Without arguments the program speaks UCI / UCCI on stdin and stdout; with arguments it
-// runs one command and exits.
+// Without arguments the program speaks UCI, UCCI or XBoard's protocol on stdin and stdout; with
+// arguments it runs one command and exits.
 int main(int argc, char** argv) {
     try {
         if (argc <= 1) {
