@@ -113,6 +113,19 @@ struct LocalizationConstanceId {
     static constexpr std::string_view level_hide_note_txt = "level_hide_note_txt";
     static constexpr std::string_view saved_games_title = "saved_games_title";
     static constexpr std::string_view record_back_btn = "record_back_btn";
+    static constexpr std::string_view result_play_again_btn = "result_play_again_btn";
+    static constexpr std::string_view result_next_level_btn = "result_next_level_btn";
+    static constexpr std::string_view result_next_puzzle_btn = "result_next_puzzle_btn";
+    static constexpr std::string_view result_review_btn = "result_review_btn";
+    static constexpr std::string_view statistics_btn = "statistics_btn";
+    static constexpr std::string_view stats_games_txt = "stats_games_txt";
+    static constexpr std::string_view stats_wins_txt = "stats_wins_txt";
+    static constexpr std::string_view stats_losses_txt = "stats_losses_txt";
+    static constexpr std::string_view stats_draws_txt = "stats_draws_txt";
+    static constexpr std::string_view stats_win_rate_txt = "stats_win_rate_txt";
+    static constexpr std::string_view stats_run_txt = "stats_run_txt";
+    static constexpr std::string_view stats_best_run_txt = "stats_best_run_txt";
+    static constexpr std::string_view stats_solved_txt = "stats_solved_txt";
     static constexpr auto All =
         std::to_array<std::string_view>({setting_btn,
                                          share_btn,
@@ -211,7 +224,20 @@ struct LocalizationConstanceId {
                                          records_empty_txt,
                                          level_hide_note_txt,
                                          saved_games_title,
-                                         record_back_btn});
+                                         record_back_btn,
+                                         result_play_again_btn,
+                                         result_next_level_btn,
+                                         result_next_puzzle_btn,
+                                         result_review_btn,
+                                         statistics_btn,
+                                         stats_games_txt,
+                                         stats_wins_txt,
+                                         stats_losses_txt,
+                                         stats_draws_txt,
+                                         stats_win_rate_txt,
+                                         stats_run_txt,
+                                         stats_best_run_txt,
+                                         stats_solved_txt});
 };
 
 }  // namespace localization

@@ -156,8 +156,8 @@ class ChineseChessRoomPopup : public host::Component {
     // sound, banner, move count or end report. The bot's turn then starts when it is its move.
     // A move that is not legal where it stands is logged and ends the replay there: false.
     bool Replay(const game::GameStart& start, const std::vector<std::string>& moves);
-    // Whether Undo would take a move back: the player has a move in the record, the game goes
-    // on and nothing slides.
+    // Whether Undo would take a move back: the player has a move in the record and nothing
+    // slides; the game may have ended.
     bool CanUndo() const;
     // Takes back the player's last move and the bot's answer; while the bot still thinks, its
     // search is stopped and only the player's move is taken back. False when nothing was.

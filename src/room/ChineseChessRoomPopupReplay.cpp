@@ -35,7 +35,8 @@ bool ChineseChessRoomPopup::Replay(const game::GameStart& start,
 }
 
 bool ChineseChessRoomPopup::CanUndo() const {
-    return interatable && game_.BotTeam() && !moving_ && !gameOver_ && game_.CanTakeBack();
+    // An ended game too: taking back the move that ended it lets play go on.
+    return interatable && game_.BotTeam() && !moving_ && game_.CanTakeBack();
 }
 
 bool ChineseChessRoomPopup::Undo() {

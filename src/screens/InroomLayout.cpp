@@ -166,8 +166,54 @@ host::Node& AddBanner(host::Node& parent, std::string_view sprite, std::string_v
     return banner.GetNode();
 }
 
+// The result's choices, each a button with a localised caption; the rows are centred by
+// PlaceResultActions once it is known which show.
+void AddResultActions(host::Node& layer, UIInroomView& view, UIInroomView::Parts& parts) {
+    host::Node& actions = layer.CreateChild(std::string(InroomLayout::kResultActions));
+    actions.SetSize({InroomLayout::kFooterWidth, 2.0f * InroomLayout::kActionSize.y});
+    struct Action {
+        std::string_view name;
+        std::string_view sprite;
+        std::string_view key;
+        bool small;
+        void (UIInroomView::*press)();
+        host::Node** part;
+    };
+    const Action list[] = {
+        {InroomLayout::kPlayAgainButton, ArtNames::kButtonBlue,
+         LocalizationConstanceId::result_play_again_btn, false, &UIInroomView::PressPlayAgain,
+         &parts.playAgainBtn},
+        {InroomLayout::kNextLevelButton, ArtNames::kButtonGold,
+         LocalizationConstanceId::result_next_level_btn, false, &UIInroomView::PressNextLevel,
+         &parts.nextLevelBtn},
+        {InroomLayout::kNextPuzzleButton, ArtNames::kButtonGold,
+         LocalizationConstanceId::result_next_puzzle_btn, false, &UIInroomView::PressNextLevel,
+         &parts.nextPuzzleBtn},
+        {InroomLayout::kReviewButton, ArtNames::kButtonGreen,
+         LocalizationConstanceId::result_review_btn, true, &UIInroomView::PressReview,
+         &parts.reviewBtn},
+        {InroomLayout::kResultUndoButton, ArtNames::kButtonRed, LocalizationConstanceId::undo_btn,
+         true, &UIInroomView::PressUndo, &parts.resultUndoBtn},
+        {InroomLayout::kStatisticsButton, ArtNames::kButtonGreen,
+         LocalizationConstanceId::statistics_btn, true, &UIInroomView::PressStatistics,
+         &parts.statisticsBtn},
+    };
+    for (const Action& action : list) {
+        const host::Vector2 size =
+            action.small ? InroomLayout::kSmallActionSize : InroomLayout::kActionSize;
+        host::Button& button =
+            AddButton(actions, action.name, action.sprite, size, action.key, 0.5f, 0.0f);
+        button.GetNode().Child(0).GetComponent<host::RichText>()->SetFontSize(
+            InroomLayout::kActionFontSize);
+        button.Clicked().Add([&view, press = action.press] { (view.*press)(); });
+        *action.part = &button.GetNode();
+    }
+    parts.resultActions = &actions;
+    actions.SetActive(false);
+}
+
 // The result layer over the whole screen; it lets taps through to the buttons below.
-void AddResults(host::Node& root, UIInroomView::Parts& parts) {
+void AddResults(host::Node& root, UIInroomView& view, UIInroomView::Parts& parts) {
     host::Node& layer = ScreenStrips::AddFilling(root, InroomLayout::kGameOver);
     layer.AddComponent<host::Image>().SetColor(host::Color(0.0f, 0.0f, 0.0f, 0.35f));
     parts.gameOverTransf = &layer;
@@ -212,6 +258,7 @@ void AddResults(host::Node& root, UIInroomView::Parts& parts) {
               parts.drawCountsTxt);
     parts.drawTransf = &draw;
 
+    AddResultActions(layer, view, parts);
     victory.SetActive(false);
     lose.SetActive(false);
     draw.SetActive(false);
@@ -236,7 +283,7 @@ std::unique_ptr<host::Node> InroomLayout::Build(const UIInroomView::Services& se
     area.AddComponent<Quorin::MiniPopup::SafeAreaComponent>();
     AddBar(area, view, parts);
     AddFooter(area, view, parts);
-    AddResults(*root, parts);
+    AddResults(*root, view, parts);
     view.SetParts(parts);
     return root;
 }
@@ -261,4 +308,34 @@ void InroomLayout::PlaceFooter(const UIInroomView::Parts& parts) {
         button->Layout().anchoredPosition = {x, 0.0f};
         x += step;
     }
+}
+
+namespace {
+
+// Centres the shown buttons of one row at height `y`.
+void PlaceRow(const std::vector<host::Node*>& row, float y) {
+    std::vector<host::Node*> shown;
+    for (host::Node* button : row)
+        if (button != nullptr && button->ActiveSelf()) shown.push_back(button);
+    float width = 0.0f;
+    for (host::Node* button : shown)
+        width += button->Size().x;
+    width += InroomLayout::kActionGap * static_cast<float>(shown.empty() ? 0 : shown.size() - 1);
+    float x = -0.5f * width;
+    for (host::Node* button : shown) {
+        button->Layout().anchoredPosition = {x + 0.5f * button->Size().x, y};
+        x += button->Size().x + InroomLayout::kActionGap;
+    }
+}
+
+}  // namespace
+
+void InroomLayout::PlaceResultActions(const UIInroomView::Parts& parts) {
+    if (parts.resultActions == nullptr) return;
+    // The node's centre is the top of the first row; the second row follows below it.
+    parts.resultActions->SetLocalPosition({0.0f, kActionsTop});
+    const float first = -0.5f * kActionSize.y;
+    PlaceRow({parts.playAgainBtn, parts.nextLevelBtn, parts.nextPuzzleBtn}, first);
+    PlaceRow({parts.reviewBtn, parts.resultUndoBtn, parts.statisticsBtn},
+             first - kActionSize.y - kActionGap);
 }

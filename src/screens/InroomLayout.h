@@ -41,12 +41,20 @@ struct InroomLayout {
                                       kResultGap - 0.5f * kResultSize.y;
     static constexpr float kResultTitleFontSize = 46.0f;
     static constexpr float kResultLevelFontSize = 30.0f;
+    // The result's choices in two rows below the counts: play again and the next level or
+    // puzzle, then the move list, undo and the statistics.
+    static constexpr host::Vector2 kActionSize{280.0f, 80.0f};
+    static constexpr host::Vector2 kSmallActionSize{210.0f, 80.0f};
+    static constexpr float kActionGap = 14.0f;
+    static constexpr float kActionFontSize = 30.0f;
+    static constexpr float kActionsTop =
+        kResultY - 0.5f * kResultSize.y - 8.0f - kCountsSize.y - 20.0f;
     // The victory light turns around the plate, clipped below the checkmate banner.
     static constexpr float kLightSize = 440.0f;
     static constexpr float kLightTop = 0.5f * kResultSize.y + 0.5f * kResultGap;
 
     // Node names below the screen: "SafeArea/Bar/LeaveButton", "SafeArea/Footer/HelpButton",
-    // "GameOver/Victory/Icon/Title".
+    // "GameOver/Victory/Icon/Title", "GameOver/Actions/PlayAgainButton".
     static constexpr std::string_view kRoom = "Room";
     static constexpr std::string_view kSafeArea = "SafeArea";
     static constexpr std::string_view kBar = "Bar";
@@ -69,10 +77,19 @@ struct InroomLayout {
     static constexpr std::string_view kLight = "Light";
     static constexpr std::string_view kGlow = "Glow";
     static constexpr std::string_view kIcon = "Icon";
+    static constexpr std::string_view kResultActions = "Actions";
+    static constexpr std::string_view kPlayAgainButton = "PlayAgainButton";
+    static constexpr std::string_view kNextLevelButton = "NextLevelButton";
+    static constexpr std::string_view kNextPuzzleButton = "NextPuzzleButton";
+    static constexpr std::string_view kReviewButton = "ReviewButton";
+    static constexpr std::string_view kResultUndoButton = "UndoButton";
+    static constexpr std::string_view kStatisticsButton = "StatisticsButton";
 
     // A detached screen named "UIInroomView" holding a UIInroomView with `services`, its
     // buttons bound to the screen's handlers.
     static std::unique_ptr<host::Node> Build(const UIInroomView::Services& services);
     // Centres the footer's shown buttons in a row (the help button shows only in hard games).
     static void PlaceFooter(const UIInroomView::Parts& parts);
+    // Centres each row of the result's shown choices.
+    static void PlaceResultActions(const UIInroomView::Parts& parts);
 };

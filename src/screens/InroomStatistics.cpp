@@ -27,3 +27,11 @@ void InroomStatistics::CountDraw() {
 void InroomStatistics::ClearDefeats() {
     PreferenceStores::Player().SetTotalPlayLose(0);
 }
+
+void InroomStatistics::CountResult(int game, int level, LevelStatistics::Outcome outcome) {
+    LevelStatistics(&PreferenceStores::Plain).Count(game, level, outcome);
+}
+
+LevelRecord InroomStatistics::RecordOf(int game, int level) {
+    return LevelStatistics(&PreferenceStores::Plain).Of(game, level);
+}

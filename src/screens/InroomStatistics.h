@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/LevelStatistics.h"
+
 // The play statistics a counted game adds to when it ends, kept in the player's settings: the
 // games finished, won, and lost since the last win, and the wins in a row of this run.
 class InroomStatistics {
@@ -14,4 +16,7 @@ class InroomStatistics {
     static void CountDraw();
     // After a victory (and its review decision, which reads them): no defeat since.
     static void ClearDefeats();
+    // The record of one game and level: a finished game with its outcome, and how it stands.
+    static void CountResult(int game, int level, LevelStatistics::Outcome outcome);
+    static LevelRecord RecordOf(int game, int level);
 };

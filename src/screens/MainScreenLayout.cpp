@@ -1,5 +1,7 @@
 #include "screens/MainScreenLayout.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "art/ArtNames.h"
@@ -104,14 +106,12 @@ void AddModes(host::Node& area, UIMainScreenView& view) {
     }
 }
 
-// Settings, the other games and share side by side at the bottom.
+// Settings, the statistics, the other games and share side by side at the bottom.
 void AddFooter(host::Node& area, UIMainScreenView& view) {
     host::Node& row = area.CreateChild(std::string(MainScreenLayout::kFooter));
     row.Layout().SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     row.Layout().pivot = {0.5f, 0.0f};
     row.Layout().anchoredPosition = {0.0f, kFooterBottom};
-    const host::Vector2 size = MainScreenLayout::kFooterButtonSize;
-    row.Layout().sizeDelta = {3.0f * size.x + 2.0f * kFooterGap, size.y};
 
     struct Footer {
         std::string_view name;
@@ -122,11 +122,19 @@ void AddFooter(host::Node& area, UIMainScreenView& view) {
     const Footer buttons[] = {
         {MainScreenLayout::kSettingButton, ArtNames::kButtonGreen,
          LocalizationConstanceId::setting_btn, &UIMainScreenView::PressSetting},
+        {MainScreenLayout::kStatisticsButton, ArtNames::kButtonGold,
+         LocalizationConstanceId::statistics_btn, &UIMainScreenView::PressStatistics},
         {MainScreenLayout::kOtherGameButton, ArtNames::kButtonBlue,
          LocalizationConstanceId::other_game_btn, &UIMainScreenView::PressOtherGame},
         {MainScreenLayout::kShareButton, ArtNames::kButtonGray, LocalizationConstanceId::share_btn,
          &UIMainScreenView::PressShare},
     };
+    const float count = static_cast<float>(std::size(buttons));
+    const host::Vector2 size = {
+        std::min(MainScreenLayout::kFooterButtonSize.x,
+                 (MainScreenLayout::kFooterWidth - kFooterGap * (count - 1.0f)) / count),
+        MainScreenLayout::kFooterButtonSize.y};
+    row.Layout().sizeDelta = {count * size.x + (count - 1.0f) * kFooterGap, size.y};
     float left = 0.0f;
     for (const Footer& footer : buttons) {
         host::Button& button = AddButton(row, footer.name, footer.sprite, size, footer.key);

@@ -8,8 +8,8 @@
 
 // The main menu's look for a 720 x 1280 screen: a dark wooden background covering the screen,
 // and inside the safe area the logo at the top, the three game buttons and the puzzle-solutions
-// button in a column and the settings, other-games and share buttons along the bottom. Captions
-// follow the chosen language.
+// button in a column and the settings, statistics, other-games and share buttons along the bottom.
+// Captions follow the chosen language.
 struct MainScreenLayout {
     static constexpr host::Vector2 kLogoSize{300.0f, 300.0f};
     static constexpr host::Vector2 kModeButtonSize{460.0f, 118.0f};
@@ -27,6 +27,9 @@ struct MainScreenLayout {
     static constexpr std::string_view kSettingButton = "SettingButton";
     static constexpr std::string_view kOtherGameButton = "OtherGameButton";
     static constexpr std::string_view kShareButton = "ShareButton";
+    static constexpr std::string_view kStatisticsButton = "StatisticsButton";
+    // The footer's buttons narrow to keep the row within this width.
+    static constexpr float kFooterWidth = 680.0f;
 
     // A detached screen named "UIMainScreenView" holding a UIMainScreenView with `services`,
     // its buttons bound to the screen's handlers.

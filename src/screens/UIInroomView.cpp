@@ -139,7 +139,6 @@ void UIInroomView::OnCustomHide() {
     // A hidden board searches no more.
     if (ChineseChessRoomPopup* room = room_.Get()) room->StopBotTurn();
     if (RoomHint* hint = hint_.Get()) hint->Cancel();
-    StopPending();
 }
 
 void UIInroomView::OnCustomForceClose() {
@@ -166,12 +165,12 @@ void UIInroomView::Leave() {
 void UIInroomView::Reload() {
     panels_.HideAll();
     isChieuHet_ = false;
+    counted_ = false;
     moveCount_ = 0;
     controls_.SetCounts(0, 0);
     if (RoomHint* hint = hint_.Get()) hint->Cancel();
     // The new game replaces the kept one; it is kept again after its first move.
     SavedGameStore::Clear();
-    StopPending();
     HideBanners();
     SetTEMP_COLOR(COLOR());
     switch (typePress_) {
@@ -301,104 +300,13 @@ void UIInroomView::ShowHelpPicture(bool solved) {
 }
 
 void UIInroomView::HideBanners() {
+    result_ = Result::None;
+    reviewing_ = false;
+    SetActive(parts_.resultActions, false);
     SetActive(parts_.victoryTransf, false);
     SetActive(parts_.loseTransf, false);
     SetActive(parts_.drawTransf, false);
     SetActive(parts_.gameOverTransf, false);
-}
-
-void UIInroomView::StopPending() {
-    for (const host::RoutineHandle& handle : pending_)
-        StopRoutine(handle);
-    pending_.clear();
-}
-
-// --- The end of a game -------------------------------------------------------------------------
-
-void UIInroomView::SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) {
-    isChieuHet_ = isChieuHet;
-    // A finished game is not continued.
-    if (isChieuHet_) SavedGameStore::Clear();
-    if (RoomHint* hint = hint_.Get()) hint->Cancel();
-    controls_.ShowCounts();
-    if (!canTracking) return;
-    InroomStatistics::CountFinished();
-    SendEndEvent(iWin, false);
-    if (!isChieuHet_) return;
-    SetActive(parts_.gameOverTransf, true);
-
-    if (!iWin) {
-        SoundManager::PlaySound(SoundConstanceId::LoseGame5a0e89f1c58a0);
-        InroomStatistics::CountDefeat();
-        SetActive(parts_.loseTransf, true);
-        pending_.push_back(Delay(kLoseBannerSeconds, [this] {
-            SetActive(parts_.loseTransf, false);
-            SetActive(parts_.gameOverTransf, false);
-        }));
-        return;
-    }
-
-    SoundManager::PlaySound(SoundConstanceId::WinGame5a3ddb4b00268);
-    InroomStatistics::CountVictory();
-    SetActive(parts_.victoryTransf, true);
-    pending_.push_back(Delay(kWinBannerSeconds, [this] {
-        SetActive(parts_.victoryTransf, false);
-        SetActive(parts_.gameOverTransf, false);
-    }));
-
-    if (!IS_REVIEW() && InroomReviewPrompt::ShouldAsk(
-                            typePress_ == kHard ? std::optional(LEVEL_HARD()) : std::nullopt)) {
-        SetSHOW_REVIEW_TODAY(true);
-        ShowReview();
-    }
-
-    if (typePress_ == kHard) {
-        const int hardId = LEVEL_HARD();
-        Settings().SetHardSolved(hardId, true);
-        ShowHelpPicture(true);
-        if (hardId < HardCount() - 1) {
-            pending_.push_back(Delay(kNextPuzzleSeconds, [this] { OfferNextPuzzle(); }));
-        }
-    }
-    InroomStatistics::ClearDefeats();
-}
-
-void UIInroomView::SetDraw(bool canTracking) {
-    isChieuHet_ = true;
-    // A finished game is not continued.
-    SavedGameStore::Clear();
-    if (RoomHint* hint = hint_.Get()) hint->Cancel();
-    controls_.ShowCounts();
-    if (!canTracking) return;
-    InroomStatistics::CountFinished();
-    SendEndEvent(false, true);
-    // Played, neither won nor lost; the wins are no longer in a row.
-    InroomStatistics::CountDraw();
-    SetActive(parts_.gameOverTransf, true);
-    SetActive(parts_.drawTransf, true);
-    pending_.push_back(Delay(kDrawBannerSeconds, [this] {
-        SetActive(parts_.drawTransf, false);
-        SetActive(parts_.gameOverTransf, false);
-    }));
-}
-
-// The counters are sent as they stand: "PlayCount" already counts this game, "Win" and "Lose"
-// do not yet.
-void UIInroomView::SendEndEvent(bool iWin, bool isDraw) const {
-    analytics_.SendEnd(iWin, isDraw, typePress_ == kHard ? LEVEL_HARD() : LEVEL());
-}
-
-void UIInroomView::OfferNextPuzzle() {
-    // The puzzles may have been rebuilt (fewer, or none) since the win.
-    if (!GetNode().ActiveInHierarchy() || LEVEL_HARD() + 1 >= HardCount()) return;
-    UIManager::YesNoMessageBox(
-        LocalizationManager::GetText(LocalizationConstanceId::message_box_notification_popup_title),
-        LocalizationManager::GetText(LocalizationConstanceId::play_harder_level_title), [this] {
-            // Checked again: the list or the chosen puzzle may change while the box is open.
-            if (LEVEL_HARD() + 1 >= HardCount()) return;
-            SetLEVEL_HARD(LEVEL_HARD() + 1);
-            Reload();
-        });
 }
 
 void UIInroomView::ShowReview() {
@@ -443,7 +351,12 @@ void UIInroomView::PressHelp() {
 }
 
 void UIInroomView::PressUndo() {
-    if (!controls_.Undo(isChieuHet_)) return;
+    if (!controls_.Undo()) return;
+    if (isChieuHet_) {
+        // The move that ended the game is taken back: play goes on.
+        isChieuHet_ = false;
+        HideBanners();
+    }
     SaveGame();
     Log("PressUndo");
 }
@@ -464,6 +377,12 @@ int UIInroomView::HintLevel() const {
 
 void UIInroomView::Update() {
     controls_.RefreshButtons(isChieuHet_);
+    // The move list closed after a review: the result is back.
+    if (const UIMoveListPanel* panel = moveList_.Get();
+        reviewing_ && (panel == nullptr || !panel->IsShown())) {
+        reviewing_ = false;
+        if (isChieuHet_) ShowResult();
+    }
 }
 
 void UIInroomView::OnMoveApplied() {
@@ -496,9 +415,9 @@ bool UIInroomView::ResumeSaved() {
 void UIInroomView::Resume(const SavedGame& saved) {
     panels_.HideAll();
     if (RoomHint* hint = hint_.Get()) hint->Cancel();
-    StopPending();
     HideBanners();
     isChieuHet_ = false;
+    counted_ = false;
     typePress_ = saved.game;
     SetTEMP_COLOR(COLOR());
     SetI_AM_FIRST(saved.start.teamFirst == board::Team::Red);

@@ -70,10 +70,6 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     static constexpr int kDefaultLevel = PlayerSettings::kDefaultLevel;
     // The bot level of the hard puzzles: the strongest local one.
     static constexpr int kHardBotLevel = 7;
-    static constexpr float kLoseBannerSeconds = 3.0f;
-    static constexpr float kWinBannerSeconds = 4.0f;
-    static constexpr float kDrawBannerSeconds = 3.0f;
-    static constexpr float kNextPuzzleSeconds = 2.5f;
 
     // The games, as the view argument gives them.
     static constexpr int kClassic = 0;
@@ -132,6 +128,16 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
         host::Text* victoryCountsTxt = nullptr;
         host::Text* loseCountsTxt = nullptr;
         host::Text* drawCountsTxt = nullptr;
+        // Below the result: what the player can do next. The next-level and next-puzzle
+        // buttons show only after a win with a next one to play, undo only with a move to
+        // take back.
+        host::Node* resultActions = nullptr;
+        host::Node* playAgainBtn = nullptr;
+        host::Node* nextLevelBtn = nullptr;
+        host::Node* nextPuzzleBtn = nullptr;
+        host::Node* reviewBtn = nullptr;
+        host::Node* resultUndoBtn = nullptr;
+        host::Node* statisticsBtn = nullptr;
     };
 
     // The help button's pictures: [0] a solved puzzle, [1] an unsolved one.
@@ -200,9 +206,20 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     // Starts a Classic game against the bot from a checked record: its start position, then its
     // moves played at once. Asks first when the current game has moves and goes on.
     void StartFromRecord(const game::GameRecord& record);
-    // Takes back the player's last move (and the bot's answer); ignored while a move slides,
-    // at the end of a game and with no move of the player to take back.
+    // Takes back the player's last move (and the bot's answer); ignored while a move slides
+    // and with no move of the player to take back. After the end of a game it takes back the
+    // move that ended it and play goes on; the game stays counted as it ended first.
     void PressUndo();
+    // The result's choices: a new game as this one began; the next level (Classic and Hide)
+    // or the next puzzle after a win; the move list, after which the result shows again; the
+    // statistics of this game and level.
+    void PressPlayAgain();
+    void PressNextLevel();
+    void PressReview();
+    void PressStatistics();
+    // The level the statistics of the current game are kept under: the bot's level in Classic
+    // and Hide, 0 for the puzzles.
+    int StatisticsLevel() const;
     // Shows the engine's move for the player at the hint level for a few seconds.
     void PressHint();
     // The next hint level: the bot's, then 1 to 8, then the bot's again.
@@ -285,8 +302,11 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     void ShowHelpButton(bool shown);
     void ShowHelpPicture(bool solved);
     void HideBanners();
-    void StopPending();
-    void OfferNextPuzzle();
+    // The result of the ended game with the choices that apply to it.
+    enum class Result { None, Win, Loss, Draw };
+    void ShowResult();
+    bool HasNextLevel() const;
+    bool HasNextPuzzle() const;
     void Leave();
     // Runs `action` at once when no game is under way (it ended, or no move was made), else
     // after the player answers yes to `question` (a text key).
@@ -317,6 +337,9 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     std::string titleKey_;
     int titleNumber_ = 0;
     host::HandlerId textHandler_{};
-    // The banners' timed hides and the next-puzzle offer of the last game.
-    std::vector<host::RoutineHandle> pending_;
+    Result result_ = Result::None;
+    // The current game has been counted in the statistics; an end after an undo is not again.
+    bool counted_ = false;
+    // The result is hidden while the move list reviews the ended game.
+    bool reviewing_ = false;
 };

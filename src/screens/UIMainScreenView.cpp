@@ -97,6 +97,11 @@ void UIMainScreenView::PressOtherGame() {
     Log("PressOtherGame");
 }
 
+void UIMainScreenView::PressStatistics() {
+    UIManager::ShowPopup(UIPopupConstanceId::UIStatisticsPopup);
+    Log("PressStatistics");
+}
+
 std::string UIMainScreenView::ShareText() const {
     // The link given to the screen, else the one the game's configuration names.
     std::string link = services_.storeLink;

@@ -68,6 +68,8 @@ class UIMainScreenView : public Quorin::MiniPopup::Core::UIViewBase {
     // The other-apps list.
     void PressOtherGame();
     void PressShare();
+    // The statistics, first of Classic at the stored level.
+    void PressStatistics();
 
     // The text PressShare hands the share facility.
     std::string ShareText() const;

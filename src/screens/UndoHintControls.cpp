@@ -26,9 +26,9 @@ void UndoHintControls::Attach(ChineseChessRoomPopup* room, RoomHint* hint) {
     hint_ = hint;
 }
 
-bool UndoHintControls::Undo(bool ended) {
+bool UndoHintControls::Undo() {
     ChineseChessRoomPopup* room = room_.Get();
-    if (room == nullptr || ended || !room->CanUndo()) return false;
+    if (room == nullptr || !room->CanUndo()) return false;
     CancelHint();
     if (!room->Undo()) return false;
     ++undoCount_;
@@ -103,7 +103,8 @@ void UndoHintControls::RefreshButtons(bool ended) {
     const bool playing = room != nullptr && !ended && !room->IsGameOver() && !room->IsMoving();
     const bool botToMove =
         room != nullptr && room->BotTeam() && *room->BotTeam() == room->CurrentTeam();
-    const bool canUndo = playing && room->CanUndo() && (hint == nullptr || !hint->IsSearching());
+    const bool canUndo = room != nullptr && !room->IsMoving() && room->CanUndo() &&
+                         (hint == nullptr || !hint->IsSearching());
     const bool canHint = playing && !botToMove && hint != nullptr && !hint->IsSearching();
     for (auto [node, usable] : {std::pair{parts_.undoBtn, canUndo}, {parts_.hintBtn, canHint}}) {
         if (node == nullptr) continue;

@@ -27,9 +27,10 @@ class UndoHintControls {
     // The board and its hint component; either may be null.
     void Attach(ChineseChessRoomPopup* room, RoomHint* hint);
 
-    // Takes back the player's last move (and the bot's answer) with a tap sound; false when it
-    // does not act: no board, the game `ended`, nothing to take back, or a move slides.
-    bool Undo(bool ended);
+    // Takes back the player's last move (and the bot's answer) with a tap sound, also the move
+    // that ended a game; false when it does not act: no board, nothing to take back, or a move
+    // slides.
+    bool Undo();
     // Asks for a hint at HintLevel() with a tap sound; false when none is asked.
     bool Hint(bool ended);
     // Stores the next hint level (the bot's, then 1 to 8, then the bot's again), shows it and
@@ -46,6 +47,8 @@ class UndoHintControls {
 
     void ShowHintLevel();
     void ShowCounts();
+    // Undo is usable whenever it would act, also after the end of a game; the hint only while
+    // the game goes on and the player is to move.
     void RefreshButtons(bool ended);
 
   private:

@@ -16,6 +16,8 @@ struct UIPopupConstanceId {
     static constexpr std::string_view UIChooseLanguagePopup = "UIChooseLanguagePopup";
     static constexpr std::string_view UIChooseChessColorPopup = "UIChooseChessColorPopup";
     static constexpr std::string_view UIOtherGamePopup = "UIOtherGamePopup";
+    // The game (int) and the bot level (int) whose statistics open first.
+    static constexpr std::string_view UIStatisticsPopup = "UIStatisticsPopup";
 };
 
 }  // namespace Quorin::MiniPopup

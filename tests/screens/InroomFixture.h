@@ -21,6 +21,7 @@
 #include "room/ChineseChessRoomPopup.h"
 #include "room/DebugController.h"
 #include "screens/UIInroomView.h"
+#include "screens/UIStatisticsPopup.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
 #include "tests/support/GameManagers.h"
@@ -68,8 +69,8 @@ class PuzzlePack : public Config::RemoteValues {
 // the store links it opened are recorded.
 class InroomFixture {
   public:
-    explicit InroomFixture(bool video = false)
-        : driver_(xqtest::DriverOptions{.video = video},
+    explicit InroomFixture(bool video = false, int width = 720, int height = 1280)
+        : driver_(xqtest::DriverOptions{.video = video, .width = width, .height = height},
                   Quorin::MiniSound::SoundManager::MixerRouting()) {
         UIInroomView::SetWIN_LIEN_TIEP(0);
         UIInroomView::SetSHOW_REVIEW_TODAY(false);
@@ -102,6 +103,10 @@ class InroomFixture {
         Quorin::MiniPopup::UIManagerSettings settings;
         settings.showSplashOnInit = false;
         settings.viewTemplates = {UIInroomView::Make(std::move(services))};
+        settings.popupTemplates = {UIStatisticsPopup::Make(
+            [this](std::string_view event, std::string_view content, std::string_view) {
+                logs.emplace_back(std::string(event) + ":" + std::string(content));
+            })};
         ui = Quorin::MiniPopup::StandardUI::Install(root, std::move(settings));
         driver_.AdvanceFrames(2);
     }
@@ -149,6 +154,14 @@ class InroomFixture {
         return driver_.TapPath(view->GetNode().Path() + "/" + std::string(path));
     }
 
+    // The popup on top, if one is shown.
+    template <class Popup>
+    Popup* TopPopup() const {
+        const auto stack = ui.manager->PopupStack();
+        if (stack.empty() || stack.back() == nullptr) return nullptr;
+        auto* popup = dynamic_cast<Popup*>(stack.back());
+        return popup != nullptr && popup->GetNode().ActiveSelf() ? popup : nullptr;
+    }
     // The yes/no box on top of the popups, if one is shown.
     UIYesNoMessageBoxPopup* YesNoBox() const {
         const auto stack = ui.manager->PopupStack();

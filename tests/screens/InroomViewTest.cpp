@@ -221,23 +221,23 @@ TEST(InroomView, SolvingAPuzzleCountsTheWinAndOffersTheNext) {
     ASSERT_NE(light, nullptr);
     EXPECT_NE(light->LocalRotation(), 0.0f);
 
+    // The result stays until the player chooses, its light turning, and no notice box comes
+    // over it: the next puzzle is one of its choices.
+    game.Driver().AdvanceSeconds(10.0f);
     EXPECT_EQ(game.YesNoBox(), nullptr);
-    game.Driver().AdvanceSeconds(2.1f);
-    UIYesNoMessageBoxPopup* box = game.YesNoBox();
-    ASSERT_NE(box, nullptr);
-
-    // The banners go after four seconds, and the light stops with them.
-    game.Driver().AdvanceSeconds(1.5f);
-    EXPECT_FALSE(Shown(parts.victoryTransf));
-    EXPECT_FALSE(Shown(parts.gameOverTransf));
-    const float stopped = light->LocalRotation();
+    EXPECT_TRUE(Shown(parts.victoryTransf));
+    EXPECT_TRUE(Shown(parts.gameOverTransf));
+    EXPECT_TRUE(Shown(parts.nextPuzzleBtn));
+    EXPECT_FALSE(Shown(parts.nextLevelBtn));
+    const float turned = light->LocalRotation();
     game.Driver().AdvanceSeconds(0.5f);
-    EXPECT_EQ(light->LocalRotation(), stopped);
+    EXPECT_NE(light->LocalRotation(), turned);
 
-    box->PressOk();
+    ASSERT_TRUE(game.Tap("GameOver/Actions/NextPuzzleButton"));
     game.Driver().AdvanceFrames(2);
     EXPECT_EQ(UIInroomView::LEVEL_HARD(), 1);
     EXPECT_FALSE(view.IsChieuHet());
+    EXPECT_FALSE(Shown(parts.gameOverTransf));
     EXPECT_EQ(view.GetParts().levelTxt->GetText(), "Puzzle 2");
     EXPECT_EQ(view.GetParts().helpImg->Sprite(), UIInroomView::helpSprs[1]);
 }
@@ -267,14 +267,16 @@ TEST(InroomView, DefeatCountsTheLossAndEndsTheRun) {
     host::Node* icon = parts.loseTransf->FindInDescendants(InroomLayout::kIcon);
     ASSERT_NE(icon, nullptr);
     EXPECT_GT(icon->LocalRotation(), UILoseTransfController::kFromDegrees);
-    game.Driver().AdvanceSeconds(2.8f);
-    EXPECT_FALSE(Shown(parts.loseTransf));
-    EXPECT_FALSE(Shown(parts.gameOverTransf));
+    // The result stays until the player chooses.
+    game.Driver().AdvanceSeconds(10.0f);
+    EXPECT_TRUE(Shown(parts.loseTransf));
+    EXPECT_TRUE(Shown(parts.gameOverTransf));
+    EXPECT_FALSE(Shown(parts.nextLevelBtn)) << "no next level after a defeat";
     EXPECT_EQ(game.PlayedCount(SoundConstanceId::LoseGame5a0e89f1c58a0), 1);
 }
 
 // A draw is played, not won or lost: the event says so after its five attributes, the run of
-// wins ends, the draw plate shows for three seconds, and the next game hides what is left.
+// wins ends, the draw plate stays until the player chooses, and the next game hides it.
 TEST(InroomView, ADrawCountsThePlayOnlyAndShowsTheDrawBanner) {
     InroomFixture game;
     UIInroomView::SetTOTAL_PLAY_WIN(3);
@@ -308,9 +310,10 @@ TEST(InroomView, ADrawCountsThePlayOnlyAndShowsTheDrawBanner) {
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetComponent<host::Text>()->GetText(), "Draw");
     EXPECT_EQ(parts.drawTxt->GetText(), parts.levelTxt->GetText());
-    game.Driver().AdvanceSeconds(3.1f);
-    EXPECT_FALSE(Shown(parts.drawTransf));
-    EXPECT_FALSE(Shown(parts.gameOverTransf));
+    game.Driver().AdvanceSeconds(10.0f);
+    EXPECT_TRUE(Shown(parts.drawTransf));
+    EXPECT_TRUE(Shown(parts.gameOverTransf));
+    EXPECT_FALSE(Shown(parts.nextLevelBtn)) << "no next level after a draw";
 
     // An untracked draw ends the game and counts nothing.
     view.Reload();
@@ -339,7 +342,8 @@ struct NextCase {
 
 class InroomNextPuzzle : public testing::TestWithParam<NextCase> {};
 
-// Ten puzzles numbered 0 to 9: the last one is marked solved but offers nothing.
+// Ten puzzles numbered 0 to 9: the last one is marked solved but offers nothing. The offer is
+// the result's own button, never a box over it.
 TEST_P(InroomNextPuzzle, OffersTheNextUnlessLast) {
     InroomFixture game;
     UIInroomView::SetLEVEL_HARD(GetParam().levelHard);
@@ -347,24 +351,24 @@ TEST_P(InroomNextPuzzle, OffersTheNextUnlessLast) {
     view.SetChieuHet(true, true, true);
     EXPECT_TRUE(StoredBool::GetBool(UIInroomView::HardModeKey(GetParam().levelHard), false));
     game.Driver().AdvanceSeconds(2.6f);
-    EXPECT_EQ(game.YesNoBox() != nullptr, GetParam().offered);
+    EXPECT_EQ(game.YesNoBox(), nullptr);
+    EXPECT_EQ(Shown(view.GetParts().nextPuzzleBtn), GetParam().offered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, InroomNextPuzzle,
                          testing::Values(NextCase{8, true}, NextCase{9, false}));
 
-// Yes on the offer after the last puzzle became the chosen one leaves the choice: there is no
-// puzzle after it.
-TEST(InroomView, TheNextPuzzleOfferChecksAgainOnYes) {
+// The next puzzle pressed after the last puzzle became the chosen one leaves the choice: there
+// is no puzzle after it.
+TEST(InroomView, TheNextPuzzleChecksAgainWhenPressed) {
     InroomFixture game;
     UIInroomView::SetLEVEL_HARD(8);
     UIInroomView& view = game.Show(UIInroomView::kHard);
     view.SetChieuHet(true, true, true);
     game.Driver().AdvanceSeconds(2.6f);
-    UIYesNoMessageBoxPopup* box = game.YesNoBox();
-    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(Shown(view.GetParts().nextPuzzleBtn));
     UIInroomView::SetLEVEL_HARD(9);
-    box->PressOk();
+    view.PressNextLevel();
     EXPECT_EQ(UIInroomView::LEVEL_HARD(), 9);
 }
 

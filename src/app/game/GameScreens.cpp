@@ -9,6 +9,7 @@
 #include "screens/UIMainScreenView.h"
 #include "screens/UIOtherGamePopup.h"
 #include "screens/UISettingPopup.h"
+#include "screens/UIStatisticsPopup.h"
 #include "services/AnalyticsManager.h"
 
 namespace app::game {
@@ -35,6 +36,7 @@ void GameScreens::AddTo(FirstSceneSetup& setup, Desktop desktop) {
     setup.popupTemplates.push_back(UISettingPopup::Make(log));
     setup.popupTemplates.push_back(UIChooseLanguagePopup::Make(log));
     setup.popupTemplates.push_back(UIChooseChessColorPopup::Make(log));
+    setup.popupTemplates.push_back(UIStatisticsPopup::Make(log));
     UIOtherGamePopup::Services otherGames;
     otherGames.openUrl = desktop.openUrl;
     otherGames.logCustom = log;

@@ -118,17 +118,14 @@ TEST_P(ScreensScreenshotTest, EveryScreenAndPopup) {
     driver.AdvanceSeconds(1.0f);
     ASSERT_TRUE(Inroom()->GetParts().victoryTransf->ActiveInHierarchy());
     Save("victory");
-    driver.AdvanceSeconds(UIInroomView::kWinBannerSeconds);
     Inroom()->SetChieuHet(true, false, true);
     driver.AdvanceSeconds(1.0f);
     ASSERT_TRUE(Inroom()->GetParts().loseTransf->ActiveInHierarchy());
     Save("defeat");
-    driver.AdvanceSeconds(UIInroomView::kLoseBannerSeconds);
     Inroom()->SetDraw(true);
     driver.AdvanceSeconds(1.0f);
     ASSERT_TRUE(Inroom()->GetParts().drawTransf->ActiveInHierarchy());
     Save("draw");
-    driver.AdvanceSeconds(UIInroomView::kDrawBannerSeconds);
 
     ASSERT_TRUE(TapIn("UIInroomView", "LeaveButton"));
     ASSERT_TRUE(TapIn("UIMainScreenView", "HideButton"));
