@@ -169,8 +169,10 @@ host::Node& AddBanner(host::Node& parent, std::string_view sprite, std::string_v
 // The result's choices, each a button with a localised caption; the rows are centred by
 // PlaceResultActions once it is known which show.
 void AddResultActions(host::Node& layer, UIInroomView& view, UIInroomView::Parts& parts) {
-    host::Node& actions = layer.CreateChild(std::string(InroomLayout::kResultActions));
-    actions.SetSize({InroomLayout::kFooterWidth, 2.0f * InroomLayout::kActionSize.y});
+    host::Image& plate = LayoutWidgets::AddSliced(layer, std::string(InroomLayout::kResultActions),
+                                                  ArtNames::kPanelDark, InroomLayout::kActionsSize);
+    plate.SetRaycastTarget(true);
+    host::Node& actions = plate.GetNode();
     struct Action {
         std::string_view name;
         std::string_view sprite;
@@ -332,10 +334,9 @@ void PlaceRow(const std::vector<host::Node*>& row, float y) {
 
 void InroomLayout::PlaceResultActions(const UIInroomView::Parts& parts) {
     if (parts.resultActions == nullptr) return;
-    // The node's centre is the top of the first row; the second row follows below it.
-    parts.resultActions->SetLocalPosition({0.0f, kActionsTop});
-    const float first = -0.5f * kActionSize.y;
-    PlaceRow({parts.playAgainBtn, parts.nextLevelBtn, parts.nextPuzzleBtn}, first);
-    PlaceRow({parts.reviewBtn, parts.resultUndoBtn, parts.statisticsBtn},
-             first - kActionSize.y - kActionGap);
+    // The plate's top edge at kActionsTop; a row above its centre and one below.
+    parts.resultActions->SetLocalPosition({0.0f, kActionsTop - 0.5f * kActionsSize.y});
+    const float row = 0.5f * (kActionSize.y + kActionGap);
+    PlaceRow({parts.playAgainBtn, parts.nextLevelBtn, parts.nextPuzzleBtn}, row);
+    PlaceRow({parts.reviewBtn, parts.resultUndoBtn, parts.statisticsBtn}, -row);
 }

@@ -44,11 +44,15 @@ struct InroomLayout {
     // The result's choices in two rows below the counts: play again and the next level or
     // puzzle, then the move list, undo and the statistics.
     static constexpr host::Vector2 kActionSize{280.0f, 80.0f};
-    static constexpr host::Vector2 kSmallActionSize{210.0f, 80.0f};
+    static constexpr host::Vector2 kSmallActionSize{204.0f, 80.0f};
     static constexpr float kActionGap = 14.0f;
     static constexpr float kActionFontSize = 30.0f;
+    static constexpr float kActionsPadding = 14.0f;
     static constexpr float kActionsTop =
-        kResultY - 0.5f * kResultSize.y - 8.0f - kCountsSize.y - 20.0f;
+        kResultY - 0.5f * kResultSize.y - 8.0f - kCountsSize.y - 12.0f;
+    // The two rows on a dark plate, the padding around them.
+    static constexpr host::Vector2 kActionsSize{
+        kFooterWidth, 2.0f * kActionSize.y + kActionGap + 2.0f * kActionsPadding};
     // The victory light turns around the plate, clipped below the checkmate banner.
     static constexpr float kLightSize = 440.0f;
     static constexpr float kLightTop = 0.5f * kResultSize.y + 0.5f * kResultGap;
