@@ -46,7 +46,7 @@ TEST_P(InroomResultScreenshot, AWinWithItsChoicesThenTheStatistics) {
     Quorin::MiniLocalization::LocalizationManager::ChooseLanguage(
         static_cast<int>(GetParam().language));
     game.Show(UIInroomView::kClassic);
-    GameRecord record;
+    game::GameRecord record;
     record.Reset("3k5/R8/9/9/9/8R/9/9/9/4K4 w");
     game.view->StartFromRecord(record);
     // The start's "Your move!" banner has gone.

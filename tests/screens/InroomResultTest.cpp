@@ -48,7 +48,7 @@ bool Settle(InroomFixture& game) {
 // A Classic game from `fen` at the stored level.
 void StartFrom(InroomFixture& game, std::string_view fen) {
     game.Show(UIInroomView::kClassic);
-    GameRecord record;
+    game::GameRecord record;
     record.Reset(std::string(fen));
     game.view->StartFromRecord(record);
     game.Driver().AdvanceFrames(2);
