@@ -25,12 +25,16 @@ void Compose(PixelImage& base, const PixelImage& top, int left, int topRow) {
             if (bx < 0 || by < 0 || bx >= base.Width() || by >= base.Height()) continue;
             const PixelImage::Pixel s = top.At(x, y);
             PixelImage::Pixel& d = base.At(bx, by);
+            // Straight-alpha source-over: on an opaque base the plain mix, on a transparent
+            // one the source itself, so the edges of a picture keep their colour.
             const int a = s.a;
-            auto mix = [a](int src, int dst) {
-                return static_cast<uint8_t>((src * a + dst * (255 - a)) / 255);
+            const int below = d.a * (255 - a);
+            const int weight = a * 255 + below;
+            if (weight == 0) continue;
+            auto mix = [a, below, weight](int src, int dst) {
+                return static_cast<uint8_t>((src * a * 255 + dst * below) / weight);
             };
-            d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b),
-                 static_cast<uint8_t>(a + d.a * (255 - a) / 255)};
+            d = {mix(s.r, d.r), mix(s.g, d.g), mix(s.b, d.b), static_cast<uint8_t>(weight / 255)};
         }
     }
 }

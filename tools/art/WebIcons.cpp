@@ -7,30 +7,8 @@
 #include <string>
 
 #include "ImageFiles.h"
+#include "LogoIcon.h"
 #include "art/ArtLibrary.h"
-#include "art/ArtNames.h"
-#include "art/LogoArt.h"
-#include "host/core/PixelImage.h"
-#include "screens/SplashLayout.h"
-
-namespace {
-
-// The logo filling `share` of a square icon of `size` pixels, on the splash background.
-host::PixelImage Icon(art::ArtLibrary& art, int size, float share) {
-    host::PixelImage icon(size, size);
-    const host::Color background = SplashLayout::kBackground;
-    for (auto& px : icon.Pixels()) {
-        px = {static_cast<uint8_t>(background.r * 255.0f + 0.5f),
-              static_cast<uint8_t>(background.g * 255.0f + 0.5f),
-              static_cast<uint8_t>(background.b * 255.0f + 0.5f), 255};
-    }
-    const float scale = size * share / art::LogoArt::kSize;
-    const auto logo = art.Get(art::ArtNames::kLogo, scale);
-    if (logo) Compose(icon, *logo, (size - logo->Width()) / 2, (size - logo->Height()) / 2);
-    return icon;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -51,7 +29,8 @@ int main(int argc, char** argv) {
                              {"icon-maskable-512.png", 512, 0.72f}};
     int failures = 0;
     for (const Wanted& icon : wanted) {
-        if (!SavePng(Icon(art, icon.size, icon.share), directory / icon.file)) {
+        const auto image = LogoIcon::Draw(art, icon.size, icon.share, LogoIcon::Background::Splash);
+        if (image.Empty() || !SavePng(image, directory / icon.file)) {
             std::fprintf(stderr, "xq-web-icons: %s could not be saved\n", icon.file);
             ++failures;
         }

@@ -4,17 +4,15 @@
 #include <system_error>
 
 #include "engine/EngineCode.h"
+#include "helper/AssetFolderSearch.h"
 
 namespace engine_cli {
 
 std::string BotTableLocator::path() {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const fs::path beside = program.parent_path() / "assets" / "bots.json";
-        if (fs::is_regular_file(beside, error)) return beside.string();
-    }
+    const fs::path installed = Helper::AssetFolderSearch::ForThisProgram("bots.json") / "bots.json";
+    if (fs::is_regular_file(installed, error)) return installed.string();
     return (fs::path(XQ_ASSET_DIR) / "bots.json").string();
 }
 

@@ -4,8 +4,9 @@
 
 namespace engine_cli {
 
-// Finds the shipped bot table: assets/bots.json beside the running program, else the copy in
-// the source tree the program was built from.
+// Finds the shipped bot table: bots.json in the program's asset folder (beside it in the build
+// tree, or where it was installed; Helper::AssetFolderSearch), else the copy in the source tree
+// the program was built from.
 class BotTableLocator {
   public:
     static std::string path();

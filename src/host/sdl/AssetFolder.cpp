@@ -1,14 +1,12 @@
 #include "host/sdl/AssetFolder.h"
 
-#include <system_error>
+#include "helper/AssetFolderSearch.h"
 
 namespace host::sdl {
 
+// Every asset folder holds the bot table; the game reads it at its start.
 std::filesystem::path AssetFolder::Root() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error || program.empty()) return std::filesystem::path("assets");
-    return program.parent_path() / "assets";
+    return Helper::AssetFolderSearch::ForThisProgram("bots.json");
 }
 
 }  // namespace host::sdl
