@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include "helper/RegularFile.h"
 
@@ -33,7 +34,7 @@ PreferenceFile::Opened PreferenceFile::Open(const std::filesystem::path& file,
         if (!file.empty()) CheckFiles(file, opened);
         SqliteDatabase db(file.string());
         if (db.IsReadOnly()) {
-            ReadWithoutChange(db, codec, opened);
+            ReadWithoutChange(db, codec, "it is read-only", opened);
             return opened;
         }
         Configure(db, file.empty());
@@ -45,8 +46,35 @@ PreferenceFile::Opened PreferenceFile::Open(const std::filesystem::path& file,
         opened.values.clear();
         opened.error = error.what();
         opened.inUse = error.IsBusy();
+        opened.corrupt = error.IsCorruption() && !opened.readOnly;
+        if (!opened.corrupt && !opened.readOnly && !opened.unreadable && !file.empty()) {
+            ReadAfterFailure(file, codec, opened);
+        }
     }
     return opened;
+}
+
+void PreferenceFile::ReadAfterFailure(const std::filesystem::path& file, const ValueCodec& codec,
+                                      Opened& opened) {
+    using Access = SqliteDatabase::Access;
+    // Without locks another process's half-done write could look like damage, so a store in
+    // use is only read with them.
+    const std::vector<Access> ways = opened.inUse
+                                         ? std::vector<Access>{Access::ReadOnly}
+                                         : std::vector<Access>{Access::ReadOnly, Access::Immutable};
+    for (const Access access : ways) {
+        Opened read;
+        try {
+            SqliteDatabase db(file.string(), access);
+            ReadWithoutChange(db, codec, opened.error, read);
+            read.inUse = opened.inUse;
+            opened = std::move(read);
+            return;
+        } catch (const SqliteError&) {
+            // Found damaged or not read at all: the file is still left as it is, since it
+            // could not be opened for writing to tell.
+        }
+    }
 }
 
 void PreferenceFile::CheckFiles(const std::filesystem::path& file, Opened& opened) {
@@ -71,8 +99,9 @@ void PreferenceFile::CheckFiles(const std::filesystem::path& file, Opened& opene
 }
 
 void PreferenceFile::ReadWithoutChange(SqliteDatabase& db, const ValueCodec& codec,
-                                       Opened& opened) {
+                                       const std::string& reason, Opened& opened) {
     opened.readOnly = true;
+    opened.writeProblem = reason;
     db.Execute(("PRAGMA busy_timeout = " + std::to_string(kBusyTimeoutMs)).c_str());
     CheckIntegrity(db);
     if (!IsBlank(db)) {

@@ -100,7 +100,10 @@ bool PreferenceStore::Save() {
 template <typename Change>
 bool PreferenceStore::Commit(Change change) {
     const Status status = disk_ ? change(*disk_) : Status::Fail("the store could not be opened");
-    if (!status) log_("preference store " + file_.string() + ": " + status.Error());
+    if (!status) {
+        log_("preference store " + file_.string() + ": " + status.Error());
+        if (!file_.empty()) losesChanges_ = true;
+    }
     return status.IsOk();
 }
 
@@ -109,11 +112,11 @@ void PreferenceStore::OpenOrRecover() {
     PreferenceFile::Opened failed;
     if (TryOpen(file_, failed)) return;
     const std::string& error = failed.error;
-    if (failed.inUse) return FallBackToMemory(error + "; another process is using it");
-    if (failed.readOnly || failed.unreadable) {
-        return FallBackToMemory(error + "; it is left as it is");
-    }
     if (!Exists(file_)) return FallBackToMemory(error);
+    if (failed.inUse) return FallBackToMemory(error + "; another process is using it");
+    // Only a file SQLite calls damaged is moved aside; one that merely cannot be written or
+    // read now (a full disk, an I/O error) is kept for a later run.
+    if (!failed.corrupt) return FallBackToMemory(error + "; it is left as it is");
     std::string moveError;
     const auto aside = MoveFileAside(moveError);
     if (!aside) return FallBackToMemory(error + "; it cannot be moved aside: " + moveError);
@@ -132,14 +135,15 @@ bool PreferenceStore::TryOpen(const std::filesystem::path& file, PreferenceFile:
     disk_ = std::move(opened.file);
     values_ = std::move(opened.values);
     persistent_ = !file.empty() && !opened.readOnly;
+    losesChanges_ = !file.empty() && opened.readOnly;
     if (opened.skippedRows > 0) {
         log_("preference store " + file_.string() + ": ignored " +
              std::to_string(opened.skippedRows) + " damaged or unreadable value(s)");
     }
     if (opened.readOnly) {
-        log_("preference store " + file_.string() +
-             " cannot be written (it is read-only); its values are read and left as they are, "
-             "and changes of this run are kept in memory only");
+        log_("preference store " + file_.string() + " cannot be written (" + opened.writeProblem +
+             "); its values are read and left as they are, and changes of this run are kept in "
+             "memory only");
     }
     return true;
 }
@@ -161,6 +165,7 @@ void PreferenceStore::FallBackToMemory(const std::string& reason) {
     PreferenceFile::Opened memory;
     TryOpen({}, memory);
     persistent_ = false;
+    losesChanges_ = !file_.empty();
     if (!file_.empty()) {
         log_("preference store " + file_.string() + " cannot be used (" + reason +
              "); settings of this run are kept in memory only");

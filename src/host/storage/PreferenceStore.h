@@ -22,12 +22,14 @@ namespace host {
 // type replaces the value, and a Get of a type other than the stored one answers its default
 // (GetInt on a key holding a string gives the default). HasKey is true whatever the type.
 //
-// Opening never fails. A file that is damaged, not a regular file or not a store of this kind is
-// renamed to "<name>.corrupt-<UTC time>" with one message and a fresh store starts in its place.
-// When no file can be used at all (another process holds it, the directory cannot be written)
-// the store lives in memory for this run, again with one message; IsPersistent() then is false.
-// A file that may not be read, or only read, is never moved or changed: its values (when they
-// can be read) are the start of the run, whose changes are kept in memory, with one message.
+// Opening never fails. A file that SQLite finds damaged, that is not a regular file or not a
+// store of this kind is renamed to "<name>.corrupt-<UTC time>" with one message and a fresh
+// store starts in its place. Nothing else counts as damage: a file that cannot be opened for
+// writing (a full disk, an I/O error, another process's lock, a read-only file or folder) is
+// never moved or changed; its values, when they can be read, are the start of the run, whose
+// changes are kept in memory, with one message. When no file can be used at all the store
+// lives in memory for this run, again with one message. IsPersistent() is false in both cases,
+// and LosesChanges() tells that the player's changes of this run will not be kept.
 class PreferenceStore {
   public:
     // A plain store: values are kept readable on disk.
@@ -60,6 +62,12 @@ class PreferenceStore {
 
     // Whether values reach the file (false after falling back to memory).
     bool IsPersistent() const { return persistent_; }
+    // Whether the store was meant to keep its values in a file but does not: the file could
+    // not be used at the start, or a change could not be written since. False for a store
+    // made in memory.
+    bool LosesChanges() const { return losesChanges_; }
+    // Marks a store in memory as standing in for a file that could not be used.
+    void MarkChangesLost() { losesChanges_ = true; }
     const std::filesystem::path& File() const { return file_; }
 
   private:
@@ -79,6 +87,7 @@ class PreferenceStore {
     MessageLog log_;
     std::filesystem::path file_;
     bool persistent_ = false;
+    bool losesChanges_ = false;
     std::optional<PreferenceFile> disk_;
     PreferenceFile::Values values_;
 };

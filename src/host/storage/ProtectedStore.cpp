@@ -14,6 +14,8 @@ ProtectedStore::ProtectedStore(const std::filesystem::path& file, std::optional<
     // Without a key that is kept, a throwaway key and an in-memory store.
     : PreferenceStore(key ? file : std::filesystem::path(),
                       std::make_unique<SecretBoxCodec>(key ? *key : SecretKey::Generate()),
-                      std::move(log)) {}
+                      std::move(log)) {
+    if (!key) MarkChangesLost();
+}
 
 }  // namespace host

@@ -2,7 +2,30 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstdio>
+
 namespace host {
+namespace {
+
+// The path as an SQLite URI file name: every byte but letters, digits, "/" and "-._~"
+// percent-encoded, so "?", "#" and "%" in a folder name stay part of the path.
+std::string UriOf(const std::string& path, const char* parameters) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += c;
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+            uri += escaped;
+        }
+    }
+    return uri + parameters;
+}
+
+}  // namespace
 
 bool SqliteError::IsBusy() const {
     const int primary = code_ & 0xff;
@@ -13,10 +36,28 @@ void SqliteDatabase::Closer::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }
 
-SqliteDatabase::SqliteDatabase(const std::string& path) {
+bool SqliteError::IsCorruption() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+SqliteDatabase::SqliteDatabase(const std::string& path, Access access) {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
-    const int code = sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &db, flags, nullptr);
+    int flags = SQLITE_OPEN_NOFOLLOW;
+    std::string name = path.empty() ? ":memory:" : path;
+    switch (access) {
+        case Access::ReadWrite:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
+        case Access::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
+        case Access::Immutable:
+            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            if (!path.empty()) name = UriOf(path, "?immutable=1");
+            break;
+    }
+    const int code = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
     db_.reset(db);
     if (code != SQLITE_OK) Fail(code);
     sqlite3_extended_result_codes(db, 1);

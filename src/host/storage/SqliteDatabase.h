@@ -18,6 +18,9 @@ class SqliteError : public std::runtime_error {
     int Code() const { return code_; }
     // Whether another connection holds the lock the call needed.
     bool IsBusy() const;
+    // Whether SQLite found the file damaged or not a database at all; a full disk, an I/O
+    // error, a lock or a file that may not be written is no such finding.
+    bool IsCorruption() const;
 
   private:
     int code_;
@@ -28,8 +31,14 @@ class SqliteDatabase {
   public:
     class Statement;
 
-    // Opens or creates the database file; an empty path opens a private in-memory database.
-    explicit SqliteDatabase(const std::string& path);
+    // How a file is opened: for reading and writing (created when missing), for reading only
+    // (with SQLite's locks, so another process's writes are seen whole), or as a file that
+    // nothing changes (no locks and no shared memory beside it, which a read-only folder cannot
+    // hold; a write-ahead log beside it is not read).
+    enum class Access { ReadWrite, ReadOnly, Immutable };
+
+    // Opens the database file; an empty path opens a private in-memory database.
+    explicit SqliteDatabase(const std::string& path, Access access = Access::ReadWrite);
 
     // Whether SQLite could open the file for reading only (it does so silently when the file
     // or its folder may not be written), so every write would fail.
