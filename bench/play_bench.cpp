@@ -68,13 +68,13 @@ BENCHMARK(undoTakesBackAMovePair)
 void resumeFromTheKeptText(benchmark::State& state) {
     RoomFixture room;
     room.NewClassic(0);
-    SavedGame saved;
+    room::SavedGame saved;
     saved.start = room.room->StartOfGame();
     saved.moves = MadeUpGame(room, saved.start, static_cast<int>(state.range(0)));
     const std::string text = saved.ToText();
     for (auto _ : state) {
         std::string error;
-        const auto read = SavedGame::FromText(text, error);
+        const auto read = room::SavedGame::FromText(text, error);
         const bool replayed = read && room.room->Replay(read->start, read->moves);
         benchmark::DoNotOptimize(replayed);
     }

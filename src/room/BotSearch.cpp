@@ -6,6 +6,8 @@
 #include "engine/EngineCode.h"
 #include "host/scene/StopToken.h"
 
+namespace room {
+
 void BotSearch::Start(host::TaskRunner& tasks, std::string fen, int mode, int level,
                       std::vector<std::string> excludedMoves) {
     Abandon();
@@ -41,3 +43,5 @@ bool BotSearch::Poll() {
     }
     return true;
 }
+
+}  // namespace room

@@ -6,6 +6,8 @@
 #include "host/scene/TaskRunner.h"
 #include "host/scene/WorkerTask.h"
 
+namespace room {
+
 // The built-in engine's search for one bot turn, on a worker thread. The worker gets only the
 // position text, the mode, the level and the moves it may not play. Abandoning the search raises
 // the engine's stop flag, so the shared engine is free again within a few milliseconds, and its
@@ -39,3 +41,5 @@ class BotSearch {
     std::string move_;
     std::string error_;
 };
+
+}  // namespace room

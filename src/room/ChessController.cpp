@@ -6,6 +6,8 @@
 #include "room/ChineseChessRoomPopup.h"
 #include "room/PiecePalette.h"
 
+namespace room {
+
 using catalog::PieceStyleCatalog;
 
 int ChessController::SpriteIndex(const board::Chess& chess, int tempColor, int weakColor,
@@ -80,3 +82,5 @@ void ChessController::PressMain() {
 void ChessController::SetRoom(ChineseChessRoomPopup* room) {
     chineseChessRoomPopup_ = room;
 }
+
+}  // namespace room

@@ -7,6 +7,8 @@
 #include "host/widgets/Image.h"
 #include "ui/core/UIItemController.h"
 
+namespace room {
+
 class ChineseChessRoomPopup;
 
 // A piece view: the picture of one piece record, redrawn when the colour set changes. A view
@@ -50,3 +52,5 @@ class ChessController : public UIItemController<board::Chess> {
     host::HandlerList<>* subscribedTo_ = nullptr;
     host::HandlerId subscription_ = 0;
 };
+
+}  // namespace room

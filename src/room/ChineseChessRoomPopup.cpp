@@ -27,6 +27,8 @@
 #include "sound/SoundManager.h"
 #include "ui/UIManager.h"
 
+namespace room {
+
 using localization::LocalizationConstanceId;
 using Quorin::xDebug;
 using Quorin::MiniLocalization::LocalizationManager;
@@ -529,3 +531,5 @@ void ChineseChessRoomPopup::OnDestroy() {
     StopBotTurn();
     ClearViews();
 }
+
+}  // namespace room

@@ -25,6 +25,8 @@
 #include "room/BotTurnOptions.h"
 #include "room/RoomScene.h"
 
+namespace room {
+
 class ChessController;
 class DebugController;
 class InroomHost;
@@ -233,3 +235,5 @@ class ChineseChessRoomPopup : public host::Component {
     BotSearch botSearch_;
     std::unique_ptr<RemoteEngineClient> remote_;
 };
+
+}  // namespace room

@@ -18,6 +18,8 @@
 #include "room/InroomHost.h"
 #include "room/RemoteEngineClient.h"
 
+namespace room {
+
 using Quorin::xDebug;
 
 namespace {
@@ -130,3 +132,5 @@ void ChineseChessRoomPopup::PlayBotMove(const std::string& move) {
     const game::MoveReport report = game_.Apply(source, target, game::MoveBy::Bot);
     if (report.Played()) ShowMove(report);
 }
+
+}  // namespace room

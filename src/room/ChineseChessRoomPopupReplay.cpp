@@ -9,6 +9,8 @@
 #include "room/ChineseChessRoomPopup.h"
 #include "room/InroomHost.h"
 
+namespace room {
+
 using Quorin::xDebug;
 
 bool ChineseChessRoomPopup::Replay(const game::GameStart& start,
@@ -49,3 +51,5 @@ bool ChineseChessRoomPopup::Undo() {
     Deselect();
     return true;
 }
+
+}  // namespace room

@@ -3,6 +3,8 @@
 #include "host/tween/GraphicTweens.h"
 #include "host/tween/LoopType.h"
 
+namespace room {
+
 void ClockEffect::Start() {
     host::Image* image = image_.Get();
     if (image == nullptr) return;
@@ -11,3 +13,5 @@ void ClockEffect::Start() {
         .SetEase(host::Ease::Linear)
         .SetLoops(-1, host::LoopType::Yoyo);
 }
+
+}  // namespace room

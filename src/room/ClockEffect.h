@@ -4,6 +4,8 @@
 #include "host/scene/Component.h"
 #include "host/widgets/Image.h"
 
+namespace room {
+
 // A looping fill: from its start the image fills from empty to full and back, linearly, five
 // seconds each way, for ever.
 class ClockEffect : public host::Component {
@@ -19,3 +21,5 @@ class ClockEffect : public host::Component {
   private:
     host::Weak<host::Image> image_;
 };
+
+}  // namespace room

@@ -3,6 +3,8 @@
 #include "host/scene/Node.h"
 #include "room/ChineseChessRoomPopup.h"
 
+namespace room {
+
 void DebugController::Show(host::Vector2 pos) {
     GetNode().SetActive(true);
     GetNode().SetLocalPosition(pos);
@@ -19,3 +21,5 @@ void DebugController::PressMain() {
 void DebugController::SetRoom(ChineseChessRoomPopup* room) {
     chineseChessRoomPopup_ = room;
 }
+
+}  // namespace room

@@ -5,6 +5,8 @@
 #include "host/core/Weak.h"
 #include "host/scene/Component.h"
 
+namespace room {
+
 class ChineseChessRoomPopup;
 
 // A destination marker: the square a tap on it moves the selected piece to.
@@ -28,3 +30,5 @@ class DebugController : public host::Component {
     host::Weak<ChineseChessRoomPopup> chineseChessRoomPopup_;
     board::CustomVector2 item{};
 };
+
+}  // namespace room

@@ -10,6 +10,8 @@
 #include "engine/GamePositionCheck.h"
 #include "room/RecordBoard.h"
 
+namespace room {
+
 namespace {
 
 std::vector<std::string_view> Fields(std::string_view text) {
@@ -66,3 +68,5 @@ host::Result<std::string> FenCheck::Classic(std::string_view text) {
         return Fail("the side to move has no legal move: the game is already over");
     return host::Result<std::string>::Ok(std::move(fen));
 }
+
+}  // namespace room

@@ -6,6 +6,8 @@
 
 #include "host/core/Result.h"
 
+namespace room {
+
 // Checks position text brought in from outside (pasted by the player, or the start of a record
 // file) before a Classic game starts from it: ten rows of nine squares of known letters, the side
 // to move, one king per side in its palace, no more pieces of a kind than a side starts with, each
@@ -19,3 +21,5 @@ class FenCheck {
     // is wrong.
     static host::Result<std::string> Classic(std::string_view text);
 };
+
+}  // namespace room

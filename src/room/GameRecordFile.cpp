@@ -6,6 +6,8 @@
 #include "room/FenCheck.h"
 #include "room/RecordBoard.h"
 
+namespace room {
+
 namespace {
 
 std::vector<std::string_view> Lines(std::string_view text) {
@@ -70,3 +72,5 @@ host::Result<game::GameRecord> GameRecordFile::Read(std::string_view text) {
     }
     return host::Result<game::GameRecord>::Ok(std::move(record));
 }
+
+}  // namespace room

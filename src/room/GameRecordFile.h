@@ -7,6 +7,8 @@
 #include "game/GameRecord.h"
 #include "host/core/Result.h"
 
+namespace room {
+
 // The text form of a saved game. Lines end with "\n" ("\r\n" is read too):
 //
 //     xiangqi-record 1
@@ -29,3 +31,5 @@ class GameRecordFile {
     static std::string Write(const game::GameRecord& record);
     static host::Result<game::GameRecord> Read(std::string_view text);
 };
+
+}  // namespace room

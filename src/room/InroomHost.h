@@ -1,5 +1,7 @@
 #pragma once
 
+namespace room {
+
 // What the room asks of the in-room screen that hosts its board: the move counter and the
 // report of a game's end. Only an interactive board calls it.
 class InroomHost {
@@ -17,3 +19,5 @@ class InroomHost {
     // A move was played and the game goes on (not called for moves a replay applies).
     virtual void OnMoveApplied() {}
 };
+
+}  // namespace room

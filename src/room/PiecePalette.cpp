@@ -3,6 +3,8 @@
 #include "config/PlayerSettings.h"
 #include "config/PreferenceStores.h"
 
+namespace room {
+
 int PiecePalette::WeakColor() const {
     return PreferenceStores::Player().WeakColor();
 }
@@ -10,3 +12,5 @@ int PiecePalette::WeakColor() const {
 host::HandlerList<>& PiecePalette::OnUpdateWeakColor() {
     return PreferenceStores::Player().OnUpdateWeakColor();
 }
+
+}  // namespace room

@@ -2,6 +2,8 @@
 
 #include "host/core/HandlerList.h"
 
+namespace room {
+
 // How the piece views pick their pictures: which side is drawn in red (0 Red, 1 Black, any
 // other value leaves pictures as they are), which colour set the other side uses, and the
 // event raised when that set changes. The colour set and its event are the player's settings'
@@ -17,3 +19,5 @@ class PiecePalette {
     // Raised after a new colour set was stored.
     virtual host::HandlerList<>& OnUpdateWeakColor();
 };
+
+}  // namespace room

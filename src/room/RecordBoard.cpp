@@ -9,6 +9,8 @@
 #include "board/NotationBoard.h"
 #include "board/SquareName.h"
 
+namespace room {
+
 namespace {
 
 constexpr board::ChineseChessMode kClassic = board::ChineseChessMode::Classic;
@@ -95,3 +97,5 @@ bool RecordBoard::Play(std::string_view move, std::string* why) {
 bool RecordBoard::HasLegalMove() {
     return !board_->LegalMoves(toMove_).empty();
 }
+
+}  // namespace room

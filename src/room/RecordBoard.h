@@ -9,6 +9,8 @@
 #include "board/Team.h"
 #include "game/RuleBoard.h"
 
+namespace room {
+
 // A Classic position held as the board view's pieces, so a record's moves can be checked one by
 // one with the same move rules the room plays by (own king left safe) before any of them reaches
 // a game. The moves are tried on the repetition rules' scratch board.
@@ -36,3 +38,5 @@ class RecordBoard {
     std::unique_ptr<game::RuleBoard> board_;
     board::Team toMove_ = board::Team::Red;
 };
+
+}  // namespace room

@@ -8,6 +8,8 @@
 #include "board/SquareName.h"
 #include "host/net/FormEncoding.h"
 
+namespace room {
+
 namespace {
 
 using Quorin::xDebug;
@@ -119,3 +121,5 @@ void RemoteEngineClient::OnReply(const host::HttpResponse& response) {
     }
     move_ = reply;
 }
+
+}  // namespace room

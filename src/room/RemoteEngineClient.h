@@ -9,6 +9,8 @@
 #include "host/net/HttpOptions.h"
 #include "host/net/HttpResponse.h"
 
+namespace room {
+
 // The bot's remote engine service: one POST of the position to <base address>/engine at a
 // time, answered by one move string. The reply is outside input: anything that is not a move
 // string in square names is logged and counts as no move (the room then checks the move's
@@ -57,3 +59,5 @@ class RemoteEngineClient {
     bool done_ = true;
     std::string move_;
 };
+
+}  // namespace room

@@ -4,6 +4,8 @@
 
 #include "base/xDebug.h"
 
+namespace room {
+
 bool RepetitionBan::IsMoveRevert(std::string_view move1, std::string_view move2) {
     if (move1.size() < 4 || move2.size() < 4) {
         Quorin::xDebug::LogError("cannot compare the moves \"" + std::string(move1.substr(0, 8)) +
@@ -13,3 +15,5 @@ bool RepetitionBan::IsMoveRevert(std::string_view move1, std::string_view move2)
     }
     return move1.substr(0, 2) == move2.substr(2, 2) && move1.substr(2, 2) == move2.substr(0, 2);
 }
+
+}  // namespace room

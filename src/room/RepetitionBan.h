@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace room {
+
 // The forth-and-back test of two moves. Repeated play itself is judged by RepetitionRules,
 // over whole positions.
 class RepetitionBan {
@@ -10,3 +12,5 @@ class RepetitionBan {
     // other). A text shorter than four characters is logged and answers false.
     static bool IsMoveRevert(std::string_view move1, std::string_view move2);
 };
+
+}  // namespace room

@@ -14,6 +14,8 @@
 #include "room/ChineseChessRoomPopup.h"
 #include "room/UIChooseChessController.h"
 
+namespace room {
+
 using Quorin::xDebug;
 
 namespace {
@@ -133,3 +135,5 @@ void RoomHint::HideRings() {
 void RoomHint::OnDisable() {
     Cancel();
 }
+
+}  // namespace room

@@ -7,6 +7,8 @@
 #include "host/scene/Node.h"
 #include "room/BotSearch.h"
 
+namespace room {
+
 class ChineseChessRoomPopup;
 
 // The player's hint: the built-in engine's move for the side to move at a chosen level,
@@ -50,3 +52,5 @@ class RoomHint : public host::Component {
     std::size_t movesAtAsk_ = 0;
     double shownUntil_ = 0.0;
 };
+
+}  // namespace room

@@ -23,6 +23,8 @@
 #include "ui/LoadingOverlayLayout.h"
 #include "ui/UILoadingBaseController.h"
 
+namespace room {
+
 namespace {
 
 using art::ArtNames;
@@ -205,3 +207,5 @@ ChineseChessRoomPopup& RoomLayout::Build(host::Node& parent, bool playButton) {
     room.SetScene(std::move(scene));
     return room;
 }
+
+}  // namespace room

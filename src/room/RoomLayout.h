@@ -3,6 +3,8 @@
 #include "host/core/Vector2.h"
 #include "host/scene/Node.h"
 
+namespace room {
+
 class ChineseChessRoomPopup;
 
 // Builds a room's scene in code from the drawn art, for the 720 x 1280 screen: the board
@@ -36,3 +38,5 @@ class RoomLayout {
     // its component.
     static ChineseChessRoomPopup& Build(host::Node& parent, bool playButton = false);
 };
+
+}  // namespace room

@@ -5,6 +5,8 @@
 #include "host/scene/Template.h"
 #include "ui/UILoadingBaseController.h"
 
+namespace room {
+
 class UIChooseChessController;
 
 // The scene objects a room works with, made by its layout: the three anchors of the grid, the
@@ -37,3 +39,5 @@ struct RoomScene {
     // May be missing.
     host::Weak<host::Node> playTransf;
 };
+
+}  // namespace room

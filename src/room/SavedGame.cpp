@@ -8,6 +8,8 @@
 #include "board/SquareName.h"
 #include "helper/BoundedJson.h"
 
+namespace room {
+
 namespace {
 
 using nlohmann::json;
@@ -167,3 +169,5 @@ std::optional<SavedGame> SavedGame::FromText(std::string_view text, std::string&
         return std::nullopt;
     }
 }
+
+}  // namespace room

@@ -7,6 +7,8 @@
 
 #include "game/GameStart.h"
 
+namespace room {
+
 // A game in progress as it is kept between runs: how it started (pieces with the dealt
 // identities of the face-down ones, who moved first, orientation, the bot's side and level),
 // every move played, the screen's game (Classic, Hide, Hard) with the puzzle number, and the
@@ -35,3 +37,5 @@ struct SavedGame {
     // or out-of-range member, a piece off the board or twice, a move that is not a move).
     static std::optional<SavedGame> FromText(std::string_view text, std::string& error);
 };
+
+}  // namespace room

@@ -1,5 +1,7 @@
 #include "room/UIChooseChessController.h"
 
+namespace room {
+
 void UIChooseChessController::Update() {
     host::Node* img = img_.Get();
     if (img == nullptr) return;
@@ -8,3 +10,5 @@ void UIChooseChessController::Update() {
     if (angle >= 360.0f) angle -= 360.0f;
     img->SetLocalRotation(angle);
 }
+
+}  // namespace room

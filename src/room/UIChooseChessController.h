@@ -4,6 +4,8 @@
 #include "host/scene/Component.h"
 #include "host/scene/Node.h"
 
+namespace room {
+
 // The selection highlight: its picture turns by one degree every frame (per frame, not per
 // second), counter-clockwise as seen by the player.
 class UIChooseChessController : public host::Component {
@@ -19,3 +21,5 @@ class UIChooseChessController : public host::Component {
   private:
     host::Weak<host::Node> img_;
 };
+
+}  // namespace room

@@ -40,7 +40,7 @@ host::Result<std::string> GameRecordShelf::Save(const game::GameRecord& record,
     for (int serial = 1; serial <= kMaxSerial; ++serial) {
         std::string name = NameAt(now, serial);
         if (folder.Exists(name)) continue;
-        if (const host::Status written = folder.Write(name, GameRecordFile::Write(record));
+        if (const host::Status written = folder.Write(name, room::GameRecordFile::Write(record));
             !written)
             return host::Result<std::string>::Fail(written.Error());
         return host::Result<std::string>::Ok(std::move(name));
@@ -69,7 +69,7 @@ host::Result<game::GameRecord> GameRecordShelf::Open(std::string_view name) cons
         error.append(name).append("\"");
         return host::Result<game::GameRecord>::Fail(std::move(error));
     }
-    const auto text = folder_.Value().Read(name, GameRecordFile::kMaxBytes);
+    const auto text = folder_.Value().Read(name, room::GameRecordFile::kMaxBytes);
     if (!text) return host::Result<game::GameRecord>::Fail(text.Error());
-    return GameRecordFile::Read(text.Value());
+    return room::GameRecordFile::Read(text.Value());
 }

@@ -37,8 +37,9 @@ struct InroomLayout {
     // button picture's 3:1 shape so the defeat plate can be drawn whole while it rocks.
     static constexpr host::Vector2 kResultSize{420.0f, 140.0f};
     static constexpr float kResultGap = 20.0f;
-    static constexpr float kResultY = RoomLayout::kBoardCentreY - 0.5f * RoomLayout::kBannerSize.y -
-                                      kResultGap - 0.5f * kResultSize.y;
+    static constexpr float kResultY = room::RoomLayout::kBoardCentreY -
+                                      0.5f * room::RoomLayout::kBannerSize.y - kResultGap -
+                                      0.5f * kResultSize.y;
     static constexpr float kResultTitleFontSize = 46.0f;
     static constexpr float kResultLevelFontSize = 30.0f;
     // The result's choices in two rows below the counts: play again and the next level or

@@ -14,8 +14,8 @@ class SavedGameStore {
 
     // The kept game; nothing when none is kept. A kept value that cannot be read is logged,
     // removed and answers nothing.
-    static std::optional<SavedGame> Load();
+    static std::optional<room::SavedGame> Load();
     static bool Has();
-    static void Save(const SavedGame& game);
+    static void Save(const room::SavedGame& game);
     static void Clear();
 };

@@ -45,8 +45,8 @@ void UIChooseChessColorPopup::ShowPiece(host::Image* image, bool drawnRed, int c
     GameManager* manager = GameManager::Instance();
     if (manager == nullptr || image == nullptr) return;
     const auto& sprites = manager->ConfigGame().ChessSprs();
-    const int index = ChessController::SpriteIndexOf(board::ChineseChessType::King, drawnRed,
-                                                     colourSet, static_cast<int>(sprites.size()));
+    const int index = room::ChessController::SpriteIndexOf(
+        board::ChineseChessType::King, drawnRed, colourSet, static_cast<int>(sprites.size()));
     if (index < 0) return;
     image->SetSprite(sprites[static_cast<std::size_t>(index)]);
 }

@@ -100,7 +100,8 @@ host::Template UIHelpRoomView::Make(EventLog logCustom) {
 
 void UIHelpRoomView::OnCustomAwake() {
     if (parts_.roomParent == nullptr) return;
-    ChineseChessRoomPopup& room = RoomLayout::Build(*parts_.roomParent, /*playButton=*/true);
+    room::ChineseChessRoomPopup& room =
+        room::RoomLayout::Build(*parts_.roomParent, /*playButton=*/true);
     // The board only replays the solution; taps on it point at the play button.
     room.interatable = false;
     room.SetPalette(this);
@@ -226,7 +227,7 @@ UIHelpRoomView::Position UIHelpRoomView::Replay(int count) const {
 }
 
 void UIHelpRoomView::Reload(int id) {
-    ChineseChessRoomPopup* room = Room();
+    room::ChineseChessRoomPopup* room = Room();
     if (chessHardItem == nullptr || room == nullptr) return;
     const int n = std::clamp(std::min(id, static_cast<int>(moves.size())), 0, playableCount_);
     // The board starts from the position before move n (the last move's squares marked), so

@@ -23,7 +23,15 @@
 #include "ui/core/UIViewBase.h"
 #include "ui/core/ViewArgument.h"
 
+namespace room {
+
+namespace room {
+
 class ChineseChessRoomPopup;
+
+}  // namespace room
+
+}  // namespace room
 
 // The help room of the hard puzzles: the solution of one puzzle stepped move by move on the
 // room's non-interactive board, with next, previous and restart, the hard panel to pick
@@ -33,7 +41,7 @@ class ChineseChessRoomPopup;
 // piece of the side not to move, or breaking the rules) ends the playable line before it: the
 // board never shows it and next stays disabled there. Every press is reported with the view's
 // id as the event name. The back key is ignored.
-class UIHelpRoomView : public Quorin::MiniPopup::Core::UIViewBase, public PiecePalette {
+class UIHelpRoomView : public Quorin::MiniPopup::Core::UIViewBase, public room::PiecePalette {
   public:
     static constexpr float kOfferSeconds = 2.5f;
 
@@ -94,7 +102,7 @@ class UIHelpRoomView : public Quorin::MiniPopup::Core::UIViewBase, public PieceP
     int TempColor() const override;
 
     // --- State, for tests ---------------------------------------------------------------------
-    ChineseChessRoomPopup* Room() const { return chineseChessRoomPopup.Get(); }
+    room::ChineseChessRoomPopup* Room() const { return chineseChessRoomPopup.Get(); }
     UIInroomSetting1Controller* Setting1() const { return uiInroomSetting1Controller.Get(); }
     const Config::ConfigGame::ChessHardItemPtr& ChessHardItem() const { return chessHardItem; }
     const std::vector<std::string>& Moves() const { return moves; }
@@ -128,7 +136,7 @@ class UIHelpRoomView : public Quorin::MiniPopup::Core::UIViewBase, public PieceP
     void Unsubscribe();
     void Log(std::string_view content) const;
 
-    host::Weak<ChineseChessRoomPopup> chineseChessRoomPopup;
+    host::Weak<room::ChineseChessRoomPopup> chineseChessRoomPopup;
     Config::ConfigGame::ChessHardItemPtr chessHardItem;
     std::vector<std::string> moves;
     int currentId = 0;

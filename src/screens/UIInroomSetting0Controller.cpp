@@ -210,14 +210,15 @@ std::string UIInroomSetting0Controller::SideSprite(int colorId) {
     const int count = static_cast<int>(sprites.size());
     if (colorId == 0) {
         const int red =
-            ChessController::SpriteIndexOf(board::ChineseChessType::King, true, 0, count);
+            room::ChessController::SpriteIndexOf(board::ChineseChessType::King, true, 0, count);
         return red < 0 ? std::string() : sprites[static_cast<std::size_t>(red)];
     }
-    int index = ChessController::SpriteIndexOf(board::ChineseChessType::King, false,
-                                               PreferenceStores::Player().WeakColor(), count);
+    int index = room::ChessController::SpriteIndexOf(board::ChineseChessType::King, false,
+                                                     PreferenceStores::Player().WeakColor(), count);
     // A colour set the table has no pictures for falls back to the first set.
     if (index < 0)
-        index = ChessController::SpriteIndexOf(board::ChineseChessType::King, false, 0, count);
+        index =
+            room::ChessController::SpriteIndexOf(board::ChineseChessType::King, false, 0, count);
     return index < 0 ? std::string() : sprites[static_cast<std::size_t>(index)];
 }
 

@@ -85,11 +85,11 @@ host::Template UIInroomView::Make(Services services) {
 
 void UIInroomView::OnCustomAwake() {
     if (parts_.roomParent == nullptr) return;
-    ChineseChessRoomPopup& room = RoomLayout::Build(*parts_.roomParent);
+    room::ChineseChessRoomPopup& room = room::RoomLayout::Build(*parts_.roomParent);
     room.SetInroomHost(this);
     room.SetPalette(this);
     room_ = &room;
-    auto& hint = room.GetNode().AddComponent<RoomHint>();
+    auto& hint = room.GetNode().AddComponent<room::RoomHint>();
     hint.SetRoom(&room);
     hint_ = &hint;
     controls_.Attach(&room, &hint);
@@ -137,8 +137,8 @@ void UIInroomView::OnCustomShow(const Quorin::MiniPopup::Core::InstantiateData& 
 void UIInroomView::OnCustomHide() {
     panels_.Unsubscribe();
     // A hidden board searches no more.
-    if (ChineseChessRoomPopup* room = room_.Get()) room->StopBotTurn();
-    if (RoomHint* hint = hint_.Get()) hint->Cancel();
+    if (room::ChineseChessRoomPopup* room = room_.Get()) room->StopBotTurn();
+    if (room::RoomHint* hint = hint_.Get()) hint->Cancel();
 }
 
 void UIInroomView::OnCustomForceClose() {
@@ -168,7 +168,7 @@ void UIInroomView::Reload() {
     counted_ = false;
     moveCount_ = 0;
     controls_.SetCounts(0, 0);
-    if (RoomHint* hint = hint_.Get()) hint->Cancel();
+    if (room::RoomHint* hint = hint_.Get()) hint->Cancel();
     // The new game replaces the kept one; it is kept again after its first move.
     SavedGameStore::Clear();
     HideBanners();
@@ -190,7 +190,7 @@ void UIInroomView::Reload() {
 
 void UIInroomView::StartClassic() {
     SetI_AM_FIRST(FIRST_CLASSIC() == 0);
-    ChineseChessRoomPopup* room = room_.Get();
+    room::ChineseChessRoomPopup* room = room_.Get();
     if (room != nullptr && !startFen_.empty()) {
         // A game from a record or a pasted position: its side to move goes first.
         SetI_AM_FIRST(!startFen_.ends_with(" b"));
@@ -209,7 +209,7 @@ void UIInroomView::StartClassic() {
 
 void UIInroomView::StartHide() {
     SetI_AM_FIRST(FIRST_HIDE() == 0);
-    if (ChineseChessRoomPopup* room = room_.Get()) {
+    if (room::ChineseChessRoomPopup* room = room_.Get()) {
         auto pieces = services_.random ? board::ChessLayout::Hide(services_.random)
                                        : board::ChessLayout::Hide();
         room->NewGame(board::ChineseChessMode::Hide, std::move(pieces), {},
@@ -223,7 +223,7 @@ void UIInroomView::StartHide() {
 void UIInroomView::StartHard() {
     SetI_AM_FIRST(true);
     const int hardId = LEVEL_HARD();
-    if (ChineseChessRoomPopup* room = room_.Get()) {
+    if (room::ChineseChessRoomPopup* room = room_.Get()) {
         room->NewGame(board::ChineseChessMode::Classic, HardPieces(hardId), {}, board::Team::Red,
                       {}, false, board::Team::Black, kHardBotLevel);
     }
@@ -390,12 +390,12 @@ void UIInroomView::OnMoveApplied() {
 }
 
 void UIInroomView::SaveGame() const {
-    const ChineseChessRoomPopup* room = room_.Get();
+    const room::ChineseChessRoomPopup* room = room_.Get();
     if (room == nullptr || isChieuHet_ || room->IsGameOver() || room->Record().Empty()) {
         SavedGameStore::Clear();
         return;
     }
-    SavedGame saved;
+    room::SavedGame saved;
     saved.game = typePress_;
     saved.puzzle = typePress_ == kHard ? LEVEL_HARD() : 0;
     saved.start = room->StartOfGame();
@@ -406,15 +406,15 @@ void UIInroomView::SaveGame() const {
 }
 
 bool UIInroomView::ResumeSaved() {
-    const std::optional<SavedGame> saved = SavedGameStore::Load();
+    const std::optional<room::SavedGame> saved = SavedGameStore::Load();
     if (!saved || room_.Get() == nullptr) return false;
     Resume(*saved);
     return true;
 }
 
-void UIInroomView::Resume(const SavedGame& saved) {
+void UIInroomView::Resume(const room::SavedGame& saved) {
     panels_.HideAll();
-    if (RoomHint* hint = hint_.Get()) hint->Cancel();
+    if (room::RoomHint* hint = hint_.Get()) hint->Cancel();
     HideBanners();
     isChieuHet_ = false;
     counted_ = false;
@@ -422,7 +422,7 @@ void UIInroomView::Resume(const SavedGame& saved) {
     SetTEMP_COLOR(COLOR());
     SetI_AM_FIRST(saved.start.teamFirst == board::Team::Red);
     if (typePress_ == kHard) SetLEVEL_HARD(saved.puzzle);
-    ChineseChessRoomPopup& room = *room_.Get();
+    room::ChineseChessRoomPopup& room = *room_.Get();
     if (!room.Replay(saved.start, saved.moves)) {
         Quorin::xDebug::LogWarning(
             "UIInroomView: the saved game cannot be replayed: a new game starts instead");
@@ -467,7 +467,7 @@ void UIInroomView::StartFromRecord(const game::GameRecord& record) {
         typePress_ = kClassic;
         startFen_ = record.StartFen();
         Reload();
-        ChineseChessRoomPopup* room = room_.Get();
+        room::ChineseChessRoomPopup* room = room_.Get();
         // The moves go onto the game just started, from a copy of how it started.
         if (room != nullptr && !record.Empty()) {
             const game::GameStart start = room->StartOfGame();

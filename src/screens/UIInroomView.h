@@ -32,10 +32,34 @@
 #include "ui/core/UIViewBase.h"
 #include "ui/core/ViewArgument.h"
 
+namespace room {
+
+namespace room {
+
+namespace room {
+
 class ChineseChessRoomPopup;
+
+}  // namespace room
+
+}  // namespace room
+
+}  // namespace room
 class UIMoveListPanel;
+namespace room {
+namespace room {
+namespace room {
 class RoomHint;
+}  // namespace room
+}  // namespace room
+}  // namespace room
+namespace room {
+namespace room {
+namespace room {
 struct SavedGame;
+}  // namespace room
+}  // namespace room
+}  // namespace room
 
 // The game screen of the three games against the bot: Classic, Hide and the hard puzzles. It
 // starts the board, shows the level title, restarts or leaves the game (asking first once a
@@ -49,8 +73,8 @@ struct SavedGame;
 // InroomAnalytics reports, UndoHintControls runs the take-back and hint buttons and
 // InroomSettingPanels the settings panels.
 class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
-                     public InroomHost,
-                     public PiecePalette {
+                     public room::InroomHost,
+                     public room::PiecePalette {
   public:
     // The stored keys, kept by the player's settings.
     static constexpr std::string_view kLevelKey = PlayerSettings::kLevelKey;
@@ -238,11 +262,11 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     // Undos and hints used in the current game.
     int UndoCount() const { return controls_.UndoCount(); }
     int HintCount() const { return controls_.HintCount(); }
-    RoomHint* Hint() const { return hint_.Get(); }
+    room::RoomHint* Hint() const { return hint_.Get(); }
     // The level a hint is searched at: the stored hint level, or the bot's when it follows it.
     int HintLevel() const;
     // The board; null before the screen joined its scene.
-    ChineseChessRoomPopup* Room() const { return room_.Get(); }
+    room::ChineseChessRoomPopup* Room() const { return room_.Get(); }
     UIMoveListPanel* MoveList() const { return moveList_.Get(); }
     const Parts& GetParts() const { return parts_; }
 
@@ -316,12 +340,12 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     // The end-of-game event "UIInroomView"; a draw adds "IsDraw" after the five attributes.
     void SendEndEvent(bool iWin, bool isDraw) const;
     void SaveGame() const;
-    void Resume(const SavedGame& saved);
+    void Resume(const room::SavedGame& saved);
 
     Services services_;
     InroomAnalytics analytics_;
     Parts parts_;
-    host::Weak<ChineseChessRoomPopup> room_;
+    host::Weak<room::ChineseChessRoomPopup> room_;
     host::Weak<UIMoveListPanel> moveList_;
     // The start position of a game begun from a record or a pasted position; empty: the
     // Classic layout. A restart begins from it again.
@@ -331,7 +355,7 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     int typePress_ = -1;
     bool isChieuHet_ = false;
     int moveCount_ = 0;
-    host::Weak<RoomHint> hint_;
+    host::Weak<room::RoomHint> hint_;
     UndoHintControls controls_;
     // The title shown: its text key and number.
     std::string titleKey_;

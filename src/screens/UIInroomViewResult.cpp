@@ -35,7 +35,7 @@ void UIInroomView::SetChieuHet(bool isChieuHet, bool iWin, bool canTracking) {
     isChieuHet_ = isChieuHet;
     // A finished game is not continued.
     if (isChieuHet_) SavedGameStore::Clear();
-    if (RoomHint* hint = hint_.Get()) hint->Cancel();
+    if (room::RoomHint* hint = hint_.Get()) hint->Cancel();
     controls_.ShowCounts();
     if (!canTracking) return;
     // A game ended again after an undo keeps the outcome it was counted with.
@@ -82,7 +82,7 @@ void UIInroomView::SetDraw(bool canTracking) {
     isChieuHet_ = true;
     // A finished game is not continued.
     SavedGameStore::Clear();
-    if (RoomHint* hint = hint_.Get()) hint->Cancel();
+    if (room::RoomHint* hint = hint_.Get()) hint->Cancel();
     controls_.ShowCounts();
     if (!canTracking) return;
     if (!counted_) {
@@ -106,7 +106,7 @@ void UIInroomView::SendEndEvent(bool iWin, bool isDraw) const {
 
 int UIInroomView::StatisticsLevel() const {
     if (typePress_ == kHard) return 0;
-    const ChineseChessRoomPopup* room = room_.Get();
+    const room::ChineseChessRoomPopup* room = room_.Get();
     return room != nullptr ? room->BotLv() : LEVEL();
 }
 
@@ -130,7 +130,7 @@ void UIInroomView::ShowResult() {
     SetActive(parts_.resultActions, true);
     SetActive(parts_.nextLevelBtn, win && HasNextLevel());
     SetActive(parts_.nextPuzzleBtn, win && HasNextPuzzle());
-    const ChineseChessRoomPopup* room = room_.Get();
+    const room::ChineseChessRoomPopup* room = room_.Get();
     SetActive(parts_.resultUndoBtn, room != nullptr && room->CanUndo());
     InroomLayout::PlaceResultActions(parts_);
 }

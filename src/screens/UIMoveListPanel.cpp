@@ -216,7 +216,7 @@ const board::ChineseGlyphs& GlyphsOfLanguage() {
 
 // The identity a face-down piece of the room's game turned out to have: the piece whose slot
 // starts on `from`, where it still shows face-up or lies captured face-up.
-char RevealedLetter(const ChineseChessRoomPopup& room, const board::CustomVector2& from,
+char RevealedLetter(const room::ChineseChessRoomPopup& room, const board::CustomVector2& from,
                     board::Team team) {
     for (const auto* list : {&room.RedChessLst(), &room.BlackChessLst(), &room.RedDeadChessLst(),
                              &room.BlackDeadChessLst()}) {
@@ -287,14 +287,14 @@ bool UIMoveListPanel::IsShown() const {
 }
 
 const game::GameRecord* UIMoveListPanel::Record() const {
-    const ChineseChessRoomPopup* room = room_.Get();
+    const room::ChineseChessRoomPopup* room = room_.Get();
     return room != nullptr ? &room->Record() : nullptr;
 }
 
 std::vector<std::string> UIMoveListPanel::WrittenMoves() const {
     const game::GameRecord* record = Record();
     if (record == nullptr) return {};
-    const ChineseChessRoomPopup* room = room_.Get();
+    const room::ChineseChessRoomPopup* room = room_.Get();
     const board::MoveNotation::Reveal reveal = [room](const board::CustomVector2& from,
                                                       board::Team team) {
         return RevealedLetter(*room, from, team);
@@ -423,7 +423,7 @@ void UIMoveListPanel::PressCopy() {
 void UIMoveListPanel::PressSave() {
     SoundManager::PlaySound(SoundConstanceId::Tap02);
     Log("PressSaveRecord");
-    const ChineseChessRoomPopup* room = room_.Get();
+    const room::ChineseChessRoomPopup* room = room_.Get();
     if (room == nullptr) return;
     if (room->Mode() == board::ChineseChessMode::Hide) {
         UIManager::MessageBanner(
@@ -475,7 +475,7 @@ void UIMoveListPanel::PressPaste() {
         ShowFailure(LocalizationConstanceId::fen_paste_failed_title, "there is no clipboard");
         return;
     }
-    const auto fen = FenCheck::Classic(services_.clipboardText());
+    const auto fen = room::FenCheck::Classic(services_.clipboardText());
     if (!fen) {
         ShowFailure(LocalizationConstanceId::fen_paste_failed_title, fen.Error());
         return;

@@ -72,7 +72,7 @@ class UIMoveListPanel : public host::Component, public host::ScrollListDataSourc
 
     void SetServices(Services services) { services_ = std::move(services); }
     // The board whose record is shown. Not owned.
-    void SetRoom(ChineseChessRoomPopup* room) { room_ = room; }
+    void SetRoom(room::ChineseChessRoomPopup* room) { room_ = room; }
 
     // Opens on the current game's moves.
     void Show();
@@ -137,7 +137,7 @@ class UIMoveListPanel : public host::Component, public host::ScrollListDataSourc
     void Log(std::string_view action) const;
 
     Services services_;
-    host::Weak<ChineseChessRoomPopup> room_;
+    host::Weak<room::ChineseChessRoomPopup> room_;
     host::Weak<host::ScrollList> scroller_;
     host::Weak<host::Text> emptyText_;
     host::Weak<host::Image> chineseImg_;

@@ -209,7 +209,7 @@ void UISettingPopup::OnUpdateChessColor() {
     host::Image* preview = weakChessImg();
     if (manager == nullptr || preview == nullptr) return;
     const auto& sprites = manager->ConfigGame().ChessSprs();
-    const int index = ChessController::SpriteIndexOf(
+    const int index = room::ChessController::SpriteIndexOf(
         board::ChineseChessType::King, false, WEAK_COLOR(), static_cast<int>(sprites.size()));
     // A stored set beyond the configured ones leaves the preview as it was.
     if (index < 0) return;

@@ -21,13 +21,13 @@ using Quorin::MiniLocalization::LocalizationManager;
 using Quorin::MiniSound::SoundConstanceId;
 using Quorin::MiniSound::SoundManager;
 
-void UndoHintControls::Attach(ChineseChessRoomPopup* room, RoomHint* hint) {
+void UndoHintControls::Attach(room::ChineseChessRoomPopup* room, room::RoomHint* hint) {
     room_ = room;
     hint_ = hint;
 }
 
 bool UndoHintControls::Undo() {
-    ChineseChessRoomPopup* room = room_.Get();
+    room::ChineseChessRoomPopup* room = room_.Get();
     if (room == nullptr || !room->CanUndo()) return false;
     CancelHint();
     if (!room->Undo()) return false;
@@ -37,7 +37,7 @@ bool UndoHintControls::Undo() {
 }
 
 bool UndoHintControls::Hint(bool ended) {
-    RoomHint* hint = hint_.Get();
+    room::RoomHint* hint = hint_.Get();
     if (hint == nullptr || ended || !hint->Ask(HintLevel())) return false;
     ++hintCount_;
     SoundManager::PlaySound(SoundConstanceId::Tap02);
@@ -61,13 +61,13 @@ int UndoHintControls::HintLevel() const {
     const PlayerSettings& settings = PreferenceStores::Player();
     const int stored = settings.HintLevel();
     if (stored >= 0 && stored < EngineCode::LEVEL_COUNT) return stored;
-    const ChineseChessRoomPopup* room = room_.Get();
+    const room::ChineseChessRoomPopup* room = room_.Get();
     const int bot = room != nullptr ? room->BotLv() : settings.Level();
     return std::clamp(bot, 0, EngineCode::LEVEL_COUNT - 1);
 }
 
 void UndoHintControls::CancelHint() {
-    if (RoomHint* hint = hint_.Get()) hint->Cancel();
+    if (room::RoomHint* hint = hint_.Get()) hint->Cancel();
 }
 
 void UndoHintControls::SetCounts(int undos, int hints) {
@@ -98,8 +98,8 @@ void UndoHintControls::ShowCounts() {
 }
 
 void UndoHintControls::RefreshButtons(bool ended) {
-    const ChineseChessRoomPopup* room = room_.Get();
-    const RoomHint* hint = hint_.Get();
+    const room::ChineseChessRoomPopup* room = room_.Get();
+    const room::RoomHint* hint = hint_.Get();
     const bool playing = room != nullptr && !ended && !room->IsGameOver() && !room->IsMoving();
     const bool botToMove =
         room != nullptr && room->BotTeam() && *room->BotTeam() == room->CurrentTeam();

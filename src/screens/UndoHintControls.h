@@ -6,8 +6,26 @@
 #include "host/scene/Node.h"
 #include "host/widgets/Text.h"
 
+namespace room {
+
+namespace room {
+
+namespace room {
+
 class ChineseChessRoomPopup;
+
+}  // namespace room
+
+}  // namespace room
+
+}  // namespace room
+namespace room {
+namespace room {
+namespace room {
 class RoomHint;
+}  // namespace room
+}  // namespace room
+}  // namespace room
 
 // The game screen's take-back and hint controls: the footer's two buttons, usable only when
 // they would act; the hint level badge; and the undos and hints used in the game, shown below
@@ -25,7 +43,7 @@ class UndoHintControls {
 
     void SetParts(const Parts& parts) { parts_ = parts; }
     // The board and its hint component; either may be null.
-    void Attach(ChineseChessRoomPopup* room, RoomHint* hint);
+    void Attach(room::ChineseChessRoomPopup* room, room::RoomHint* hint);
 
     // Takes back the player's last move (and the bot's answer) with a tap sound, also the move
     // that ended a game; false when it does not act: no board, nothing to take back, or a move
@@ -53,8 +71,8 @@ class UndoHintControls {
 
   private:
     Parts parts_;
-    host::Weak<ChineseChessRoomPopup> room_;
-    host::Weak<RoomHint> hint_;
+    host::Weak<room::ChineseChessRoomPopup> room_;
+    host::Weak<room::RoomHint> hint_;
     int undoCount_ = 0;
     int hintCount_ = 0;
 };

@@ -20,7 +20,7 @@ constexpr const char* kStart = "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/
 
 // Runs frames until the search has answered (the search is real work on its thread; a minute
 // is far beyond it, a hang guard only); the answer, or "" after a failure.
-std::string Answer(host::Scene& scene, BotSearch& search) {
+std::string Answer(host::Scene& scene, room::BotSearch& search) {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (!search.Poll() && std::chrono::steady_clock::now() < giveUp) {
         scene.Frame(1.0f / 60.0f);
@@ -38,7 +38,7 @@ TEST(BotSearch, LeavesOutEveryExcludedMove) {
         table[name] = {{"time", 1}, {"depth", 2}};
     EngineCode::SetBotTable(table);
     host::Scene scene;
-    BotSearch search;
+    room::BotSearch search;
     std::vector<std::string> excluded;
     for (int round = 0; round < 3; ++round) {
         search.Start(scene.Tasks(), kStart, 0, 3, excluded);

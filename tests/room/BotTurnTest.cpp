@@ -71,7 +71,7 @@ class OnlineBot : public testing::Test {
     OnlineBot()
         : server_(folder_.Path()),
           room_(RoomOptions{.serverAddress = "127.0.0.1", .serverPort = server_.Port()}) {
-        BotTurnOptions options{[] { return true; }};
+        room::BotTurnOptions options{[] { return true; }};
         options.http.caFile = server_.CertificateFile().string();
         options.http.totalTimeout = std::chrono::milliseconds(1500);
         room_.room->SetBotTurnOptions(std::move(options));

@@ -91,7 +91,7 @@ TEST(EngineServerGame, TheServerPlaysTheOnlineLevelAndTheBuiltInEngineTakesOverW
     EngineServerProgram server;
     ASSERT_GT(server.Port(), 0) << Contents(server.Log());
     RoomFixture room(RoomOptions{.serverAddress = "127.0.0.1", .serverPort = server.Port()});
-    BotTurnOptions options{[] { return true; }};
+    room::BotTurnOptions options{[] { return true; }};
     options.http.caFile = server.Certificate();
     room.room->SetBotTurnOptions(std::move(options));
     // The built-in engine searches one ply at every level, so its answers come at once.

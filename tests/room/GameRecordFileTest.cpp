@@ -23,10 +23,10 @@ game::GameRecord Opening() {
 
 TEST(GameRecordFileText, WritesTheDocumentedFormAndReadsItBack) {
     const game::GameRecord record = Opening();
-    const std::string text = GameRecordFile::Write(record);
+    const std::string text = room::GameRecordFile::Write(record);
     EXPECT_EQ(text.substr(0, text.find("h9g7")),
               std::string("xiangqi-record 1\nFEN ") + kStart + "\nh2e2\n");
-    const auto read = GameRecordFile::Read(text);
+    const auto read = room::GameRecordFile::Read(text);
     ASSERT_TRUE(read) << read.Error();
     EXPECT_EQ(read.Value().StartFen(), record.StartFen());
     EXPECT_EQ(read.Value().Moves(), record.Moves());
@@ -36,13 +36,13 @@ TEST(GameRecordFileText, WritesTheDocumentedFormAndReadsItBack) {
         if (c == '\n') windows.push_back('\r');
         windows.push_back(c);
     }
-    const auto fromWindows = GameRecordFile::Read(windows + "\r\n\r\n");
+    const auto fromWindows = room::GameRecordFile::Read(windows + "\r\n\r\n");
     ASSERT_TRUE(fromWindows) << fromWindows.Error();
     EXPECT_EQ(fromWindows.Value().Moves(), record.Moves());
 
     game::GameRecord empty;
     empty.Reset("4k4/9/9/9/9/9/9/9/4R4/3K5 b");
-    const auto none = GameRecordFile::Read(GameRecordFile::Write(empty));
+    const auto none = room::GameRecordFile::Read(room::GameRecordFile::Write(empty));
     ASSERT_TRUE(none) << none.Error();
     EXPECT_TRUE(none.Value().Empty());
     EXPECT_EQ(none.Value().StartFen(), "4k4/9/9/9/9/9/9/9/4R4/3K5 b");
@@ -71,10 +71,10 @@ TEST(GameRecordFileText, BadFilesNameTheLineAndTheFault) {
          "line 5: the move \"h0h2\" cannot be played: "
          "the piece on h0 cannot move to h2"},
         {"blank line inside", head + "h2e2\n\nh9g7\n", "line 4"},
-        {"too large", head + std::string(GameRecordFile::kMaxBytes, 'a'), "too large"},
+        {"too large", head + std::string(room::GameRecordFile::kMaxBytes, 'a'), "too large"},
     };
     for (const BadFile& file : bad) {
-        const auto read = GameRecordFile::Read(file.text);
+        const auto read = room::GameRecordFile::Read(file.text);
         ASSERT_FALSE(read) << file.name;
         EXPECT_NE(read.Error().find(file.fault), std::string::npos)
             << file.name << ": " << read.Error();
@@ -107,7 +107,7 @@ TEST(FenCheckClassic, BadPositionsNameWhatIsWrong) {
         {std::string(300, '9'), "too long"},
     };
     for (const BadFen& fen : bad) {
-        const auto checked = FenCheck::Classic(fen.text);
+        const auto checked = room::FenCheck::Classic(fen.text);
         ASSERT_FALSE(checked) << fen.text << " gives " << (checked ? checked.Value() : "");
         EXPECT_NE(checked.Error().find(fen.fault), std::string::npos)
             << fen.text << ": " << checked.Error();
@@ -115,17 +115,17 @@ TEST(FenCheckClassic, BadPositionsNameWhatIsWrong) {
 }
 
 TEST(FenCheckClassic, AGoodPositionComesBackInTheGameOwnForm) {
-    const auto pasted = FenCheck::Classic(
+    const auto pasted = room::FenCheck::Classic(
         "  rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR b - - 0 1\n");
     ASSERT_TRUE(pasted) << pasted.Error();
     EXPECT_EQ(pasted.Value(), "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR b");
-    const auto red = FenCheck::Classic("3k5/9/9/9/9/9/9/9/4R4/4K4 r");
+    const auto red = room::FenCheck::Classic("3k5/9/9/9/9/9/9/9/4R4/4K4 r");
     ASSERT_TRUE(red) << red.Error();
     EXPECT_EQ(red.Value(), "3k5/9/9/9/9/9/9/9/4R4/4K4 w");
 }
 
 TEST(RecordBoardRules, TheKingMayNotBeLeftInCheck) {
-    auto board = RecordBoard::FromFen("3k5/9/9/9/9/9/9/9/4R4/4K4 b");
+    auto board = room::RecordBoard::FromFen("3k5/9/9/9/9/9/9/9/4R4/4K4 b");
     ASSERT_TRUE(board);
     std::string why;
     EXPECT_FALSE(board->Play("d9e9", &why)) << "into the rook's file";

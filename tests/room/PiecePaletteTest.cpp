@@ -9,7 +9,7 @@
 
 namespace {
 
-class SidePalette : public PiecePalette {
+class SidePalette : public room::PiecePalette {
   public:
     int TempColor() const override { return 1; }
 };

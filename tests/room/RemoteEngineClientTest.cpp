@@ -25,7 +25,7 @@ class RemoteEngineClientTest : public ::testing::Test {
     void SetUp() override { ASSERT_GT(server_.Port(), 0) << "the test server did not start"; }
 
     // Sends one request and polls the client until it is done.
-    static void SendAndWait(RemoteEngineClient& client, const std::string& url,
+    static void SendAndWait(room::RemoteEngineClient& client, const std::string& url,
                             const std::string& ban = {}) {
         client.Send(url, kFen, ban);
         ASSERT_TRUE(PollUntil([&client] { return client.Poll(); }, std::chrono::seconds(30)));
@@ -62,7 +62,7 @@ class RemoteEngineClientReply : public RemoteEngineClientTest,
 TEST_P(RemoteEngineClientReply, AnswersTheMoveOrLogsWhyItHasNone) {
     const ReplyCase& reply = GetParam();
     server_.Answer(reply.status, reply.body);
-    RemoteEngineClient client(server_.CertificateFile().string());
+    room::RemoteEngineClient client(server_.CertificateFile().string());
     SendAndWait(client, server_.Url());
     EXPECT_TRUE(client.IsDone());
     EXPECT_EQ(client.Move(), reply.move);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RemoteEngineClientTest, LogsTheAddressAndPostsTheBanOnlyWhenGiven) {
     server_.Answer(200, "xxxx");
-    RemoteEngineClient client(server_.CertificateFile().string());
+    room::RemoteEngineClient client(server_.CertificateFile().string());
     SendAndWait(client, server_.Url());
     SendAndWait(client, server_.Url(), "h2e2");
 
@@ -113,9 +113,9 @@ TEST_F(RemoteEngineClientTest, LogsTheAddressAndPostsTheBanOnlyWhenGiven) {
 
 TEST_F(RemoteEngineClientTest, AServerThatNeverAnswersEndsWithNoMove) {
     server_.NeverAnswer();
-    auto options = RemoteEngineClient::DefaultOptions(server_.CertificateFile().string());
+    auto options = room::RemoteEngineClient::DefaultOptions(server_.CertificateFile().string());
     options.totalTimeout = std::chrono::seconds(1);
-    RemoteEngineClient client(options);
+    room::RemoteEngineClient client(options);
     SendAndWait(client, server_.Url());
     EXPECT_EQ(client.Move(), "");
     EXPECT_EQ(Logged(Level::Error).size(), 1u);
@@ -123,7 +123,7 @@ TEST_F(RemoteEngineClientTest, AServerThatNeverAnswersEndsWithNoMove) {
 
 TEST_F(RemoteEngineClientTest, AnUntrustedCertificateIsAnErrorWithNoMove) {
     server_.Answer(200, "h2e2");
-    RemoteEngineClient client;
+    room::RemoteEngineClient client;
     SendAndWait(client, server_.Url());
     EXPECT_EQ(client.Move(), "");
     EXPECT_EQ(Logged(Level::Error).size(), 1u);
@@ -131,7 +131,7 @@ TEST_F(RemoteEngineClientTest, AnUntrustedCertificateIsAnErrorWithNoMove) {
 }
 
 TEST_F(RemoteEngineClientTest, SendReplacesTheRunningRequestAndCancelDropsIt) {
-    RemoteEngineClient client(server_.CertificateFile().string());
+    room::RemoteEngineClient client(server_.CertificateFile().string());
     EXPECT_TRUE(client.IsDone()) << "done before any request";
     server_.NeverAnswer();
     client.Send(server_.Url(), "first", "");
@@ -159,7 +159,7 @@ TEST_F(RemoteEngineClientTest, SendReplacesTheRunningRequestAndCancelDropsIt) {
 TEST_F(RemoteEngineClientTest, DestroyingTheClientWithARequestInFlightIsSafe) {
     server_.NeverAnswer();
     {
-        RemoteEngineClient client(server_.CertificateFile().string());
+        room::RemoteEngineClient client(server_.CertificateFile().string());
         client.Send(server_.Url(), kFen, "");
         ASSERT_TRUE(
             PollUntil([this] { return server_.Requests().size() == 1; }, std::chrono::seconds(30)));

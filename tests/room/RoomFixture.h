@@ -37,7 +37,7 @@
 namespace roomtest {
 
 // The in-room screen's side of the room, recording what the room told it.
-class RecordingHost : public InroomHost {
+class RecordingHost : public room::InroomHost {
   public:
     int moveCount = 0;
     std::vector<std::tuple<bool, bool, bool>> ends;
@@ -51,7 +51,7 @@ class RecordingHost : public InroomHost {
     void SetDraw(bool /*canTracking*/) override { ++draws; }
 };
 
-class TestPalette : public PiecePalette {
+class TestPalette : public room::PiecePalette {
   public:
     int tempColor = 0;
     int weakColor = 0;
@@ -97,7 +97,7 @@ class RoomFixture {
         // Among the screens, under the standard banners and overlays, as a game screen is.
         host::Node& screen = ui.screens->CreateChild("Screen");
         screen.Layout().FillParent();
-        room = &RoomLayout::Build(screen, options.playButton);
+        room = &room::RoomLayout::Build(screen, options.playButton);
         room->SetInroomHost(&host);
         room->SetPalette(&palette);
         // No request ever leaves a test unless it asks for one.
@@ -150,33 +150,33 @@ class RoomFixture {
         room->NewGame(mode, std::move(chess), {}, first, {}, false, bot, level);
     }
 
-    ChessController* ViewOn(board::CustomVector2 square) const {
-        for (ChessController* view : room->ChessControllers()) {
+    room::ChessController* ViewOn(board::CustomVector2 square) const {
+        for (room::ChessController* view : room->ChessControllers()) {
             if (view->Item() != nullptr && view->GetNode().ActiveSelf() &&
                 view->Item()->currentPosition == square)
                 return view;
         }
         return nullptr;
     }
-    DebugController* MarkerOn(board::CustomVector2 square) const {
-        for (DebugController* marker : room->DebugControllers()) {
+    room::DebugController* MarkerOn(board::CustomVector2 square) const {
+        for (room::DebugController* marker : room->DebugControllers()) {
             if (marker->GetNode().ActiveSelf() && marker->Item() == square) return marker;
         }
         return nullptr;
     }
     std::vector<board::CustomVector2> MarkedSquares() const {
         std::vector<board::CustomVector2> squares;
-        for (DebugController* marker : room->DebugControllers())
+        for (room::DebugController* marker : room->DebugControllers())
             if (marker->GetNode().ActiveSelf()) squares.push_back(marker->Item());
         return squares;
     }
     // Taps the piece on a square, or the marker on it, through the scene's input.
     bool TapPiece(board::CustomVector2 square) {
-        ChessController* view = ViewOn(square);
+        room::ChessController* view = ViewOn(square);
         return view != nullptr && driver_.TapPath(view->GetNode().Path());
     }
     bool TapMarker(board::CustomVector2 square) {
-        DebugController* marker = MarkerOn(square);
+        room::DebugController* marker = MarkerOn(square);
         return marker != nullptr && driver_.TapPath(marker->GetNode().Path());
     }
     // A player's move by two taps, then the slide; false when a tap found nothing.
@@ -215,7 +215,7 @@ class RoomFixture {
     Quorin::MiniPopup::StandardUIObjects ui;
     RecordingHost host;
     TestPalette palette;
-    ChineseChessRoomPopup* room = nullptr;
+    room::ChineseChessRoomPopup* room = nullptr;
 
   private:
     xqtest::InstalledStores stores_;

@@ -63,7 +63,7 @@ TEST(RoomTaps, AMarkerTapMovesThePieceAndHandsTheTurnOn) {
     EXPECT_TRUE(room.room->IsMoving());
     EXPECT_EQ(room.room->CurrentTeam(), board::Team::Black);
     room.SettleSlide();
-    const ChessController* view = room.ViewOn({4, 7});
+    const room::ChessController* view = room.ViewOn({4, 7});
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetNode().LocalPosition(), room.room->GetBoardPos()[7][4]);
     EXPECT_EQ(room.room->LastMoveLst(), std::vector<std::string>{"h2e2"});
@@ -85,7 +85,7 @@ TEST(RoomTaps, ANewGameDuringASlideDrawsEveryPieceOnItsSquare) {
     ASSERT_TRUE(room.TapMarker({4, 7}));
     room.NewClassic();
     room.SettleSlide();
-    for (const ChessController* view : room.room->ChessControllers()) {
+    for (const room::ChessController* view : room.room->ChessControllers()) {
         const board::CustomVector2 square = view->Item()->currentPosition;
         EXPECT_EQ(view->GetNode().LocalPosition(), room.room->GetBoardPos()[square.Y][square.X])
             << square;
@@ -145,9 +145,9 @@ TEST(RoomRepetition, AnIdleThirdRepetitionIsADrawAndEndsTheGame) {
 }
 
 TEST(RepetitionBan, IsMoveRevertComparesSourceAndTarget) {
-    EXPECT_TRUE(RepetitionBan::IsMoveRevert("h2e2", "e2h2"));
-    EXPECT_FALSE(RepetitionBan::IsMoveRevert("h2e2", "e2h3"));
-    EXPECT_FALSE(RepetitionBan::IsMoveRevert("h2", "e2h2"));
+    EXPECT_TRUE(room::RepetitionBan::IsMoveRevert("h2e2", "e2h2"));
+    EXPECT_FALSE(room::RepetitionBan::IsMoveRevert("h2e2", "e2h3"));
+    EXPECT_FALSE(room::RepetitionBan::IsMoveRevert("h2", "e2h2"));
 }
 
 TEST(RoomCheck, TheBannerAndSoundComeOnceAndTheBannerGoesWithTheCheck) {
@@ -248,7 +248,7 @@ TEST(RoomStart, AGameStartStartsTheGameItsValuesStarted) {
     EXPECT_TRUE(room.room->BlackDeadChessLst().empty());
     EXPECT_EQ(room.room->CurrentTeam(), board::Team::Red);
     std::size_t drawn = 0;
-    for (const ChessController* view : room.room->ChessControllers())
+    for (const room::ChessController* view : room.room->ChessControllers())
         if (view->Item() != nullptr && view->GetNode().ActiveSelf()) ++drawn;
     EXPECT_EQ(drawn, 32u);
     // The same deal: each piece has the identity it was dealt.
@@ -319,8 +319,8 @@ TEST(RoomPictures, FollowTheColourMappingAndRedrawWhenTheSetChanges) {
     RoomFixture room;
     room.NewClassic();
     const auto& sprites = room.gameManager->ConfigGame().ChessSprs();
-    ChessController* blackRook = room.ViewOn({0, 0});
-    ChessController* redRook = room.ViewOn({0, 9});
+    room::ChessController* blackRook = room.ViewOn({0, 0});
+    room::ChessController* redRook = room.ViewOn({0, 9});
     EXPECT_EQ(blackRook->Img()->Sprite(), sprites[6 + 6]);
     EXPECT_EQ(redRook->Img()->Sprite(), sprites[6 - 1]);
     room.palette.weakColor = 1;

@@ -41,7 +41,7 @@ std::vector<int> Describe(const board::Chess& chess) {
 }
 
 Snapshot Take(RoomFixture& game) {
-    const ChineseChessRoomPopup& room = *game.room;
+    const room::ChineseChessRoomPopup& room = *game.room;
     Snapshot s;
     s.fen = room.BoardFen();
     for (const auto& row : room.Grid())
@@ -59,7 +59,7 @@ Snapshot Take(RoomFixture& game) {
     s.checkBanner = banner != nullptr && banner->ActiveSelf();
     s.lastMoves = room.LastMoveLst();
     s.record = room.Record().Moves();
-    for (ChessController* view : room.ChessControllers()) {
+    for (room::ChessController* view : room.ChessControllers()) {
         if (view->Item() == nullptr || !view->GetNode().ActiveSelf()) continue;
         const board::CustomVector2 at = view->Item()->currentPosition;
         const host::Vector2 expected = room.GetBoardPos()[at.Y][at.X];
@@ -68,7 +68,7 @@ Snapshot Take(RoomFixture& game) {
         ++s.shownViews;
     }
     for (const auto* row : {&room.RedDeadControllers(), &room.BlackDeadControllers()})
-        for (ChessController* view : *row)
+        for (room::ChessController* view : *row)
             s.shownDeadViews += view->Item() != nullptr && view->GetNode().ActiveSelf() ? 1 : 0;
     return s;
 }
@@ -196,7 +196,7 @@ TEST(RoomUndo, ReplayRefusesAnIllegalMoveAndStopsThere) {
 TEST(RoomHint, ShowsTheEngineMoveAsRingsAndNeverPlaysIt) {
     RoomFixture game;
     game.NewClassic();
-    auto& hint = game.room->GetNode().AddComponent<RoomHint>();
+    auto& hint = game.room->GetNode().AddComponent<room::RoomHint>();
     hint.SetRoom(game.room);
     const Snapshot before = Take(game);
     ASSERT_TRUE(hint.Ask(2));
@@ -219,7 +219,7 @@ TEST(RoomHint, ShowsTheEngineMoveAsRingsAndNeverPlaysIt) {
     EXPECT_EQ(ring->LocalPosition().y, at.y);
     EXPECT_EQ(Take(game), before) << "the hint moves nothing";
 
-    game.Driver().AdvanceSeconds(RoomHint::kShowSeconds + 0.1f);
+    game.Driver().AdvanceSeconds(room::RoomHint::kShowSeconds + 0.1f);
     EXPECT_FALSE(hint.IsShown());
     EXPECT_EQ(Take(game), before);
 }
@@ -227,7 +227,7 @@ TEST(RoomHint, ShowsTheEngineMoveAsRingsAndNeverPlaysIt) {
 TEST(RoomHint, IsRefusedOnTheBotsTurnAndGoesWithAMove) {
     RoomFixture game;
     game.NewClassic(0, true);
-    auto& hint = game.room->GetNode().AddComponent<RoomHint>();
+    auto& hint = game.room->GetNode().AddComponent<room::RoomHint>();
     hint.SetRoom(game.room);
     EXPECT_FALSE(hint.Ask(0));
     ASSERT_TRUE(game.WaitForBot());
@@ -247,8 +247,8 @@ TEST(RoomHint, IsRefusedOnTheBotsTurnAndGoesWithAMove) {
 
 // --- The saved game's text ---------------------------------------------------------------------
 
-SavedGame Sample() {
-    SavedGame saved;
+room::SavedGame Sample() {
+    room::SavedGame saved;
     saved.game = 1;
     saved.start.mode = board::ChineseChessMode::Hide;
     saved.start.pieces = {
@@ -265,9 +265,9 @@ SavedGame Sample() {
 }
 
 TEST(SavedGameText, RoundTrips) {
-    const SavedGame saved = Sample();
+    const room::SavedGame saved = Sample();
     std::string error;
-    const auto read = SavedGame::FromText(saved.ToText(), error);
+    const auto read = room::SavedGame::FromText(saved.ToText(), error);
     ASSERT_TRUE(read.has_value()) << error;
     EXPECT_EQ(*read, saved);
 }
@@ -295,7 +295,7 @@ TEST(SavedGameText, NamesWhatIsWrong) {
     };
     for (const auto& [text, problem] : cases) {
         std::string error;
-        EXPECT_FALSE(SavedGame::FromText(text, error).has_value()) << text;
+        EXPECT_FALSE(room::SavedGame::FromText(text, error).has_value()) << text;
         EXPECT_NE(error.find(problem), std::string::npos) << error;
     }
 }

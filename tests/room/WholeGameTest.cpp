@@ -19,7 +19,7 @@ using roomtest::RoomFixture;
 constexpr int kMaxPlies = 400;
 
 // Every move the room allows the side to move, by its own rules.
-std::set<std::string> RoomLegalMoves(ChineseChessRoomPopup& room) {
+std::set<std::string> RoomLegalMoves(room::ChineseChessRoomPopup& room) {
     const std::vector<board::Chess*> pieces =
         room.CurrentTeam() == board::Team::Red ? room.RedChessLst() : room.BlackChessLst();
     std::set<std::string> moves;

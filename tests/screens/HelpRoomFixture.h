@@ -135,7 +135,7 @@ class HelpRoomFixture {
         driver_.AdvanceFrames(2);
         return *view;
     }
-    ChineseChessRoomPopup& Room() const { return *view->Room(); }
+    room::ChineseChessRoomPopup& Room() const { return *view->Room(); }
 
     // Presses a step and lets its slide finish.
     void Next() {

@@ -14,7 +14,7 @@ using helproomtest::Ids;
 using Quorin::MiniSound::SoundConstanceId;
 
 // The pieces on the room's board by square.
-std::map<std::pair<int, int>, int> Placed(const ChineseChessRoomPopup& room) {
+std::map<std::pair<int, int>, int> Placed(const room::ChineseChessRoomPopup& room) {
     std::map<std::pair<int, int>, int> placed;
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 9; ++x)
@@ -46,7 +46,7 @@ TEST(HelpRoomStep, StartPositionsComeFromTheFen) {
 TEST(HelpRoomStep, TwoMoveLineAlternatesSidesAndEndsWithTheWinSound) {
     HelpRoomFixture fixture;
     fixture.Show(helproomtest::kTwoMoves);
-    ChineseChessRoomPopup& room = fixture.Room();
+    room::ChineseChessRoomPopup& room = fixture.Room();
     ASSERT_EQ(fixture.view->Moves(), (std::vector<std::string>{"b2e2", "h9g7"}));
     const int cannon = room.Grid()[7][1]->Id;
     const int knight = room.Grid()[0][7]->Id;
@@ -94,7 +94,7 @@ TEST(HelpRoomStep, PreviousAtTheStartDoesNothing) {
 TEST(HelpRoomStep, SteppingBackShowsThePositionOfThatStep) {
     HelpRoomFixture fixture;
     fixture.Show(helproomtest::kCapture);
-    ChineseChessRoomPopup& room = fixture.Room();
+    room::ChineseChessRoomPopup& room = fixture.Room();
     struct Snapshot {
         std::vector<int> grid;
         board::Team team;

@@ -127,10 +127,10 @@ class InroomFixture {
         driver_.AdvanceFrames(2);
         return *view;
     }
-    ChineseChessRoomPopup& Room() const { return *view->Room(); }
+    room::ChineseChessRoomPopup& Room() const { return *view->Room(); }
 
-    ChessController* ViewOn(board::CustomVector2 square) const {
-        for (ChessController* piece : Room().ChessControllers()) {
+    room::ChessController* ViewOn(board::CustomVector2 square) const {
+        for (room::ChessController* piece : Room().ChessControllers()) {
             if (piece->Item() != nullptr && piece->GetNode().ActiveSelf() &&
                 piece->Item()->currentPosition == square)
                 return piece;
@@ -139,9 +139,9 @@ class InroomFixture {
     }
     // A player's move by two taps through the scene's input, then the slide.
     bool Play(board::CustomVector2 from, board::CustomVector2 to) {
-        ChessController* piece = ViewOn(from);
+        room::ChessController* piece = ViewOn(from);
         if (piece == nullptr || !driver_.TapPath(piece->GetNode().Path())) return false;
-        for (DebugController* marker : Room().DebugControllers()) {
+        for (room::DebugController* marker : Room().DebugControllers()) {
             if (!marker->GetNode().ActiveSelf() || !(marker->Item() == to)) continue;
             if (!driver_.TapPath(marker->GetNode().Path())) return false;
             driver_.AdvanceSeconds(0.2f);

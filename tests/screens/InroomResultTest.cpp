@@ -32,7 +32,7 @@ bool Shown(const host::Node* node) {
 bool Settle(InroomFixture& game) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     auto busy = [&game] {
-        const RoomHint* hint = game.view->Hint();
+        const room::RoomHint* hint = game.view->Hint();
         return game.Room().IsBotTurnRunning() || game.Room().IsMoving() ||
                (hint != nullptr && hint->IsSearching());
     };

@@ -24,7 +24,7 @@ using Quorin::MiniPopup::UIManager;
 bool Settle(InroomFixture& game) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     auto busy = [&game] {
-        const RoomHint* hint = game.view->Hint();
+        const room::RoomHint* hint = game.view->Hint();
         return game.Room().IsBotTurnRunning() || game.Room().IsMoving() ||
                (hint != nullptr && hint->IsSearching());
     };
@@ -60,7 +60,7 @@ void PrintTo(const Board& b, std::ostream* out) {
 }
 
 Board Take(const InroomFixture& game) {
-    const ChineseChessRoomPopup& room = game.Room();
+    const room::ChineseChessRoomPopup& room = game.Room();
     Board b;
     b.fen = room.BoardFen();
     for (const auto& row : room.Grid())
@@ -229,7 +229,7 @@ TEST(InroomButtons, UndoAndHintFollowTheGameAndTheBannerCountsThem) {
 // of the program) reads it back.
 TEST(SavedGameStoreTest, SurvivesTheStoreBeingClosedAndOpenedAgain) {
     TempDirectory directory;
-    SavedGame saved;
+    room::SavedGame saved;
     saved.game = UIInroomView::kHide;
     saved.start.mode = board::ChineseChessMode::Hide;
     saved.start.pieces = {
@@ -255,7 +255,7 @@ TEST(SavedGameStoreTest, SurvivesTheStoreBeingClosedAndOpenedAgain) {
 TEST(ContinueOfferTest, TheMenuOffersAKeptGameAndYesContinuesIt) {
     mainscreentest::MainScreenFixture fixture;
     UIMainScreenView::SetLANGUAGE_ID(10);
-    SavedGame saved;
+    room::SavedGame saved;
     saved.game = UIInroomView::kHide;
     saved.start.pieces = {{-17, -17, true, {4, 9}}, {17, 17, true, {4, 0}}};
     saved.moves = {"e0e1"};

@@ -23,7 +23,7 @@ std::string Text(std::string_view key) {
     return LocalizationManager::GetText(key);
 }
 
-int PiecesOnBoard(const ChineseChessRoomPopup& room) {
+int PiecesOnBoard(const room::ChineseChessRoomPopup& room) {
     int count = 0;
     for (const auto& row : room.Grid())
         for (const board::Chess* chess : row)
@@ -38,7 +38,7 @@ bool Shown(const host::Node* node) {
 TEST(InroomView, ClassicWithNothingStoredIsRedToMoveAtLevelFive) {
     InroomFixture game;
     UIInroomView& view = game.Show(UIInroomView::kClassic);
-    const ChineseChessRoomPopup& room = game.Room();
+    const room::ChineseChessRoomPopup& room = game.Room();
     EXPECT_EQ(room.Mode(), board::ChineseChessMode::Classic);
     EXPECT_EQ(room.CurrentTeam(), board::Team::Red);
     EXPECT_EQ(room.BotTeam(), board::Team::Black);

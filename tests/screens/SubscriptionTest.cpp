@@ -47,7 +47,7 @@ TEST(Subscriptions, PiecesLeaveTheColourEventOnHideAndOnDestroy) {
     EXPECT_EQ(ColourHandlers(), before);
 
     // A piece given its record while the screen is hidden, then destroyed with the screen.
-    ChessController* piece = view.Room()->ChessControllers().front();
+    room::ChessController* piece = view.Room()->ChessControllers().front();
     piece->SetItem(piece->Item());
     view.GetNode().Destroy();
     game.view = nullptr;  // the fixture no longer reaches it

@@ -7,9 +7,9 @@
 
 namespace app::game {
 
-const host::Node* BoardTargets::PieceOn(const ChineseChessRoomPopup& room,
+const host::Node* BoardTargets::PieceOn(const room::ChineseChessRoomPopup& room,
                                         board::CustomVector2 square) {
-    for (const ChessController* piece : room.ChessControllers()) {
+    for (const room::ChessController* piece : room.ChessControllers()) {
         if (piece->Item() != nullptr && piece->GetNode().ActiveSelf() &&
             piece->Item()->currentPosition == square)
             return &piece->GetNode();
@@ -17,9 +17,9 @@ const host::Node* BoardTargets::PieceOn(const ChineseChessRoomPopup& room,
     return nullptr;
 }
 
-const host::Node* BoardTargets::MarkerOn(const ChineseChessRoomPopup& room,
+const host::Node* BoardTargets::MarkerOn(const room::ChineseChessRoomPopup& room,
                                          board::CustomVector2 square) {
-    for (const DebugController* marker : room.DebugControllers()) {
+    for (const room::DebugController* marker : room.DebugControllers()) {
         if (marker->GetNode().ActiveSelf() && marker->Item() == square) return &marker->GetNode();
     }
     return nullptr;

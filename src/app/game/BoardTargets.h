@@ -6,7 +6,15 @@ namespace host {
 class Node;
 }  // namespace host
 
+namespace room {
+
+namespace room {
+
 class ChineseChessRoomPopup;
+
+}  // namespace room
+
+}  // namespace room
 
 namespace app::game {
 
@@ -14,9 +22,9 @@ namespace app::game {
 // shown on one. Null when there is none (or it is switched off).
 class BoardTargets {
   public:
-    static const host::Node* PieceOn(const ChineseChessRoomPopup& room,
+    static const host::Node* PieceOn(const room::ChineseChessRoomPopup& room,
                                      board::CustomVector2 square);
-    static const host::Node* MarkerOn(const ChineseChessRoomPopup& room,
+    static const host::Node* MarkerOn(const room::ChineseChessRoomPopup& room,
                                       board::CustomVector2 square);
 };
 

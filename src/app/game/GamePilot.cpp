@@ -115,7 +115,7 @@ UIInroomView* GamePilot::InroomView() {
     return UIManager::GetView<UIInroomView>(UIViewConstanceId::UIInroomView);
 }
 
-bool GamePilot::SettleBoard(ChineseChessRoomPopup& room) {
+bool GamePilot::SettleBoard(room::ChineseChessRoomPopup& room) {
     const auto giveUp = std::chrono::steady_clock::now() + kBotHangGuard;
     while (room.IsBotTurnRunning() || room.IsMoving()) {
         if (std::chrono::steady_clock::now() > giveUp) return false;
@@ -126,7 +126,7 @@ bool GamePilot::SettleBoard(ChineseChessRoomPopup& room) {
     return true;
 }
 
-bool GamePilot::PlayerMove(ChineseChessRoomPopup& room, ScriptedPlayer& player,
+bool GamePilot::PlayerMove(room::ChineseChessRoomPopup& room, ScriptedPlayer& player,
                            std::string& problem) {
     const auto move = player.ChooseMove(room);
     if (!move) {
@@ -150,7 +150,7 @@ bool GamePilot::PlayerMove(ChineseChessRoomPopup& room, ScriptedPlayer& player,
 GamePilot::Game GamePilot::PlayGame(ScriptedPlayer& player) {
     Game game;
     UIInroomView* view = InroomView();
-    ChineseChessRoomPopup* room = view != nullptr ? view->Room() : nullptr;
+    room::ChineseChessRoomPopup* room = view != nullptr ? view->Room() : nullptr;
     if (room == nullptr || !IsShown(UIViewConstanceId::UIInroomView)) {
         game.problem = "the game screen is not shown";
         return game;

@@ -9,7 +9,15 @@ class Node;
 class Scene;
 }  // namespace host
 
+namespace room {
+
+namespace room {
+
 class ChineseChessRoomPopup;
+
+}  // namespace room
+
+}  // namespace room
 class UIInroomView;
 
 namespace app::game {
@@ -64,8 +72,9 @@ class GamePilot {
 
   private:
     // Runs frames until the bot's turn and the slide are over; false when it hangs.
-    bool SettleBoard(ChineseChessRoomPopup& room);
-    bool PlayerMove(ChineseChessRoomPopup& room, ScriptedPlayer& player, std::string& problem);
+    bool SettleBoard(room::ChineseChessRoomPopup& room);
+    bool PlayerMove(room::ChineseChessRoomPopup& room, ScriptedPlayer& player,
+                    std::string& problem);
     // Closes the store review when one asks, then leaves the game screen for the main menu.
     bool LeaveAfterResult();
     bool LeaveUnfinished();

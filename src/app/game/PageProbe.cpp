@@ -25,7 +25,7 @@ const UIInroomView* InroomView() {
     return UIManager::GetView<UIInroomView>(UIViewConstanceId::UIInroomView);
 }
 
-const ChineseChessRoomPopup* Room() {
+const room::ChineseChessRoomPopup* Room() {
     const UIInroomView* view = InroomView();
     return view != nullptr ? view->Room() : nullptr;
 }
@@ -47,7 +47,7 @@ const host::Node* Target(const host::Scene& scene, std::string_view target) {
     const std::string_view rest = target.substr(colon + 1);
     if (kind == "node") return scene.Find(rest);
     if (kind == "find") return Named(scene.Root(), rest);
-    const ChineseChessRoomPopup* room = Room();
+    const room::ChineseChessRoomPopup* room = Room();
     const std::optional<board::CustomVector2> square = board::SquareName::Parse(rest);
     if (room == nullptr || !square) return nullptr;
     if (kind == "piece") return BoardTargets::PieceOn(*room, *square);
@@ -67,7 +67,7 @@ std::string PageProbe::StateJson() const {
         }
     }
     const UIInroomView* view = InroomView();
-    const ChineseChessRoomPopup* room = view != nullptr ? view->Room() : nullptr;
+    const room::ChineseChessRoomPopup* room = view != nullptr ? view->Room() : nullptr;
     state["fen"] = room != nullptr ? room->BoardFen() : "";
     state["botThinking"] = room != nullptr && room->IsBotTurnRunning();
     state["moving"] = room != nullptr && room->IsMoving();

@@ -14,7 +14,8 @@ ScriptedPlayer::ScriptedPlayer() : engine_(std::make_unique<ChineseChessAIAPI::E
 
 ScriptedPlayer::~ScriptedPlayer() = default;
 
-std::optional<ScriptedPlayer::Move> ScriptedPlayer::ChooseMove(const ChineseChessRoomPopup& room) {
+std::optional<ScriptedPlayer::Move> ScriptedPlayer::ChooseMove(
+    const room::ChineseChessRoomPopup& room) {
     engine_->setBoard(room.BoardFen(), static_cast<int>(room.Mode()));
     if (engine_->generateLegalMoves().empty()) return std::nullopt;
     // The repetition rules may forbid a few moves; the search bans one, and an answer that is

@@ -8,7 +8,15 @@
 
 #include "engine/ChineseChessAIAPI.h"
 
+namespace room {
+
+namespace room {
+
 class ChineseChessRoomPopup;
+
+}  // namespace room
+
+}  // namespace room
 
 namespace app::game {
 
@@ -24,7 +32,7 @@ class ScriptedPlayer {
     ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
     // The move of the side to move, from square and to square; nothing when it has none.
-    std::optional<Move> ChooseMove(const ChineseChessRoomPopup& room);
+    std::optional<Move> ChooseMove(const room::ChineseChessRoomPopup& room);
 
   private:
     std::unique_ptr<ChineseChessAIAPI::Engine> engine_;

@@ -111,7 +111,7 @@ enum class KeptGame { None, Continued, Declined, Stuck };
 // exercise both the resume and the offer's no. Says on `out` which it was.
 KeptGame AnswerContinueOffer(GamePilot& pilot, std::ostream& out) {
     if (!pilot.YesNoBoxOpen()) return KeptGame::None;
-    const std::optional<SavedGame> kept = SavedGameStore::Load();
+    const std::optional<room::SavedGame> kept = SavedGameStore::Load();
     const std::size_t plies = kept ? kept->moves.size() : 0;
     const bool yes = plies % 2 == 0;
     if (!pilot.AnswerYesNo(yes)) {

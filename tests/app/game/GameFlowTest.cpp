@@ -59,17 +59,17 @@ class GameFlow : public FirstSceneTest {
             EXPECT_FALSE(driver.SaveScreenshot(name).empty()) << name;
         }
     }
-    ChineseChessRoomPopup* Room() {
+    room::ChineseChessRoomPopup* Room() {
         auto* view = UIManager::GetView<UIInroomView>("UIInroomView");
         return view != nullptr ? view->Room() : nullptr;
     }
     bool TapSquare(board::CustomVector2 square) {
-        for (ChessController* piece : Room()->ChessControllers()) {
+        for (room::ChessController* piece : Room()->ChessControllers()) {
             if (piece->Item() != nullptr && piece->GetNode().ActiveSelf() &&
                 piece->Item()->currentPosition == square)
                 return driver.TapPath(piece->GetNode().Path());
         }
-        for (DebugController* marker : Room()->DebugControllers()) {
+        for (room::DebugController* marker : Room()->DebugControllers()) {
             if (marker->GetNode().ActiveSelf() && marker->Item() == square)
                 return driver.TapPath(marker->GetNode().Path());
         }

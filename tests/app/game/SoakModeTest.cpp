@@ -248,8 +248,8 @@ TEST(SoakRunTest, GamesOnAFreshDataDirectoryEachReachAResult) {
 
 // A Classic game against the bot on Black at level 0, kept as a run killed after these moves
 // leaves it.
-SavedGame KeptClassicGame(std::vector<std::string> moves) {
-    SavedGame saved;
+room::SavedGame KeptClassicGame(std::vector<std::string> moves) {
+    room::SavedGame saved;
     saved.game = UIInroomView::kClassic;
     for (const board::Team team : {board::Team::Red, board::Team::Black}) {
         for (int slot = 1; slot <= board::ChessIdentity::KingSlot; ++slot) {
