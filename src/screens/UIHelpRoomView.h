@@ -25,11 +25,7 @@
 
 namespace room {
 
-namespace room {
-
 class ChineseChessRoomPopup;
-
-}  // namespace room
 
 }  // namespace room
 

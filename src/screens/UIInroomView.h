@@ -34,31 +34,13 @@
 
 namespace room {
 
-namespace room {
-
-namespace room {
-
 class ChineseChessRoomPopup;
-
-}  // namespace room
-
-}  // namespace room
 
 }  // namespace room
 class UIMoveListPanel;
 namespace room {
-namespace room {
-namespace room {
 class RoomHint;
-}  // namespace room
-}  // namespace room
-}  // namespace room
-namespace room {
-namespace room {
-namespace room {
 struct SavedGame;
-}  // namespace room
-}  // namespace room
 }  // namespace room
 
 // The game screen of the three games against the bot: Classic, Hide and the hard puzzles. It

@@ -8,23 +8,10 @@
 
 namespace room {
 
-namespace room {
-
-namespace room {
-
 class ChineseChessRoomPopup;
 
-}  // namespace room
-
-}  // namespace room
-
-}  // namespace room
-namespace room {
-namespace room {
-namespace room {
 class RoomHint;
-}  // namespace room
-}  // namespace room
+
 }  // namespace room
 
 // The game screen's take-back and hint controls: the footer's two buttons, usable only when

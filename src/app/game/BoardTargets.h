@@ -8,11 +8,7 @@ class Node;
 
 namespace room {
 
-namespace room {
-
 class ChineseChessRoomPopup;
-
-}  // namespace room
 
 }  // namespace room
 

@@ -11,11 +11,7 @@ class Scene;
 
 namespace room {
 
-namespace room {
-
 class ChineseChessRoomPopup;
-
-}  // namespace room
 
 }  // namespace room
 class UIInroomView;

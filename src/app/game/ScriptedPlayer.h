@@ -10,11 +10,7 @@
 
 namespace room {
 
-namespace room {
-
 class ChineseChessRoomPopup;
-
-}  // namespace room
 
 }  // namespace room
 
