@@ -27,7 +27,7 @@ XQ_BUILD_PACKAGES=(cmake ninja-build g++ make nlohmann-json3-dev pkg-config
                    libsqlite3-dev libsodium-dev libcurl4-openssl-dev zlib1g-dev libtweeny-dev
                    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
                    fonts-dejavu-core fonts-arphic-ukai fonts-wqy-microhei fonts-noto-cjk libpugixml-dev
-                   libcpp-httplib-dev libssl-dev libfast-float-dev help2man)
+                   libcpp-httplib-dev libssl-dev libfast-float-dev help2man libboost-dev)
 # Packages cpack's Debian package needs (scripts/package.sh): dpkg-shlibdeps of dpkg-dev finds
 # the shared libraries the programs need, and cpack finds the programs with file.
 XQ_PACKAGE_PACKAGES=(dpkg-dev file)
@@ -35,12 +35,13 @@ XQ_PACKAGE_PACKAGES=(dpkg-dev file)
 # formatter and git, which lists the files it checks, python3 for the layer check, openssl, with
 # which the tests make certificates, fonts-dejavu-extra, whose DejaVu Math TeX Gyre is the
 # font tests use as a Latin face without a bold of its own, XBoard with fairy-stockfish, its
-# opponent, on Xvfb (xvfb-run needs xauth) for the engine's XBoard match, and for the package
+# opponent, on Xvfb (xvfb-run needs xauth) for the engine's XBoard match, for the package
 # test what makes the package and Debian's validators of desktop entries (desktop-file-utils)
-# and AppStream metadata (appstream).
+# and AppStream metadata (appstream), and iproute2, whose ss shows the engine server's listen
+# backlog.
 XQ_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev openssl
                   clang-format-14 git python3 fonts-dejavu-extra xboard fairy-stockfish xvfb
-                  xauth "${XQ_PACKAGE_PACKAGES[@]}" desktop-file-utils appstream)
+                  xauth "${XQ_PACKAGE_PACKAGES[@]}" desktop-file-utils appstream iproute2)
 
 # Packages the browser test (scripts/web-test.sh) needs: the Chromium it drives, node to run
 # it and python3 for the site's server. npm comes with some builds of nodejs and is a package

@@ -69,6 +69,7 @@ class ChildProcess {
     }
 
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     void Signal(int signal) const {
         if (pid_ > 0 && !status_) ::kill(pid_, signal);
     }

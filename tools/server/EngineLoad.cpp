@@ -4,8 +4,11 @@
 // Each client thread keeps one HTTPS connection and posts positions from a fixed list one
 // after another for the given time. Printed: requests per second, p50/p99 latency of the
 // answered ones, the count of intended 503s, every other failure, and the server's resident
-// memory at the start, every ten seconds and at the end (from /proc, with --pid).
+// memory at the start, every ten seconds and at the end (from /proc, with --pid). Every wait
+// is bounded (a connection within kConnectSeconds, an answer within the game client's
+// patience), so the run ends within its time and those bounds whatever the server does.
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -23,6 +26,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kMaxClients = 1000;
 constexpr int kMaxSeconds = 300;
+constexpr int kConnectSeconds = 3;
+// The game's client gives up on an answer after this long.
+constexpr int kPatienceSeconds = 10;
 
 const char* const kPositions[] = {
     "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w",
@@ -63,7 +69,9 @@ void Client(const Options& options, int index, Clock::time_point end, Totals& to
     httplib::SSLClient client(options.host, options.port);
     client.set_ca_cert_path(options.cert.c_str());
     client.enable_server_certificate_verification(true);
-    client.set_read_timeout(30, 0);
+    client.set_connection_timeout(kConnectSeconds, 0);
+    client.set_read_timeout(kPatienceSeconds, 0);
+    client.set_write_timeout(kConnectSeconds, 0);
     client.set_keep_alive(true);
     std::vector<double> latencies;
     long busy = 0;
@@ -144,6 +152,12 @@ int main(int argc, char** argv) {
         options.seconds > kMaxSeconds)
         return Usage("clients or seconds out of range");
 
+    // One socket per client: room for a thousand of them.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     Totals totals;
     const long rssStart = ResidentKb(options.pid);
     const auto start = Clock::now();

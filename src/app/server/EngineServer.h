@@ -5,24 +5,24 @@
 #include <memory>
 #include <string>
 
+#include "app/server/HttpAnswer.h"
+#include "app/server/HttpLimits.h"
+#include "app/server/HttpRequest.h"
 #include "app/server/RequestLog.h"
 #include "app/server/RequestReader.h"
 #include "app/server/ScratchEngines.h"
 #include "app/server/ServerConfig.h"
 #include "app/server/WorkerPool.h"
 
-namespace httplib {
-class SSLServer;
-struct Request;
-struct Response;
-}  // namespace httplib
-
 namespace engine_server {
+
+class ServerNetwork;
 
 // The engine service: HTTPS only, POST /engine with the form of RequestReader, answered by
 // the worker pool of the level's backend with one move string. Nothing is kept between
 // requests, so any number of instances can stand behind one load balancer.
-//   400 a bad request (one line saying why), 503 every engine busy or the server stopping,
+//   400 a bad request (one line saying why), 431 a header over its limits, 503 every engine
+//   busy, no engine free within queueWaitMs, too many connections or the server stopping,
 //   404 any other path.
 class EngineServer {
   public:
@@ -40,29 +40,30 @@ class EngineServer {
     // Loads the certificate and binds config.host:config.port (0: any free port). Throws
     // ConfigError naming what failed.
     void Bind();
-    int Port() const { return port_; }
+    int Port() const;
     // Serves until Stop() (from another thread or a signal handler thread).
     void Serve();
-    // Ends running searches early (they answer), refuses waiting and new requests with 503,
-    // then stops the listener; Serve returns once every connection is done.
+    // Ends running searches early (they answer), refuses waiting requests with 503, closes the
+    // listener and the connections waiting for a request; Serve returns once every answer
+    // is sent.
     void Stop();
 
     static Pools MakePools(const ServerConfig& config);
+    // What one connection may cost, from the configuration.
+    static HttpLimits LimitsOf(const ServerConfig& config);
 
   private:
-    void HandleEngine(const httplib::Request& request, httplib::Response& response);
-    void HandleError(const httplib::Request& request, httplib::Response& response);
+    void HandleRequest(HttpRequest request, std::function<void(HttpAnswer)> reply);
+    void HandleEngine(HttpRequest request, std::function<void(HttpAnswer)> reply);
 
     const ServerConfig config_;
+    const HttpLimits limits_;
     RequestLog& log_;
     ScratchEngines scratch_;
     RequestReader reader_;
     Pools pools_;
-    std::unique_ptr<httplib::SSLServer> server_;
-    int port_ = 0;
     std::atomic<bool> stopping_{false};
-    std::atomic<bool> serving_{false};
-    std::atomic<bool> served_{false};
+    std::unique_ptr<ServerNetwork> network_;
 };
 
 }  // namespace engine_server

@@ -1,7 +1,9 @@
 #include "app/server/ServerConfig.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
 #include "app/server/ConfigError.h"
 #include "engine/Engine.h"
@@ -136,14 +138,15 @@ void ServerConfig::Apply(std::string_view jsonText, const std::string& origin) {
     if (!document) throw ConfigError(error);
     const json& root = *document;
     RequireOnly(root,
-                {"workers", "hashMb", "queue", "connections", "maxBodyBytes", "maxMoveMs",
-                 "keepAliveRequests", "defaultLevel", "levels", "uci"},
+                {"workers", "hashMb", "queue", "queueWaitMs", "connections", "maxBodyBytes",
+                 "maxMoveMs", "keepAliveRequests", "defaultLevel", "levels", "uci"},
                 origin, "");
     ServerConfig next = *this;
     next.workers = IntIn(root, "workers", 1, kMaxWorkers, workers, origin, "");
     next.hashMb = IntIn(root, "hashMb", ChineseChessAIAPI::Engine::MIN_HASH_MEGABYTES,
                         ChineseChessAIAPI::Engine::MAX_HASH_MEGABYTES, hashMb, origin, "");
     next.queue = IntIn(root, "queue", 0, kMaxQueue, queue, origin, "");
+    next.queueWaitMs = IntIn(root, "queueWaitMs", 100, kMaxMs, queueWaitMs, origin, "");
     next.connections = IntIn(root, "connections", 1, kMaxQueue, connections, origin, "");
     next.maxBodyBytes = IntIn(root, "maxBodyBytes", 64, 1 << 20, maxBodyBytes, origin, "");
     next.maxMoveMs = IntIn(root, "maxMoveMs", 10, kMaxMs, maxMoveMs, origin, "");
@@ -168,6 +171,12 @@ void ServerConfig::Check() const {
                           " is not one of the configured levels");
     if (UsesUci() && uci.command.empty())
         throw ConfigError("a level uses the UCI backend but \"uci.command\" is not set");
+}
+
+int ServerConfig::DefaultWorkers() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores == 0) return 1;
+    return static_cast<int>(std::min<unsigned>(cores, kMaxWorkers));
 }
 
 bool ServerConfig::UsesUci() const {

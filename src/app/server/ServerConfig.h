@@ -39,10 +39,12 @@ struct ServerConfig {
     int port = 8443;
     std::string certFile;
     std::string keyFile;
-    int workers = 2;            // threads of our own engine, one engine each
+    // Threads of our own engine, one engine each: by default one per core of the machine.
+    int workers = DefaultWorkers();
     int hashMb = 16;            // transposition table of each of them
     int queue = 16;             // requests waiting for a worker, per backend; more get 503
-    int connections = 64;       // connection threads
+    int queueWaitMs = 9000;     // a request waiting longer for an engine gets 503
+    int connections = 4096;     // connections open at once; more are refused (503 or closed)
     int maxBodyBytes = 4096;    // larger bodies get 400
     int maxMoveMs = 10000;      // no search runs longer
     int keepAliveRequests = 8;  // requests per connection before it is closed
@@ -59,6 +61,8 @@ struct ServerConfig {
     // configured, a UCI level without a command ...).
     void Check() const;
     bool UsesUci() const;
+    // The machine's cores (1 when unknown), at most kMaxWorkers.
+    static int DefaultWorkers();
 };
 
 }  // namespace engine_server

@@ -98,16 +98,24 @@ std::string UciBackend::BestMove(const EngineRequest& request, const LevelSettin
     const auto deadline = Clock::now() + milliseconds(timeMs + settings_.graceMs);
     const std::string line = Await("bestmove", deadline, &stop);
     const std::string_view answer = SecondWord(line);
+    const std::string shown(answer.substr(0, 16));
+    // The position has legal moves (checked above), so "no move" is as wrong as a bad one.
     if (answer.empty() || answer == "(none)" || answer == "0000" || answer == "none")
-        return std::string(kNoMove);
+        Fail("the engine answered no move (\"" + shown + "\") for a position with legal moves");
     const std::optional<std::string> move = moves_.FromEngine(answer);
-    if (!move)
-        Fail("the engine answered \"" + std::string(answer.substr(0, 16)) + "\", not a move");
-    // The answer is outside input too: it must be a legal move that is not banned.
+    if (!move) Fail("the engine answered \"" + shown + "\", not a move");
+    // The answer is outside input too: it must be a legal move of the position.
     bool legal = false;
-    for (const MoveStackItem& item : scratch_->generateLegalMoves())
-        legal = legal || ChineseChessAIAPI::Engine::moveToString(item.move) == *move;
-    if (!legal || *move == request.ban) return std::string(kNoMove);
+    std::size_t others = 0;
+    for (const MoveStackItem& item : scratch_->generateLegalMoves()) {
+        const std::string text = ChineseChessAIAPI::Engine::moveToString(item.move);
+        legal = legal || text == *move;
+        others += text != request.ban ? 1 : 0;
+    }
+    if (!legal) Fail("the engine answered \"" + shown + "\", not a legal move of the position");
+    // The banned move when it is the only one: the side has no other move to play.
+    if (*move == request.ban && others == 0) return std::string(kNoMove);
+    if (*move == request.ban) Fail("the engine answered the banned move \"" + shown + "\"");
     return *move;
 }
 

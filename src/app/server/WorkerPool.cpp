@@ -1,50 +1,69 @@
 #include "app/server/WorkerPool.h"
 
 #include <exception>
+#include <future>
 #include <utility>
 
 namespace engine_server {
 
 using Status = WorkerPool::Outcome::Status;
 
+namespace {
+
+constexpr const char* kShuttingDown = "the server is shutting down";
+
+}  // namespace
+
 WorkerPool::WorkerPool(std::vector<std::unique_ptr<EngineBackend>> backends, int queueLimit,
-                       int capMs)
+                       int capMs, int waitMs)
     : backends_(std::move(backends)),
       queueLimit_(static_cast<std::size_t>(queueLimit)),
-      capMs_(capMs) {
+      capMs_(capMs),
+      wait_(waitMs) {
     for (std::size_t i = 0; i < backends_.size(); ++i)
         stops_.push_back(std::make_unique<std::atomic<bool>>(false));
     for (std::size_t i = 0; i < backends_.size(); ++i)
         threads_.emplace_back([this, i] { Work(i); });
+    threads_.emplace_back([this] { Expire(); });
 }
 
 WorkerPool::~WorkerPool() {
     Shutdown();
 }
 
-WorkerPool::Outcome WorkerPool::Run(const EngineRequest& request, const LevelSettings& level) {
-    Job job;
-    job.request = request;
-    job.level = level;
+void WorkerPool::Submit(const EngineRequest& request, const LevelSettings& level, Done done) {
+    auto job = std::make_unique<Job>();
+    job->request = request;
+    job->level = level;
+    job->done = std::move(done);
+    job->deadline = Clock::now() + wait_;
     std::unique_lock lock(mutex_);
-    if (closing_) return {Status::Busy, {}, "the server is shutting down"};
     // Every worker busy and queueLimit_ requests waiting: no more. A job an idle worker has not
     // yet taken counts as that worker's, not as waiting.
-    if (queue_.size() + running_ >= backends_.size() + queueLimit_)
-        return {Status::Busy, {}, "every engine is busy"};
-    queue_.push_back(&job);
+    const char* refusal = nullptr;
+    if (closing_) {
+        refusal = kShuttingDown;
+    } else if (queue_.size() + running_ >= backends_.size() + queueLimit_) {
+        refusal = "every engine is busy";
+    }
+    if (refusal != nullptr) {
+        lock.unlock();
+        job->done({Status::Busy, {}, refusal});
+        return;
+    }
+    queue_.push_back(std::move(job));
     work_.notify_one();
-    finished_.wait(lock, [&job] { return job.done; });
-    return std::move(job.outcome);
+    queued_.notify_one();
 }
 
-void WorkerPool::Finish(Job& job, Outcome outcome) {
-    job.outcome = std::move(outcome);
-    job.done = true;
-    finished_.notify_all();
+WorkerPool::Outcome WorkerPool::Run(const EngineRequest& request, const LevelSettings& level) {
+    auto promise = std::make_shared<std::promise<Outcome>>();
+    std::future<Outcome> outcome = promise->get_future();
+    Submit(request, level, [promise](Outcome done) { promise->set_value(std::move(done)); });
+    return outcome.get();
 }
 
-std::deque<WorkerPool::Job*>::iterator WorkerPool::NextFor(std::size_t index) {
+WorkerPool::Queue::iterator WorkerPool::NextFor(std::size_t index) {
     auto job = queue_.begin();
     while (job != queue_.end() && (*job)->failedOn == index)
         ++job;
@@ -59,7 +78,7 @@ void WorkerPool::Work(std::size_t index) {
         work_.wait(lock, [this, index] { return closing_ || NextFor(index) != queue_.end(); });
         const auto next = NextFor(index);
         if (next == queue_.end()) return;
-        Job& job = **next;
+        std::unique_ptr<Job> job = std::move(*next);
         queue_.erase(next);
         ++running_;
         lock.unlock();
@@ -67,23 +86,57 @@ void WorkerPool::Work(std::size_t index) {
         bool retry = false;
         try {
             outcome = {
-                Status::Answered, backend.BestMove(job.request, job.level, capMs_, stop), {}};
+                Status::Answered, backend.BestMove(job->request, job->level, capMs_, stop), {}};
         } catch (const BackendFailure& failure) {
             outcome = {Status::Failed, {}, failure.what()};
             // Another worker's engine may still answer it.
-            retry = !job.retried && backends_.size() > 1;
+            retry = !job->retried && backends_.size() > 1;
         } catch (const std::exception& error) {
             outcome = {Status::Failed, {}, error.what()};
         }
         lock.lock();
         --running_;
         if (retry && !closing_) {
-            job.retried = true;
-            job.failedOn = index;
-            queue_.push_front(&job);
+            job->retried = true;
+            job->failedOn = index;
+            queue_.push_front(std::move(job));
             work_.notify_all();
         } else {
-            Finish(job, std::move(outcome));
+            lock.unlock();
+            job->done(std::move(outcome));
+            lock.lock();
+        }
+    }
+}
+
+void WorkerPool::Expire() {
+    const std::string tooLong =
+        "no engine was free within " + std::to_string(wait_.count()) + " ms";
+    std::unique_lock lock(mutex_);
+    while (!closing_) {
+        std::vector<std::unique_ptr<Job>> expired;
+        auto next = Clock::time_point::max();
+        const auto now = Clock::now();
+        for (auto job = queue_.begin(); job != queue_.end();) {
+            if (!(*job)->retried && (*job)->deadline <= now) {
+                expired.push_back(std::move(*job));
+                job = queue_.erase(job);
+            } else {
+                if (!(*job)->retried) next = std::min(next, (*job)->deadline);
+                ++job;
+            }
+        }
+        if (!expired.empty()) {
+            lock.unlock();
+            for (auto& job : expired)
+                job->done({Status::Busy, {}, tooLong});
+            lock.lock();
+            continue;
+        }
+        if (next == Clock::time_point::max()) {
+            queued_.wait(lock);
+        } else {
+            queued_.wait_until(lock, next);
         }
     }
 }
@@ -94,17 +147,19 @@ std::size_t WorkerPool::Waiting() {
 }
 
 void WorkerPool::Shutdown() {
+    Queue refused;
     {
         std::lock_guard lock(mutex_);
         if (closing_ && threads_.empty()) return;
         closing_ = true;
-        for (Job* job : queue_)
-            Finish(*job, {Status::Busy, {}, "the server is shutting down"});
-        queue_.clear();
+        refused.swap(queue_);
         for (auto& stop : stops_)
             stop->store(true);
     }
+    for (auto& job : refused)
+        job->done({Status::Busy, {}, kShuttingDown});
     work_.notify_all();
+    queued_.notify_all();
     for (std::thread& thread : threads_)
         thread.join();
     threads_.clear();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,8 +19,9 @@
 namespace engine_server {
 
 // A fixed set of worker threads, one backend (one engine) each, fed from a bounded queue.
-// A request that finds the queue full is refused at once instead of waiting; a request whose
-// backend fails is tried once more by the next free worker.
+// A request that finds the queue full is refused at once instead of waiting, and so is one
+// that waited `waitMs` without a free worker (its client would give up before the answer); a
+// request whose backend fails is tried once more by the next free worker.
 class WorkerPool {
   public:
     struct Outcome {
@@ -27,13 +30,21 @@ class WorkerPool {
         std::string move;   // Answered: the move string ("xxxx" for none)
         std::string error;  // Busy and Failed: why
     };
+    // Called once with the outcome, from a worker thread, the pool's own timer thread or the
+    // submitting thread (a refusal). It must not call back into the pool.
+    using Done = std::function<void(Outcome)>;
 
-    WorkerPool(std::vector<std::unique_ptr<EngineBackend>> backends, int queueLimit, int capMs);
+    static constexpr int kDefaultWaitMs = 9000;
+
+    WorkerPool(std::vector<std::unique_ptr<EngineBackend>> backends, int queueLimit, int capMs,
+               int waitMs = kDefaultWaitMs);
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // Runs the request on a worker and waits for its answer (called by many threads at once).
+    // Queues the request for a worker; `done` gets the outcome.
+    void Submit(const EngineRequest& request, const LevelSettings& level, Done done);
+    // Submit, waiting for the outcome.
     Outcome Run(const EngineRequest& request, const LevelSettings& level);
     // Requests waiting for a worker now.
     std::size_t Waiting();
@@ -42,29 +53,33 @@ class WorkerPool {
     void Shutdown();
 
   private:
+    using Clock = std::chrono::steady_clock;
     struct Job {
         EngineRequest request;
         LevelSettings level;
-        bool retried = false;
+        Done done;
+        Clock::time_point deadline;       // refused when still waiting then
+        bool retried = false;             // a retry is not refused for its wait
         std::size_t failedOn = SIZE_MAX;  // the worker whose backend failed it
-        bool done = false;
-        Outcome outcome;
     };
+    using Queue = std::deque<std::unique_ptr<Job>>;
 
     void Work(std::size_t index);
+    // Refuses the jobs that waited too long, until Shutdown.
+    void Expire();
     // The first queued job that worker `index` may take (not one it failed), or end.
-    std::deque<Job*>::iterator NextFor(std::size_t index);
-    void Finish(Job& job, Outcome outcome);
+    Queue::iterator NextFor(std::size_t index);
 
     std::vector<std::unique_ptr<EngineBackend>> backends_;
     std::vector<std::unique_ptr<std::atomic<bool>>> stops_;
     const std::size_t queueLimit_;
     const int capMs_;
+    const std::chrono::milliseconds wait_;
 
     std::mutex mutex_;
     std::condition_variable work_;
-    std::condition_variable finished_;
-    std::deque<Job*> queue_;
+    std::condition_variable queued_;
+    Queue queue_;
     std::size_t running_ = 0;  // jobs a worker has taken and not yet finished
     bool closing_ = false;
     std::vector<std::thread> threads_;

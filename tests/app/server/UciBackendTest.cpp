@@ -95,9 +95,23 @@ TEST(UciBackend, AChildThatCrashesOrHangsIsKilledAndStartedAfresh) {
         EXPECT_THROW(backend.BestMove(StartRequest(), kShallow, 5000, stop), BackendFailure)
             << onGo << ": a fresh child again";
     }
-    // An answer that is no legal move of the position counts as none.
-    UciBackend wrong(ScriptedChild("echo bestmove a9a5"));
-    EXPECT_EQ(wrong.BestMove(StartRequest(), kShallow, 5000, stop), "xxxx");
+    // An answer that is no legal move of a position that has some is the engine's failure, not
+    // "no move": the server must not pass it on as one.
+    for (const char* answer : {"a9a5", "(none)", "0000"}) {
+        UciBackend wrong(ScriptedChild(std::string("echo bestmove ") + answer));
+        EXPECT_THROW(wrong.BestMove(StartRequest(), kShallow, 5000, stop), BackendFailure)
+            << answer;
+    }
+}
+
+TEST(UciBackend, AnIllegalAnswerReachesTheClientAs503NotAsNoMove) {
+    engine_server::ServerConfig config;
+    config.uci = ScriptedChild("echo bestmove a9a5");
+    config.levels = {{8, kShallow}};
+    const server_test::ServerFixture server(config);
+    const server_test::Reply reply = server.PostFen(kStart);
+    EXPECT_EQ(reply.status, 503);
+    EXPECT_NE(reply.body.find("not a legal move"), std::string::npos) << reply.body;
 }
 
 TEST(UciBackend, ARequestWhoseChildFailsIsAnsweredByTheNextWorkerOrRefused) {
