@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -92,14 +93,31 @@ bool UciProcess::WriteLine(const std::string& line) {
     if (input_ < 0) return false;
     std::string text = line;
     text += '\n';
+    // A child that has ended makes the write fail with EPIPE and raise SIGPIPE, which would end
+    // the whole process: the signal is held for this thread and taken back when it came.
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
     std::size_t written = 0;
+    bool broken = false;
     while (written < text.size()) {
         const ssize_t count = ::write(input_, text.data() + written, text.size() - written);
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
+        if (count <= 0) {
+            broken = true;
+            break;
+        }
         written += static_cast<std::size_t>(count);
     }
-    return true;
+    if (broken && errno == EPIPE && !sigismember(&before, SIGPIPE)) {
+        const timespec now{0, 0};
+        while (sigtimedwait(&pipeSignal, nullptr, &now) == SIGPIPE) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return !broken;
 }
 
 std::optional<std::string> UciProcess::ReadLine(Clock::time_point deadline) {

@@ -1,5 +1,6 @@
 #include "app/server/WorkerPool.h"
 
+#include <algorithm>
 #include <exception>
 #include <future>
 #include <utility>
@@ -19,7 +20,8 @@ WorkerPool::WorkerPool(std::vector<std::unique_ptr<EngineBackend>> backends, int
     : backends_(std::move(backends)),
       queueLimit_(static_cast<std::size_t>(queueLimit)),
       capMs_(capMs),
-      wait_(waitMs) {
+      wait_(waitMs),
+      late_("no engine is free soon enough to answer within " + std::to_string(waitMs) + " ms") {
     for (std::size_t i = 0; i < backends_.size(); ++i)
         stops_.push_back(std::make_unique<std::atomic<bool>>(false));
     for (std::size_t i = 0; i < backends_.size(); ++i)
@@ -36,8 +38,13 @@ void WorkerPool::Submit(const EngineRequest& request, const LevelSettings& level
     job->request = request;
     job->level = level;
     job->done = std::move(done);
-    job->deadline = Clock::now() + wait_;
+    const auto now = Clock::now();
+    // The search may take its level's time (capped); it must start early enough to end in time.
+    const int searchMs = level.timeMs > 0 ? std::min(level.timeMs, capMs_) : 0;
+    job->startBy =
+        now + std::max(std::chrono::milliseconds(0), wait_ - std::chrono::milliseconds(searchMs));
     std::unique_lock lock(mutex_);
+    job->waits = queue_.size() + running_ >= backends_.size();
     // Every worker busy and queueLimit_ requests waiting: no more. A job an idle worker has not
     // yet taken counts as that worker's, not as waiting.
     const char* refusal = nullptr;
@@ -46,6 +53,7 @@ void WorkerPool::Submit(const EngineRequest& request, const LevelSettings& level
     } else if (queue_.size() + running_ >= backends_.size() + queueLimit_) {
         refusal = "every engine is busy";
     }
+    if (refusal == nullptr && Late(*job, now)) refusal = late_.c_str();
     if (refusal != nullptr) {
         lock.unlock();
         job->done({Status::Busy, {}, refusal});
@@ -80,6 +88,12 @@ void WorkerPool::Work(std::size_t index) {
         if (next == queue_.end()) return;
         std::unique_ptr<Job> job = std::move(*next);
         queue_.erase(next);
+        if (Late(*job, Clock::now())) {
+            lock.unlock();
+            RefuseLate(*job);
+            lock.lock();
+            continue;
+        }
         ++running_;
         lock.unlock();
         Outcome outcome;
@@ -109,27 +123,33 @@ void WorkerPool::Work(std::size_t index) {
     }
 }
 
+bool WorkerPool::Late(const Job& job, Clock::time_point now) const {
+    return job.waits && !job.retried && now >= job.startBy;
+}
+
+void WorkerPool::RefuseLate(Job& job) {
+    job.done({Status::Busy, {}, late_});
+}
+
 void WorkerPool::Expire() {
-    const std::string tooLong =
-        "no engine was free within " + std::to_string(wait_.count()) + " ms";
     std::unique_lock lock(mutex_);
     while (!closing_) {
-        std::vector<std::unique_ptr<Job>> expired;
+        std::vector<std::unique_ptr<Job>> late;
         auto next = Clock::time_point::max();
         const auto now = Clock::now();
         for (auto job = queue_.begin(); job != queue_.end();) {
-            if (!(*job)->retried && (*job)->deadline <= now) {
-                expired.push_back(std::move(*job));
+            if (Late(**job, now)) {
+                late.push_back(std::move(*job));
                 job = queue_.erase(job);
             } else {
-                if (!(*job)->retried) next = std::min(next, (*job)->deadline);
+                if ((*job)->waits && !(*job)->retried) next = std::min(next, (*job)->startBy);
                 ++job;
             }
         }
-        if (!expired.empty()) {
+        if (!late.empty()) {
             lock.unlock();
-            for (auto& job : expired)
-                job->done({Status::Busy, {}, tooLong});
+            for (auto& job : late)
+                RefuseLate(*job);
             lock.lock();
             continue;
         }

@@ -19,9 +19,11 @@
 namespace engine_server {
 
 // A fixed set of worker threads, one backend (one engine) each, fed from a bounded queue.
-// A request that finds the queue full is refused at once instead of waiting, and so is one
-// that waited `waitMs` without a free worker (its client would give up before the answer); a
-// request whose backend fails is tried once more by the next free worker.
+// A request that finds the queue full is refused at once instead of waiting. One that has to
+// wait is refused (Busy) as soon as its search could no longer end within `waitMs` of its
+// arrival (the time of its level, when it has one, counted from the start): its client would
+// have given up before the answer. A request whose backend fails is tried once more by the next
+// free worker.
 class WorkerPool {
   public:
     struct Outcome {
@@ -58,13 +60,17 @@ class WorkerPool {
         EngineRequest request;
         LevelSettings level;
         Done done;
-        Clock::time_point deadline;       // refused when still waiting then
+        Clock::time_point startBy;        // refused when it has not started then
+        bool waits = false;               // no worker was free when it came
         bool retried = false;             // a retry is not refused for its wait
         std::size_t failedOn = SIZE_MAX;  // the worker whose backend failed it
     };
     using Queue = std::deque<std::unique_ptr<Job>>;
 
     void Work(std::size_t index);
+    // Whether the job waited too long to start; such a job is answered Busy.
+    bool Late(const Job& job, Clock::time_point now) const;
+    void RefuseLate(Job& job);
     // Refuses the jobs that waited too long, until Shutdown.
     void Expire();
     // The first queued job that worker `index` may take (not one it failed), or end.
@@ -75,6 +81,7 @@ class WorkerPool {
     const std::size_t queueLimit_;
     const int capMs_;
     const std::chrono::milliseconds wait_;
+    const std::string late_;  // the refusal of a late job
 
     std::mutex mutex_;
     std::condition_variable work_;

@@ -66,18 +66,19 @@ TEST(EngineAttack, AmbiguousBodyFramingIsRefusedWith400) {
     EXPECT_EQ(run.output.find("WRONG"), std::string::npos) << run.output;
 }
 
-TEST(EngineAttack, RequestsThatCannotStartWithinTheDeadlineGet503AtOnce) {
-    // One engine searching 6 s a request and a 2 s wait limit: of four requests at once the
-    // first is answered and the others refused long before a client's 10 s patience ends
-    // (without the limit the second would wait 12 s).
+TEST(EngineAttack, RequestsThatCannotBeAnsweredWithinTheDeadlineGet503Early) {
+    // One engine searching 3 s a request and a 5 s limit: of four requests at once the first is
+    // answered and the others refused once they could no longer end in time, well within a
+    // client's 10 s patience (without the limit the fourth would wait 9 s and end at 12 s).
     ServerProgram server(
-        R"({"workers": 1, "queue": 3, "queueWaitMs": 2000, "levels": {"8": {"timeMs": 6000}}})");
+        R"({"workers": 1, "queue": 3, "queueWaitMs": 5000, "levels": {"8": {"timeMs": 3000}}})");
     const auto run = server.Tool("engine-attack", {"queue", "--clients", "4", "--patience", "10"});
     EXPECT_TRUE(run.Held()) << run.output;
     EXPECT_NE(run.output.find("answered200 1 refused503 3 without_retry_after 0"),
               std::string::npos)
         << run.output;
-    EXPECT_NE(server.Log().find("no engine was free within 2000 ms"), std::string::npos)
+    EXPECT_NE(server.Log().find("no engine is free soon enough to answer within 5000 ms"),
+              std::string::npos)
         << server.Log();
 }
 
