@@ -41,9 +41,11 @@ struct ServerConfig {
     std::string keyFile;
     // Threads of our own engine, one engine each: by default one per core of the machine.
     int workers = DefaultWorkers();
-    int hashMb = 16;            // transposition table of each of them
-    int queue = 16;             // requests waiting for a worker, per backend; more get 503
-    int queueWaitMs = 9000;     // a request waiting longer for an engine gets 503
+    int hashMb = 16;  // transposition table of each of them
+    int queue = 16;   // requests waiting for a worker, per backend; more get 503
+    // A waiting request gets 503 once its search (its level's time) could not end this long
+    // after its arrival.
+    int queueWaitMs = 9000;
     int connections = 4096;     // connections open at once; more are refused (503 or closed)
     int maxBodyBytes = 4096;    // larger bodies get 400
     int maxMoveMs = 10000;      // no search runs longer
