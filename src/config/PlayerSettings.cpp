@@ -130,6 +130,14 @@ void PlayerSettings::SetHardSolved(int hardId, bool solved) {
     WriteBool(HardModeKey(hardId), solved);
 }
 
+bool PlayerSettings::LevelOffered(int game) const {
+    return ReadBool(std::string(kLevelOfferedKeyPrefix) + std::to_string(game), false);
+}
+
+void PlayerSettings::SetLevelOffered(int game) {
+    WriteBool(std::string(kLevelOfferedKeyPrefix) + std::to_string(game), true);
+}
+
 std::string PlayerSettings::HardModeKey(int hardId) {
     return std::string(kHardModeKeyPrefix) + std::to_string(hardId);
 }

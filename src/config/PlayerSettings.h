@@ -35,6 +35,8 @@ class PlayerSettings {
     static constexpr std::string_view kHardModeKeyPrefix = "UIInroomView_HardMode";
     static constexpr std::string_view kHintLevelKey = "UIInroomView_HINT_LEVEL";
     static constexpr std::string_view kNotationKey = "UIMoveListPanel_NOTATION";
+    // Followed by the game (0 Classic, 1 Hide): its level choice was offered to a new player.
+    static constexpr std::string_view kLevelOfferedKeyPrefix = "UIInroomView_LEVEL_OFFERED_";
 
     // The language id of no choice yet (the platform's Unknown member).
     static constexpr int kNoLanguage = 42;
@@ -102,6 +104,9 @@ class PlayerSettings {
     void SetHardSolved(int hardId, bool solved);
     // The key of a hard puzzle's solved marker: the prefix and the id in plain decimal.
     static std::string HardModeKey(int hardId);
+    // Whether a game's level choice has been offered before its first game.
+    bool LevelOffered(int game) const;
+    void SetLevelOffered(int game);
 
     // This run only, never stored.
     // Games won in a row; a defeat or a draw sets it to 0.

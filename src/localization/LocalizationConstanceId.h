@@ -126,6 +126,7 @@ struct LocalizationConstanceId {
     static constexpr std::string_view stats_run_txt = "stats_run_txt";
     static constexpr std::string_view stats_best_run_txt = "stats_best_run_txt";
     static constexpr std::string_view stats_solved_txt = "stats_solved_txt";
+    static constexpr std::string_view level_popup_title = "level_popup_title";
     static constexpr auto All =
         std::to_array<std::string_view>({setting_btn,
                                          share_btn,
@@ -237,7 +238,8 @@ struct LocalizationConstanceId {
                                          stats_win_rate_txt,
                                          stats_run_txt,
                                          stats_best_run_txt,
-                                         stats_solved_txt});
+                                         stats_solved_txt,
+                                         level_popup_title});
 };
 
 }  // namespace localization

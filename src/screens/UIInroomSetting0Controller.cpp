@@ -121,7 +121,7 @@ std::unique_ptr<host::Node> Build() {
         LayoutWidgets::ModalRoot(std::string(UIInroomSetting0Controller::kName));
     host::Node& panel =
         LayoutWidgets::AddDialogPanel(*root, UIInroomSetting0Controller::kPanelSize);
-    LayoutWidgets::AddDialogTitle(panel, LocalizationConstanceId::setting_popup_title,
+    LayoutWidgets::AddDialogTitle(panel, LocalizationConstanceId::level_popup_title,
                                   LayoutWidgets::kTitleFontSize, kMargin, kTitleTop, kTitleHeight);
 
     host::Node& colorRow = AddRow(panel, "ColorRow", 0, LocalizationConstanceId::color_chess_title);

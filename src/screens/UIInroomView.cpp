@@ -176,9 +176,11 @@ void UIInroomView::Reload() {
     switch (typePress_) {
         case kClassic:
             StartClassic();
+            OfferFirstLevel();
             break;
         case kHide:
             StartHide();
+            OfferFirstLevel();
             break;
         case kHard:
             StartHard();
@@ -230,6 +232,17 @@ void UIInroomView::StartHard() {
     ShowLevelTitle(LocalizationConstanceId::level_hard_detail_txt, hardId + 1);
     ShowHelpButton(true);
     ShowHelpPicture(Settings().IsHardSolved(hardId));
+}
+
+void UIInroomView::OfferFirstLevel() {
+    PlayerSettings& settings = Settings();
+    // A game from a record or a pasted position keeps the level it was started at.
+    if (!services_.offerFirstLevel || !services_.offerFirstLevel() || !startFen_.empty() ||
+        settings.LevelOffered(typePress_))
+        return;
+    settings.SetLevelOffered(typePress_);
+    panels_.OpenLevels(typePress_ == kHide, typePress_ == kClassic);
+    Log("OfferLevel");
 }
 
 std::vector<std::unique_ptr<board::Chess>> UIInroomView::HardPieces(int hardId) {

@@ -106,6 +106,9 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
         std::function<std::string()> clipboardText;
         // Where saved games go (the folder "records" inside it); empty: nothing is saved.
         std::filesystem::path dataDirectory;
+        // Whether a new player's first Classic and first Hide game open with the level
+        // choice; empty: never.
+        std::function<bool()> offerFirstLevel;
     };
 
     // The scene parts the screen drives, made by its layout.
@@ -300,6 +303,8 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     void StartClassic();
     void StartHide();
     void StartHard();
+    // Opens the level choice over a new player's first game of Classic or Hide, once each.
+    void OfferFirstLevel();
     // The pieces of the current hard puzzle; none (with a debug message) when there is none.
     static std::vector<std::unique_ptr<board::Chess>> HardPieces(int hardId);
     // The number of hard puzzles, or -1 when the configuration cannot be reached.

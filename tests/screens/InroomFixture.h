@@ -69,7 +69,10 @@ class PuzzlePack : public Config::RemoteValues {
 // the store links it opened are recorded.
 class InroomFixture {
   public:
-    explicit InroomFixture(bool video = false, int width = 720, int height = 1280)
+    // With `offerFirstLevel`, a new player's first Classic and Hide games open the level choice,
+    // as in the game.
+    explicit InroomFixture(bool video = false, int width = 720, int height = 1280,
+                           bool offerFirstLevel = false)
         : driver_(xqtest::DriverOptions{.video = video, .width = width, .height = height},
                   Quorin::MiniSound::SoundManager::MixerRouting()) {
         UIInroomView::SetWIN_LIEN_TIEP(0);
@@ -95,6 +98,7 @@ class InroomFixture {
             return true;
         };
         services.storeLink = "https://store.example/xiangqi";
+        services.offerFirstLevel = [offerFirstLevel] { return offerFirstLevel; };
         services.reviewTexts = {"Rate us", "Do you like the game?", "Rate", "Later"};
         services.random = [this](int min, int max) {
             seed_ = seed_ * 1103515245u + 12345u;

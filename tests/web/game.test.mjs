@@ -31,6 +31,7 @@ const LANGUAGE_PANEL = `node:Screens/${LANGUAGE}/Panel`;
 const ENGLISH_CARD = `${LANGUAGE_PANEL}/List/Item0`;
 const CLASSIC_BUTTON = `node:Screens/${MENU}/SafeArea/Modes/ClassicButton`;
 const YES_BUTTON = `node:Screens/${YES_NO}/Panel/YesButton`;
+const LEVEL_CHOICE_OK = `node:Screens/${ROOM}/UIInroomSetting0Controller/Panel/OkButton`;
 
 // Guards against a hang, far above what any step takes; never a measure of speed.
 const START_GUARD_MS = 90_000;
@@ -373,6 +374,15 @@ class GameTest {
       this.expect(!state.shown.includes(MENU), 'the main menu is still shown under the board');
       this.expect(state.fen === START_FEN, `the board is not at the start: "${state.fen}"`);
       this.expect(state.moves === 0 && !state.botThinking, 'the game is not at its first move');
+      // A new player's first game opens with the level choice; OK keeps the level.
+      await this.steadyRect(LEVEL_CHOICE_OK);
+      await this.screenshot('first-level-choice');
+      await this.tap(LEVEL_CHOICE_OK);
+      const until = Date.now() + STEP_GUARD_MS;
+      while (await this.rect(LEVEL_CHOICE_OK) !== null) {
+        if (Date.now() > until) throw new Failure('OK did not close the level choice');
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
       await this.steadyRect('piece:h2');
       await this.screenshot('board');
       await this.checkLayout('the board');

@@ -158,6 +158,15 @@ GamePilot::Game GamePilot::PlayGame(ScriptedPlayer& player) {
     const int playedBefore = UIInroomView::TOTAL_PLAY_COUNT();
     const int wonBefore = UIInroomView::TOTAL_PLAY_WIN();
     const board::Team bot = room->BotTeam().value_or(board::Team::Black);
+    // A new player's first game opens with the level choice: the stored level is kept.
+    if (const auto* levels = view->Setting0();
+        levels != nullptr && levels->GetNode().ActiveInHierarchy()) {
+        if (!Tap(levels->GetNode().FindInDescendants("OkButton"))) {
+            game.problem = "the level choice over the first game did not close";
+            return game;
+        }
+        Frames(1);
+    }
     // Turns in which neither side moved: the bot's turn starts after the slide of the move
     // before, so a few frames may pass with nobody to move.
     int idleFrames = 0;

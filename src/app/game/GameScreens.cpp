@@ -31,6 +31,7 @@ void GameScreens::AddTo(FirstSceneSetup& setup, Desktop desktop) {
     room.clipboardText = std::move(desktop.clipboardText);
     room.dataDirectory = setup.dataDirectory;
     room.openUrl = desktop.openUrl;
+    room.offerFirstLevel = [] { return true; };
     setup.viewTemplates.push_back(UIInroomView::Make(std::move(room)));
     setup.viewTemplates.push_back(UIHelpRoomView::Make(log));
     setup.popupTemplates.push_back(UISettingPopup::Make(log));

@@ -99,6 +99,9 @@ class GameFlow : public FirstSceneTest {
     std::string clipboard;
 };
 
+constexpr std::string_view kLevelChoiceOk =
+    "Screens/UIInroomView/UIInroomSetting0Controller/Panel/OkButton";
+
 TEST_F(GameFlow, FromTheFirstStartToAGameAndBack) {
     StartGame();
     RunSplash();
@@ -114,6 +117,11 @@ TEST_F(GameFlow, FromTheFirstStartToAGameAndBack) {
     driver.AdvanceSeconds(1.0f);
     ASSERT_TRUE(IsShown("UIInroomView"));
     ASSERT_NE(Room(), nullptr);
+    EXPECT_EQ(Room()->BotLv(), 4);
+    // A new player's first game opens with the level choice; its OK keeps the level.
+    Screenshot("game_classic_level_choice");
+    ASSERT_TRUE(driver.TapPath(kLevelChoiceOk));
+    driver.AdvanceSeconds(0.5f);
     EXPECT_EQ(Room()->BotLv(), 4);
     Screenshot("game_classic_start");
     ASSERT_TRUE(TapSquare({7, 7}));
@@ -181,6 +189,9 @@ TEST_F(GameFlow, PageProbeReportsTheScreensThePositionAndWhereToTap) {
     driver.AdvanceSeconds(1.0f);
     ASSERT_TRUE(TapIn("UIMainScreenView", "ClassicButton"));
     driver.AdvanceSeconds(1.0f);
+    // A new player's first game opens with the level choice; its OK keeps the level.
+    ASSERT_TRUE(driver.TapPath(kLevelChoiceOk));
+    driver.AdvanceSeconds(0.5f);
     state = nlohmann::json::parse(probe.StateJson());
     EXPECT_EQ(state["fen"], Room()->BoardFen());
     EXPECT_EQ(state["moves"], 0);
