@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Debian's XBoard plays a short Xiangqi match of the engine program against Debian's
-fairy-stockfish on a virtual X display, and the saved games and XBoard's debug log are checked:
-every game ended with a result, the engine moved in each, it sent no error and no illegal move,
+fairy-stockfish on a virtual X display, from a position it sends in its own FEN letters, and the
+saved games and XBoard's debug log are checked: every game ended with a result, the engine moved in each, it sent no error and no illegal move,
 nothing it sent was refused, and it did not lose on time.
 
 Usage: xboard_match_test.py <xiangqi-engine program>
@@ -21,6 +21,9 @@ GAMES = 2
 # moves, so a match lasts about a minute and never much more.
 TIME_CONTROL = ["-tc", "0:10", "-inc", "0.1", "-adjudicateDrawMoves", "150"]
 TIMEOUT_SECONDS = 420
+# The games start after Red's central cannon, h2e2, in XBoard's own FEN letters (H horse, E
+# elephant), which XBoard hands to both engines with setboard.
+START_FEN = "rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C2C4/9/RHEAKAEHR b - - 0 1"
 SEARCH_PATH = os.environ.get("PATH", "") + os.pathsep + "/usr/games"
 
 
@@ -29,7 +32,10 @@ def find(program):
 
 
 def xboard_command(xboard, engine, opponent, folder):
-    return [xboard, "-noGUI", "-variant", "xiangqi",
+    position = os.path.join(folder, "start.fen")
+    with open(position, "w", encoding="utf-8") as fen:
+        fen.write(START_FEN + "\n")
+    return [xboard, "-noGUI", "-variant", "xiangqi", "-loadPositionFile", position,
             "-fcp", engine, "-scp", opponent,
             "-matchGames", str(GAMES), *TIME_CONTROL,
             "-saveGameFile", os.path.join(folder, "match.pgn"),
@@ -68,6 +74,8 @@ def problems_in(pgn, debug):
         engine_lost = result == ("0-1" if red else "1-0")
         if engine_lost and "time" in comment.lower():
             problems.append(f"game {number}: the engine lost on time {{{comment}}}")
+    if not re.search(r"^\d+ >first : setboard ", debug, re.MULTILINE):
+        problems.append("XBoard never set the start position with setboard")
     engine_lines = re.findall(r"^\d+ <first : (.*)$", debug, re.MULTILINE)
     moves = sum(1 for line in engine_lines if line.startswith("move "))
     if moves < 2 * GAMES:
