@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,12 @@
 // for the run (games won in a row, whether the review prompt started, the current game's
 // colour and who moves first in it). The stored values are read from the plain store installed
 // at the time of the call, so the object follows PreferenceStores::Install.
+//
+// Every stored int has its valid range (see the accessors). A stored value outside it (written
+// by hand, or by a damaged copy) is read as the nearest end of the range or, where no end
+// means anything, as the default; it is logged once per run and key. A setter given a value
+// outside the range stores the corrected value, logged the same way, so nothing wrong is
+// written back.
 class PlayerSettings {
   public:
     // The store the stored values are read from and written to, asked at every call.
@@ -44,10 +52,30 @@ class PlayerSettings {
     static constexpr int kDefaultLevel = 4;
     // The hint level that follows the bot's level.
     static constexpr int kHintLevelOfBot = -1;
+    static constexpr int kMaxVolume = 5;
+    // The bot's levels: the engine's built-in ones and the online one after them.
+    static constexpr int kLevelCount = 9;
+    // Far beyond any player's games, and far enough below the int's end that a count of it
+    // can still be raised by one.
+    static constexpr int kMaxCount = 1000000000;
 
-    explicit PlayerSettings(StoreSource store) : store_(store) {}
+    // The valid values of a stored int: a value outside reads as the nearest end when
+    // `clamp`, else as `fallback`.
+    struct Range {
+        int min;
+        int max;
+        int fallback;
+        bool clamp;
+        int Correct(int value) const;
+    };
 
-    // The chosen language, kNoLanguage before the first choice.
+    // Where the corrections of stored values are reported (the game's log by default).
+    using Report = std::function<void(const std::string&)>;
+
+    explicit PlayerSettings(StoreSource store, Report report = {});
+
+    // The chosen language (a platform language id, 0..kNoLanguage), kNoLanguage before the
+    // first choice; any other stored id reads as kNoLanguage, so the player chooses again.
     int LanguageId() const;
     void SetLanguageId(int languageId);
 
@@ -55,41 +83,41 @@ class PlayerSettings {
     void SetNotificationIsOn(bool on);
     bool VibrateIsOn() const;
     void SetVibrateIsOn(bool on);
-    // Volume levels 0..5.
+    // Volume levels 0..kMaxVolume (clamped).
     int SoundValue() const;
     void SetSoundValue(int level);
     int MusicValue() const;
     void SetMusicValue(int level);
 
-    // Which of the two Black piece sets is drawn, 0 or 1. Writing it raises no event: the
+    // Which of the two Black piece sets is drawn, 0 or 1 (else 0). Writing it raises no event: the
     // colour choice raises OnUpdateWeakColor once it has stored its choice.
     int WeakColor() const;
     void SetWeakColor(int colourSet);
     // Raised after a new WeakColor was stored; piece views redraw on it.
     host::HandlerList<>& OnUpdateWeakColor() { return onUpdateWeakColor_; }
 
-    // Bot level index of Classic and Hide games.
+    // Bot level index of Classic and Hide games, 0..kLevelCount - 1 (else kDefaultLevel).
     int Level() const;
     void SetLevel(int level);
-    // Id of the current hard puzzle.
+    // Id of the current hard puzzle, 0 or more (else 0).
     int LevelHard() const;
     void SetLevelHard(int id);
-    // The player's side: 0 Red, 1 Black.
+    // The player's side: 0 Red, 1 Black (else 0).
     int Color() const;
     void SetColor(int side);
-    // Who moves first: 0 the player, 1 the bot.
+    // Who moves first: 0 the player, 1 the bot (else 0).
     int FirstClassic() const;
     void SetFirstClassic(int first);
     int FirstHide() const;
     void SetFirstHide(int first);
-    // The hint level index, or kHintLevelOfBot.
+    // The hint level index (0..kLevelCount - 1), or kHintLevelOfBot (else kHintLevelOfBot).
     int HintLevel() const;
     void SetHintLevel(int level);
     // The move list writes WXF notation (stored 1) instead of Chinese (anything else).
     bool WxfNotation() const;
     void SetWxfNotation(bool wxf);
 
-    // Games finished, games won, and games lost since the last win.
+    // Games finished, games won, and games lost since the last win: 0..kMaxCount (clamped).
     int TotalPlayCount() const;
     void SetTotalPlayCount(int count);
     int TotalPlayWin() const;
@@ -123,13 +151,17 @@ class PlayerSettings {
     void SetPlayerFirst(bool first) { playerFirst_ = first; }
 
   private:
-    int ReadInt(std::string_view key, int defaultValue) const;
-    void WriteInt(std::string_view key, int value);
+    int ReadInt(std::string_view key, const Range& range) const;
+    void WriteInt(std::string_view key, int value, const Range& range);
+    void ReportCorrection(std::string_view key, int value, int corrected, const char* what) const;
     // Kept as the ints 1 and 0: true exactly when the key holds 1, the default when missing.
     bool ReadBool(std::string_view key, bool defaultValue) const;
     void WriteBool(std::string_view key, bool value);
 
     StoreSource store_;
+    Report report_;
+    // The keys whose correction was logged in this run.
+    mutable std::set<std::string, std::less<>> reported_;
     host::HandlerList<> onUpdateWeakColor_;
     int winStreak_ = 0;
     bool reviewAsked_ = false;

@@ -8,6 +8,7 @@ struct PreferenceStores::Slots {
     host::PreferenceStore* plain = nullptr;
     host::PreferenceStore* protectedStore = nullptr;
     PlayerSettings player{&PreferenceStores::Plain};
+    bool changesLostTold = false;
 };
 
 PreferenceStores::Slots& PreferenceStores::Current() {
@@ -34,4 +35,14 @@ void PreferenceStores::Install(host::PreferenceStore* plain,
     Slots& slots = Current();
     slots.plain = plain;
     slots.protectedStore = protectedStore;
+    slots.changesLostTold = false;
+}
+
+bool PreferenceStores::TakeChangesLostNotice() {
+    Slots& slots = Current();
+    const bool lost = (slots.plain != nullptr && slots.plain->LosesChanges()) ||
+                      (slots.protectedStore != nullptr && slots.protectedStore->LosesChanges());
+    if (!lost || slots.changesLostTold) return false;
+    slots.changesLostTold = true;
+    return true;
 }

@@ -19,6 +19,11 @@ class PreferenceStores {
     // outlive their use.
     static void Install(host::PreferenceStore* plain, host::PreferenceStore* protectedStore);
 
+    // True once for the installed stores when one of them does not keep the player's changes
+    // (its file could not be used, or a change could not be written): the player is to be told
+    // that changes cannot be saved. False for the in-memory stores of tests and start-up.
+    static bool TakeChangesLostNotice();
+
   private:
     struct Slots;
     static Slots& Current();

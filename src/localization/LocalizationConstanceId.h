@@ -75,6 +75,7 @@ struct LocalizationConstanceId {
     static constexpr std::string_view play_btn_title = "play_btn_title";
     static constexpr std::string_view install_btn = "install_btn";
     static constexpr std::string_view error_title = "error_title";
+    static constexpr std::string_view settings_not_saved_title = "settings_not_saved_title";
     static constexpr std::string_view im_sure_title = "im_sure_title";
     static constexpr std::string_view cant_not_fight_3_times = "cant_not_fight_3_times";
     static constexpr std::string_view draw_title = "draw_title";
@@ -189,6 +190,7 @@ struct LocalizationConstanceId {
                                          play_btn_title,
                                          install_btn,
                                          error_title,
+                                         settings_not_saved_title,
                                          im_sure_title,
                                          cant_not_fight_3_times,
                                          draw_title,

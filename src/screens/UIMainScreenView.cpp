@@ -52,6 +52,10 @@ void UIMainScreenView::OnCustomShow(
         // A game left unfinished when the program closed.
         ContinueOffer::Offer();
     }
+    if (PreferenceStores::TakeChangesLostNotice()) {
+        UIManager::MessageWarningBanner(
+            LocalizationManager::GetText(LocalizationConstanceId::settings_not_saved_title));
+    }
     Quorin::MiniSound::SoundManager::PlaySound(Quorin::MiniSound::SoundConstanceId::Tap02);
 }
 

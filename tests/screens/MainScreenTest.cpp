@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "config/PreferenceStores.h"
 #include "host/device/ShareService.h"
 #include "screens/MainScreenLayout.h"
 #include "screens/MenuPanel.h"
 #include "screens/UIInroomView.h"
 #include "tests/screens/MainScreenFixture.h"
+#include "ui/UIMessageFloatController.h"
 
 namespace {
 
@@ -111,6 +113,32 @@ TEST(MainScreenTest, AFailedShareShowsNoBannerAndIsStillReported) {
 
     EXPECT_EQ(fixture.Driver().Find(host::ShareService::kBannerName), nullptr);
     EXPECT_EQ(fixture.events, std::vector<Event>{Pressed("PressShare")});
+}
+
+// A store that cannot keep the player's changes is told of once, in the player's language, on
+// the menu: a warning banner, which leaves the menu and its popups free to use.
+TEST(MainScreenTest, AStoreThatCannotSaveIsToldOnceOnTheMenu) {
+    MainScreenFixture fixture;
+    UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+    fixture.Stores().Plain().MarkChangesLost();
+    fixture.ShowMainScreen();
+
+    const auto* banner = UIManager::Instance()->MessageWarningFloatController();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->GetNode().ActiveSelf());
+    EXPECT_EQ(banner->MessageText()->GetText(),
+              "Settings and statistics cannot be saved on this device now: changes last until "
+              "the game closes.");
+    EXPECT_FALSE(PreferenceStores::TakeChangesLostNotice()) << "told once per run";
+}
+
+TEST(MainScreenTest, StoresThatSaveShowNoNotice) {
+    MainScreenFixture fixture;
+    UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+    fixture.ShowMainScreen();
+    const auto* banner = UIManager::Instance()->MessageWarningFloatController();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->GetNode().ActiveSelf());
 }
 
 // The help room opens on the stored puzzle (its button comes with the room).

@@ -21,6 +21,8 @@ struct IntSetting {
     int defaultValue;
     int (*get)();
     void (*set)(int);
+    // A valid value other than the default.
+    int other;
 };
 
 struct BoolSetting {
@@ -32,21 +34,24 @@ struct BoolSetting {
 
 const IntSetting kIntSettings[] = {
     {"UIMainScreenView_LanguageId", 42, UIMainScreenView::LANGUAGE_ID,
-     UIMainScreenView::SetLANGUAGE_ID},
-    {"UIInroomView_LEVEL", 4, UIInroomView::LEVEL, UIInroomView::SetLEVEL},
-    {"UIInroomView_LEVEL_HARD", 0, UIInroomView::LEVEL_HARD, UIInroomView::SetLEVEL_HARD},
-    {"UIInroomView_COLOR", 0, UIInroomView::COLOR, UIInroomView::SetCOLOR},
-    {"UIInroomView_FIRST_CLASSIC", 0, UIInroomView::FIRST_CLASSIC, UIInroomView::SetFIRST_CLASSIC},
-    {"UIInroomView_FIRST_HIDE", 0, UIInroomView::FIRST_HIDE, UIInroomView::SetFIRST_HIDE},
+     UIMainScreenView::SetLANGUAGE_ID, 10},
+    {"UIInroomView_LEVEL", 4, UIInroomView::LEVEL, UIInroomView::SetLEVEL, 7},
+    {"UIInroomView_LEVEL_HARD", 0, UIInroomView::LEVEL_HARD, UIInroomView::SetLEVEL_HARD, 12},
+    {"UIInroomView_COLOR", 0, UIInroomView::COLOR, UIInroomView::SetCOLOR, 1},
+    {"UIInroomView_FIRST_CLASSIC", 0, UIInroomView::FIRST_CLASSIC, UIInroomView::SetFIRST_CLASSIC,
+     1},
+    {"UIInroomView_FIRST_HIDE", 0, UIInroomView::FIRST_HIDE, UIInroomView::SetFIRST_HIDE, 1},
     {"UIInroomView_TOTAL_PLAY_COUNT", 0, UIInroomView::TOTAL_PLAY_COUNT,
-     UIInroomView::SetTOTAL_PLAY_COUNT},
+     UIInroomView::SetTOTAL_PLAY_COUNT, 25},
     {"UIInroomView_TOTAL_PLAY_WIN", 0, UIInroomView::TOTAL_PLAY_WIN,
-     UIInroomView::SetTOTAL_PLAY_WIN},
+     UIInroomView::SetTOTAL_PLAY_WIN, 13},
     {"UIInroomView_TOTAL_PLAY_LOSE", 0, UIInroomView::TOTAL_PLAY_LOSE,
-     UIInroomView::SetTOTAL_PLAY_LOSE},
-    {"UISettingPopup_Sound_Value", 4, UISettingPopup::SOUND_VALUE, UISettingPopup::SetSOUND_VALUE},
-    {"UISettingPopup_Music_Value", 4, UISettingPopup::MUSIC_VALUE, UISettingPopup::SetMUSIC_VALUE},
-    {"UISettingPopup_Weak_Color", 0, UISettingPopup::WEAK_COLOR, UISettingPopup::SetWEAK_COLOR},
+     UIInroomView::SetTOTAL_PLAY_LOSE, 3},
+    {"UISettingPopup_Sound_Value", 4, UISettingPopup::SOUND_VALUE, UISettingPopup::SetSOUND_VALUE,
+     0},
+    {"UISettingPopup_Music_Value", 4, UISettingPopup::MUSIC_VALUE, UISettingPopup::SetMUSIC_VALUE,
+     5},
+    {"UISettingPopup_Weak_Color", 0, UISettingPopup::WEAK_COLOR, UISettingPopup::SetWEAK_COLOR, 1},
 };
 
 const BoolSetting kBoolSettings[] = {
@@ -74,17 +79,19 @@ TEST(StoredSettingsTest, FreshStoreReadsEveryDefaultWithoutWriting) {
 }
 
 TEST(StoredSettingsTest, EachIntAccessorWritesItsOwnKey) {
-    xqtest::InstalledStores stores;
-    int value = 100;
     for (const IntSetting& setting : kIntSettings) {
-        setting.set(++value);
-        EXPECT_EQ(stores.Plain().GetInt(setting.key, -1), value) << setting.key;
-        EXPECT_EQ(setting.get(), value) << setting.key;
+        xqtest::InstalledStores stores;
+        setting.set(setting.other);
+        EXPECT_EQ(stores.Plain().GetInt(setting.key, -1), setting.other) << setting.key;
+        EXPECT_EQ(setting.get(), setting.other) << setting.key;
+        // No two accessors share a key: every other one still reads its default, unwritten.
+        for (const IntSetting& another : kIntSettings) {
+            if (&another == &setting) continue;
+            EXPECT_FALSE(stores.Plain().HasKey(another.key))
+                << setting.key << " wrote " << another.key;
+            EXPECT_EQ(another.get(), another.defaultValue) << setting.key << ": " << another.key;
+        }
     }
-    // No two accessors share a key: every value written is still there.
-    value = 100;
-    for (const IntSetting& setting : kIntSettings)
-        EXPECT_EQ(setting.get(), ++value) << setting.key;
 }
 
 TEST(StoredSettingsTest, EachBoolAccessorWritesOneOrZero) {

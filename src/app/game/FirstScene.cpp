@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/game/FirstSceneAssets.h"
+#include "app/game/GameStores.h"
 #include "config/ConfigGame.h"
 #include "config/DataCenter.h"
 #include "currency/CurrencyEffectManager.h"
@@ -48,7 +49,7 @@ AnalyticsSetup ServiceSetup(FirstSceneAssets& assets, const FirstSceneSetup& set
     services.uploadUrl = assets.config.analyticsUploadUrl;
     services.remoteConfigUrl = assets.config.remoteConfigUrl;
     if (!setup.dataDirectory.empty())
-        services.outboxFile = (setup.dataDirectory / "analytics-outbox.sqlite").string();
+        services.outboxFile = (setup.dataDirectory / GameStores::kOutboxName).string();
     return services;
 }
 

@@ -41,6 +41,14 @@ bool SqliteError::IsCorruption() const {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+std::size_t SqliteDatabase::MaxPathLength() {
+    // SQLite refuses a file whose path leaves no room for its journal's suffix.
+    constexpr int kJournalSuffix = 8;
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const int limit = vfs != nullptr ? vfs->mxPathname - kJournalSuffix : 0;
+    return limit > 0 ? static_cast<std::size_t>(limit) : 0;
+}
+
 SqliteDatabase::SqliteDatabase(const std::string& path, Access access) {
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_NOFOLLOW;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -36,6 +37,10 @@ class SqliteDatabase {
     // nothing changes (no locks and no shared memory beside it, which a read-only folder cannot
     // hold; a write-ahead log beside it is not read).
     enum class Access { ReadWrite, ReadOnly, Immutable };
+
+    // The longest file path SQLite opens (its VFS's limit, less the room it keeps for the
+    // "-journal" beside the file); a longer one fails as if it could not be opened.
+    static std::size_t MaxPathLength();
 
     // Opens the database file; an empty path opens a private in-memory database.
     explicit SqliteDatabase(const std::string& path, Access access = Access::ReadWrite);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/game/GameStores.h"
 #include "config/PreferenceStores.h"
@@ -77,6 +78,51 @@ TEST(GameStoresTest, FifoInPlaceOfTheKeyFileDoesNotHoldTheStart) {
     EXPECT_NE(messages.find("not a regular file"), std::string::npos) << messages;
     EXPECT_TRUE(fs::is_regular_file(keyFile));
     fs::remove_all(root.parent_path());
+}
+
+// A data directory deep below `base` whose path has exactly `length` characters.
+fs::path DirectoryOfLength(const fs::path& base, std::size_t length) {
+    fs::path path = base;
+    while (path.string().size() + 101 < length)
+        path /= std::string(100, 'd');
+    return path / std::string(length - path.string().size() - 1, 'x');
+}
+
+// SQLite opens no file of a longer path than its VFS allows: a data directory too long for it is
+// named with the limit once, and the player is told that changes cannot be saved, instead of a
+// warning of every store at every start.
+TEST(GameStoresTest, ADataDirectoryTooLongForSqliteIsNamedWithItsLimit) {
+    const fs::path base = fs::path(::testing::TempDir()) / "xq_game_stores_long";
+    fs::remove_all(base);
+    const std::size_t limit = app::game::GameStores::MaxDirectoryLength();
+    ASSERT_GT(limit, 400u);
+    std::vector<std::string> messages;
+    const auto log = [&messages](const std::string& line) { messages.push_back(line); };
+    {
+        const fs::path longest = DirectoryOfLength(base / "a", limit);
+        ASSERT_EQ(longest.string().size(), limit);
+        {
+            app::game::GameStores stores(host::DataDirectory(longest), log);
+            EXPECT_TRUE(stores.Plain().IsPersistent());
+            EXPECT_TRUE(stores.Protected().IsPersistent());
+            EXPECT_TRUE(stores.Plain().SetInt("UIInroomView_TOTAL_PLAY_COUNT", 2));
+            EXPECT_FALSE(PreferenceStores::TakeChangesLostNotice());
+        }
+        app::game::GameStores again(host::DataDirectory(longest), log);
+        EXPECT_EQ(again.Plain().GetInt("UIInroomView_TOTAL_PLAY_COUNT"), 2);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+    }
+    const fs::path tooLong = DirectoryOfLength(base / "b", limit + 1);
+    app::game::GameStores stores(host::DataDirectory(tooLong), log);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(tooLong.string()), std::string::npos);
+    EXPECT_NE(messages[0].find("at most " + std::to_string(limit) + " characters"),
+              std::string::npos)
+        << messages[0];
+    EXPECT_TRUE(stores.Plain().LosesChanges());
+    EXPECT_TRUE(stores.Protected().LosesChanges());
+    EXPECT_TRUE(PreferenceStores::TakeChangesLostNotice());
+    fs::remove_all(base);
 }
 
 }  // namespace
