@@ -22,12 +22,14 @@ xq_require_packages() {
     fi
 }
 
-# Packages every build needs (help2man writes the programs' man pages from their --help).
+# Packages every build needs (help2man writes the programs' man pages from their --help, and
+# oggenc of vorbis-tools the installed music).
 XQ_BUILD_PACKAGES=(cmake ninja-build g++ make nlohmann-json3-dev pkg-config
                    libsqlite3-dev libsodium-dev libcurl4-openssl-dev zlib1g-dev libtweeny-dev
                    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libfontconfig-dev
                    fonts-dejavu-core fonts-arphic-ukai fonts-wqy-microhei fonts-noto-cjk libpugixml-dev
-                   libcpp-httplib-dev libssl-dev libfast-float-dev help2man libboost-dev)
+                   libcpp-httplib-dev libssl-dev libfast-float-dev help2man vorbis-tools
+                   libboost-dev)
 # Packages cpack's Debian package needs (scripts/package.sh): dpkg-shlibdeps of dpkg-dev finds
 # the shared libraries the programs need, and cpack finds the programs with file.
 XQ_PACKAGE_PACKAGES=(dpkg-dev file)

@@ -60,6 +60,18 @@ for size in 16 22 24 32 48 64 128 256 512; do
     file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" ||
         fail "$icon is not a $size x $size RGBA PNG: $(file -b "$icon")"
 done
+# Every clip the build made ships: a long one (the music) as Ogg Vorbis, a short one as WAV.
+for clip in "$build"/bin/assets/sounds/*.wav; do
+    name=$(basename "$clip" .wav)
+    shipped=$root/usr/share/xiangqi/sounds/$name
+    if [ "$(stat -c %s "$clip")" -gt 1000000 ]; then
+        file -b "$shipped.ogg" 2>/dev/null | grep -q 'Ogg data, Vorbis audio' ||
+            fail "the music $name does not ship as Ogg Vorbis"
+        [ ! -e "$shipped.wav" ] || fail "the music $name ships as WAV too"
+    else
+        cmp -s "$clip" "$shipped.wav" || fail "the clip $name does not ship as the build made it"
+    fi
+done
 for page in "$root"/usr/share/man/man*/*.gz; do
     zcat "$page" | grep -q '^\.SH NAME' || fail "$page has no NAME section"
 done
