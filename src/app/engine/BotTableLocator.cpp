@@ -11,8 +11,8 @@ namespace engine_cli {
 std::string BotTableLocator::path() {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path installed = Helper::AssetFolderSearch::ForThisProgram("bots.json") / "bots.json";
-    if (fs::is_regular_file(installed, error)) return installed.string();
+    const fs::path table = Helper::AssetFolderSearch::ForThisProgram("bots.json") / "bots.json";
+    if (fs::is_regular_file(table, error)) return table.string();
     return (fs::path(XQ_ASSET_DIR) / "bots.json").string();
 }
 
