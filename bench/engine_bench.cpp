@@ -18,7 +18,7 @@ void perftStart(benchmark::State& state) {
     const int depth = static_cast<int>(state.range(0));
     uint64_t leaves = 0;
     for (auto _ : state)
-        leaves += engine.perft(depth);
+        leaves += engine.Perft(depth);
     state.counters["leaves/s"] =
         benchmark::Counter(static_cast<double>(leaves), benchmark::Counter::kIsRate);
 }
@@ -26,12 +26,12 @@ BENCHMARK(perftStart)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
 void search(benchmark::State& state, const char* fen, int mode, int depth, bool selective) {
     Engine engine;
-    engine.setSelectiveSearch(selective);
+    engine.SetSelectiveSearch(selective);
     int64_t nodes = 0;
     for (auto _ : state) {
         engine.setBoard(fen, mode);
         benchmark::DoNotOptimize(engine.searchPosition(depth, ""));
-        nodes += engine.getNodes();
+        nodes += engine.GetNodes();
     }
     state.counters["nodes/s"] =
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);

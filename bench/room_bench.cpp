@@ -124,7 +124,7 @@ std::vector<std::string> Positions(int count) {
         }
         if (stuck) continue;
         std::string fen =
-            engine.placementText() + (engine.getSide() == ChineseChessAIAPI::RED ? " w" : " b");
+            engine.PlacementText() + (engine.GetSide() == ChineseChessAIAPI::RED ? " w" : " b");
         if (std::find(positions.begin(), positions.end(), fen) == positions.end())
             positions.push_back(std::move(fen));
     }

@@ -150,7 +150,7 @@ std::string FromFsf(const std::string& move) {
 }
 
 std::string ToFen(const Engine& engine) {
-    return engine.placementText() + (engine.getSide() == Api::RED ? " w" : " b");
+    return engine.PlacementText() + (engine.GetSide() == Api::RED ? " w" : " b");
 }
 
 std::string Reversed(const std::string& move) {
@@ -189,8 +189,8 @@ std::vector<std::string> MakeOpening(uint32_t seed) {
         for (const MoveStackItem& item : referee.generateLegalMoves()) {
             if (Engine::getCaptureFlag(item.move)) continue;
             referee.makeMove(item.move);
-            const int mover = referee.getSide();
-            if (!referee.isSquareAttacked(referee.getKingSquare(mover), mover ^ 1))
+            const int mover = referee.GetSide();
+            if (!referee.isSquareAttacked(referee.GetKingSquare(mover), mover ^ 1))
                 quiet.push_back(Engine::moveToString(item.move));
             referee.takeBack();
         }
@@ -313,12 +313,12 @@ GameResult PlayGame(const Options& options, int pairIndex, int game) {
             result.plies = static_cast<int>(played.size());
             return result;
         }
-        const int mover = referee.getSide();
+        const int mover = referee.GetSide();
         if (LegalMoves(referee).empty()) {
             lose(mover, "mate");
             return result;
         }
-        const bool inCheck = referee.isSquareAttacked(referee.getKingSquare(mover), mover ^ 1) != 0;
+        const bool inCheck = referee.isSquareAttacked(referee.GetKingSquare(mover), mover ^ 1) != 0;
         const bool aMoves = (mover == Api::RED) == result.aIsRed;
         const Player& moverPlayer = aMoves ? pair.a : pair.b;
         const std::string ban =

@@ -32,7 +32,7 @@ class NoiseSource {
 
 // True when the side to move has no legal move: the move just made mates (or stalemates,
 // which loses in this game too).
-bool noLegalReply(Engine& engine, Engine::ScoredMove* scratch) {
+bool NoLegalReply(Engine& engine, Engine::ScoredMove* scratch) {
     const int count = engine.generateMoves(Api::ALL_MOVES, scratch);
     for (int i = 0; i < count; ++i) {
         if (engine.makeMove(scratch[i].move)) {
@@ -45,7 +45,7 @@ bool noLegalReply(Engine& engine, Engine::ScoredMove* scratch) {
 
 // The root move's score for its mover: the position it leaves (overlooking every reply), or
 // that position after the opponent's captures.
-int shallowScore(Engine& engine, bool overlook) {
+int ShallowScore(Engine& engine, bool overlook) {
     if (overlook) return -engine.evaluate();
     return -engine.quiescence(-Api::INFINITY_SCORE, Api::INFINITY_SCORE);
 }
@@ -64,8 +64,8 @@ int BotWeakness::Choose(Engine& engine, int searched, int weakness, uint32_t see
         return searched;
     }
     weakness = std::min(weakness, FULL_OVERLOOK);
-    NoiseSource noise(uint64_t{seed} << 32 ^ static_cast<uint32_t>(engine.getHashKey()) ^
-                      static_cast<uint64_t>(engine.getGamePly()) << 24);
+    NoiseSource noise(uint64_t{seed} << 32 ^ static_cast<uint32_t>(engine.GetHashKey()) ^
+                      static_cast<uint64_t>(engine.GetGamePly()) << 24);
     const bool overlook = noise.below(2 * FULL_OVERLOOK) < weakness;
 
     std::array<Engine::ScoredMove, Engine::MAX_MOVES> roots;
@@ -79,8 +79,8 @@ int BotWeakness::Choose(Engine& engine, int searched, int weakness, uint32_t see
             roots[i].score = -Api::INFINITY_SCORE - 1;
             continue;
         }
-        const bool mates = noLegalReply(engine, replies.data());
-        roots[i].score = mates ? Api::MATE_VALUE : shallowScore(engine, overlook);
+        const bool mates = NoLegalReply(engine, replies.data());
+        roots[i].score = mates ? Api::MATE_VALUE : ShallowScore(engine, overlook);
         engine.takeBack();
         if (mates) {
             engine.setTimeControl(timing);

@@ -22,45 +22,45 @@ constexpr int RED = 0, BLACK = 1;
 // Zone codes of BOARD_ZONES: a side's own half of the board and, inside it, its palace.
 constexpr int ZONE_NONE = 0, ZONE_OWN_HALF = 1, ZONE_PALACE = 2;
 
-constexpr int rowOf(int cell) {
+constexpr int RowOf(int cell) {
     return cell / BOARD_COLUMNS;
 }
-constexpr int columnOf(int cell) {
+constexpr int ColumnOf(int cell) {
     return cell % BOARD_COLUMNS;
 }
 // The cell of a rank (0 = Red's back rank) and a file (0 = file a).
-constexpr int cellOf(int rank, int file) {
+constexpr int CellOf(int rank, int file) {
     return (BOTTOM_ROW - rank) * BOARD_COLUMNS + FIRST_COLUMN + file;
 }
-constexpr int rankOf(int cell) {
-    return BOTTOM_ROW - rowOf(cell);
+constexpr int RankOf(int cell) {
+    return BOTTOM_ROW - RowOf(cell);
 }
-constexpr int fileOf(int cell) {
-    return columnOf(cell) - FIRST_COLUMN;
+constexpr int FileOf(int cell) {
+    return ColumnOf(cell) - FIRST_COLUMN;
 }
 
 // True for the 90 playing cells (rows 2..11, columns 1..9).
-constexpr bool isPlayingCell(int cell) {
-    const int row = rowOf(cell), column = columnOf(cell);
+constexpr bool IsPlayingCell(int cell) {
+    const int row = RowOf(cell), column = ColumnOf(cell);
     return cell >= 0 && cell < BOARD_SIZE && row >= TOP_ROW && row <= BOTTOM_ROW &&
            column >= FIRST_COLUMN && column <= LAST_COLUMN;
 }
 
 using Grid = std::array<std::array<int, FILES>, RANKS>;  // playing values, rank 9 first
 
-constexpr std::array<int, BOARD_SIZE> spread(const Grid& grid) {
+constexpr std::array<int, BOARD_SIZE> Spread(const Grid& grid) {
     std::array<int, BOARD_SIZE> cells{};
     for (int r = 0; r < RANKS; ++r)
         for (int f = 0; f < FILES; ++f)
-            cells[cellOf(RANKS - 1 - r, f)] = grid[r][f];
+            cells[CellOf(RANKS - 1 - r, f)] = grid[r][f];
     return cells;
 }
 
-constexpr std::array<std::array<char, 3>, BOARD_SIZE> makeCoordinates() {
+constexpr std::array<std::array<char, 3>, BOARD_SIZE> MakeCoordinates() {
     std::array<std::array<char, 3>, BOARD_SIZE> names{};
     for (int cell = 0; cell < BOARD_SIZE; ++cell) {
-        if (isPlayingCell(cell)) {
-            names[cell] = {char('a' + fileOf(cell)), char('0' + rankOf(cell)), '\0'};
+        if (IsPlayingCell(cell)) {
+            names[cell] = {char('a' + FileOf(cell)), char('0' + RankOf(cell)), '\0'};
         } else {
             names[cell] = {'x', 'x', '\0'};
         }
@@ -68,20 +68,20 @@ constexpr std::array<std::array<char, 3>, BOARD_SIZE> makeCoordinates() {
     return names;
 }
 
-inline constexpr std::array<std::array<char, 3>, BOARD_SIZE> COORDINATE_TEXT = makeCoordinates();
+inline constexpr std::array<std::array<char, 3>, BOARD_SIZE> COORDINATE_TEXT = MakeCoordinates();
 
-constexpr std::array<std::string_view, BOARD_SIZE> makeCoordinateViews() {
+constexpr std::array<std::string_view, BOARD_SIZE> MakeCoordinateViews() {
     std::array<std::string_view, BOARD_SIZE> views{};
     for (int cell = 0; cell < BOARD_SIZE; ++cell)
         views[cell] = std::string_view(COORDINATE_TEXT[cell].data(), 2);
     return views;
 }
 
-constexpr std::array<std::array<int, BOARD_SIZE>, 2> makeBoardZones() {
+constexpr std::array<std::array<int, BOARD_SIZE>, 2> MakeBoardZones() {
     std::array<std::array<int, BOARD_SIZE>, 2> zones{};
     for (int cell = 0; cell < BOARD_SIZE; ++cell) {
-        if (!isPlayingCell(cell)) continue;
-        const int rank = rankOf(cell), file = fileOf(cell);
+        if (!IsPlayingCell(cell)) continue;
+        const int rank = RankOf(cell), file = FileOf(cell);
         const bool palaceFile = file >= 3 && file <= 5;
         if (rank <= 4) zones[RED][cell] = (palaceFile && rank <= 2) ? ZONE_PALACE : ZONE_OWN_HALF;
         if (rank >= 5) zones[BLACK][cell] = (palaceFile && rank >= 7) ? ZONE_PALACE : ZONE_OWN_HALF;
@@ -89,11 +89,11 @@ constexpr std::array<std::array<int, BOARD_SIZE>, 2> makeBoardZones() {
     return zones;
 }
 
-constexpr std::array<int, BOARD_SIZE> makeMirror() {
+constexpr std::array<int, BOARD_SIZE> MakeMirror() {
     std::array<int, BOARD_SIZE> mirror{};
     for (int cell = 0; cell < BOARD_SIZE; ++cell)
-        if (isPlayingCell(cell))
-            mirror[cell] = (TOP_ROW + BOTTOM_ROW - rowOf(cell)) * BOARD_COLUMNS + columnOf(cell);
+        if (IsPlayingCell(cell))
+            mirror[cell] = (TOP_ROW + BOTTOM_ROW - RowOf(cell)) * BOARD_COLUMNS + ColumnOf(cell);
     return mirror;
 }
 
@@ -125,7 +125,7 @@ class ChineseChessAIAPI {
         A0 = 122, B0, C0, D0, E0, F0, G0, H0, I0,
     };
     // clang-format on
-    static_assert(A9 == engine_tables::cellOf(9, 0) && I0 == engine_tables::cellOf(0, 8));
+    static_assert(A9 == engine_tables::CellOf(9, 0) && I0 == engine_tables::CellOf(0, 8));
 
     static constexpr int UP = -BOARD_COLUMNS, DOWN = BOARD_COLUMNS, LEFT = -1, RIGHT = 1;
     static constexpr int RED = engine_tables::RED, BLACK = engine_tables::BLACK, NO_COLOR = 2;
@@ -156,7 +156,7 @@ class ChineseChessAIAPI {
     static constexpr int NO_HASH = 100000;
     static constexpr int HASH_EXACT = 0, HASH_ALPHA = 1, HASH_BETA = 2;
     // The null-move flag negamax passes down: NO_NULL below a null move, so two never follow
-    // each other. Only the selective search (Engine::setSelectiveSearch) makes null moves.
+    // each other. Only the selective search (Engine::SetSelectiveSearch) makes null moves.
     static constexpr bool DO_NULL = true, NO_NULL = false;
     // The onlyCaptures flag of Engine::generateMoves.
     static constexpr bool ALL_MOVES = false, ONLY_CAPTURES = true;
@@ -208,22 +208,22 @@ class ChineseChessAIAPI {
     static constexpr int FIRST_KILLER_SCORE = 9000;
     static constexpr int SECOND_KILLER_SCORE = 8000;
 
-    static constexpr int typeIndex(int piece) { return PIECE_TYPE[piece] - PAWN; }
+    static constexpr int TypeIndex(int piece) { return PIECE_TYPE[piece] - PAWN; }
 
-    static constexpr bool isPlayingCell(int cell) { return engine_tables::isPlayingCell(cell); }
+    static constexpr bool IsPlayingCell(int cell) { return engine_tables::IsPlayingCell(cell); }
 
   public:
     // Square name of every cell, "xx" for border cells.
     static constexpr std::array<std::string_view, BOARD_SIZE> COORDINATES =
-        engine_tables::makeCoordinateViews();
+        engine_tables::MakeCoordinateViews();
     static constexpr std::array<std::array<int, BOARD_SIZE>, 2> BOARD_ZONES =
-        engine_tables::makeBoardZones();
-    static constexpr std::array<int, BOARD_SIZE> MIRROR_SQUARE = engine_tables::makeMirror();
+        engine_tables::MakeBoardZones();
+    static constexpr std::array<int, BOARD_SIZE> MIRROR_SQUARE = engine_tables::MakeMirror();
 
     // Piece-square values from Red's point of view, rank 9 first, for PAWN .. KING.
     // clang-format off
     static constexpr std::array<std::array<int, BOARD_SIZE>, 7> PST = {{
-        engine_tables::spread({{{0, 3, 6, 9, 12, 9, 6, 3, 0},
+        engine_tables::Spread({{{0, 3, 6, 9, 12, 9, 6, 3, 0},
                  {18, 36, 56, 80, 120, 80, 56, 36, 18},
                  {14, 26, 42, 60, 80, 60, 42, 26, 14},
                  {10, 20, 30, 34, 40, 34, 30, 20, 10},
@@ -233,7 +233,7 @@ class ChineseChessAIAPI {
                  {0, 0, 0, 0, 0, 0, 0, 0, 0},
                  {0, 0, 0, 0, 0, 0, 0, 0, 0},
                  {0, 0, 0, 0, 0, 0, 0, 0, 0}}}),
-        engine_tables::spread({{{0, 8, 18, 20, 20, 20, 18, 8, 0},
+        engine_tables::Spread({{{0, 8, 18, 20, 20, 20, 18, 8, 0},
                  {0, 6, 21, 22, 20, 22, 21, 6, 0},
                  {8, 6, 8, 20, 21, 20, 42, 6, 8},
                  {10, 8, 9, 10, 9, 10, 8, 8, 10},
@@ -243,7 +243,7 @@ class ChineseChessAIAPI {
                  {0, 12, 20, 25, 22, 25, 20, 12, 0},
                  {0, 12, 20, 22, 25, 22, 20, 12, 0},
                  {0, 0, 20, 25, 5, 25, 20, 0, 0}}}),
-        engine_tables::spread({{{0, 0, 0, 0, 0, 0, 0, 0, 0},
+        engine_tables::Spread({{{0, 0, 0, 0, 0, 0, 0, 0, 0},
                  {0, 0, 0, 0, 0, 0, 0, 0, 0},
                  {0, 22, 25, 0, 0, 0, 25, 22, 0},
                  {0, 0, 20, 0, 0, 0, 20, 0, 0},
@@ -253,7 +253,7 @@ class ChineseChessAIAPI {
                  {15, 0, 0, 0, 25, 0, 0, 0, 15},
                  {0, 0, 0, 8, 5, 8, 0, 0, 0},
                  {0, 0, 25, 0, 0, 0, 25, 0, 0}}}),
-        engine_tables::spread({{{4, 8, 16, 12, 4, 12, 16, 8, 4},
+        engine_tables::Spread({{{4, 8, 16, 12, 4, 12, 16, 8, 4},
                  {4, 10, 28, 16, 8, 16, 28, 10, 4},
                  {12, 14, 16, 20, 18, 20, 16, 14, 12},
                  {8, 24, 18, 24, 20, 24, 18, 24, 8},
@@ -263,7 +263,7 @@ class ChineseChessAIAPI {
                  {4, 2, 8, 8, 4, 8, 8, 2, 4},
                  {0, 2, 4, 4, -2, 4, 4, 2, 0},
                  {0, -4, 0, 0, 0, 0, 0, -4, 0}}}),
-        engine_tables::spread({{{6, 4, 0, -10, -12, -10, 0, 4, 6},
+        engine_tables::Spread({{{6, 4, 0, -10, -12, -10, 0, 4, 6},
                  {2, 2, 0, -4, -14, -4, 0, 2, 2},
                  {2, 2, 0, -10, -8, -10, 0, 2, 2},
                  {0, 0, -2, 4, 10, 4, -2, 0, 0},
@@ -273,7 +273,7 @@ class ChineseChessAIAPI {
                  {4, 0, 8, 6, 10, 6, 8, 0, 4},
                  {0, 2, 4, 6, 6, 6, 4, 2, 0},
                  {0, 0, 2, 6, 6, 6, 2, 0, 0}}}),
-        engine_tables::spread({{{14, 14, 12, 18, 16, 18, 12, 14, 14},
+        engine_tables::Spread({{{14, 14, 12, 18, 16, 18, 12, 14, 14},
                  {16, 20, 18, 24, 26, 24, 18, 20, 16},
                  {12, 12, 12, 18, 18, 18, 12, 12, 12},
                  {12, 18, 16, 22, 22, 22, 16, 18, 12},
@@ -283,7 +283,7 @@ class ChineseChessAIAPI {
                  {4, 8, 6, 14, 12, 14, 6, 8, 4},
                  {8, 4, 8, 16, 8, 16, 8, 4, 8},
                  {-2, 10, 6, 14, 12, 14, 6, 10, -2}}}),
-        engine_tables::spread(engine_tables::Grid{}),
+        engine_tables::Spread(engine_tables::Grid{}),
     }};
 
     // Capture ordering, [attacker piece code * MVV_LVA_WIDTH + victim piece code].

@@ -20,22 +20,22 @@ struct ChineseChessAIAPI::Engine::LoadedPosition {
 
 namespace {
 
-using engine_tables::cellOf;
+using engine_tables::CellOf;
 
 // An empty board with its border: EMPTY on the playing cells, OFFBOARD on the border cells, so
 // that nothing walks off the array.
-constexpr std::array<int, Api::BOARD_SIZE> makeEmptyBoard() {
+constexpr std::array<int, Api::BOARD_SIZE> MakeEmptyBoard() {
     std::array<int, Api::BOARD_SIZE> cells{};
     for (int cell = 0; cell < Api::BOARD_SIZE; ++cell)
-        cells[cell] = Api::isPlayingCell(cell) ? Api::EMPTY : Api::OFFBOARD;
+        cells[cell] = Api::IsPlayingCell(cell) ? Api::EMPTY : Api::OFFBOARD;
     return cells;
 }
 
-constexpr std::array<int, Api::BOARD_SIZE> EMPTY_BOARD = makeEmptyBoard();
+constexpr std::array<int, Api::BOARD_SIZE> EMPTY_BOARD = MakeEmptyBoard();
 
 // The piece that starts on a square of the standard layout, for face-down pieces of the Hide
 // game; -1 where no piece starts (and on the kings' squares, which keep the face-down code).
-int startingPieceOf(int cell) {
+int StartingPieceOf(int cell) {
     switch (cell) {
         case Api::A9:
         case Api::I9:
@@ -84,14 +84,14 @@ int startingPieceOf(int cell) {
     }
 }
 
-std::string quoted(char c) {
+std::string Quoted(char c) {
     if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f)
         return "byte " + std::to_string(static_cast<unsigned char>(c));
     return std::string("'") + c + "'";
 }
 
 // Places one rank of the placement field (`text` is the rank without slashes).
-void readRank(std::string_view text, int rank, int mode, Engine::LoadedPosition& out) {
+void ReadRank(std::string_view text, int rank, int mode, Engine::LoadedPosition& out) {
     const std::string rankName = "rank " + std::to_string(rank);
     int file = 0;
     for (char c : text) {
@@ -99,23 +99,23 @@ void readRank(std::string_view text, int rank, int mode, Engine::LoadedPosition&
             file += c - '0';
         } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
             const int piece = Api::CHAR_TO_PIECE(c);
-            if (piece < 0) throw FenError("unknown piece letter " + quoted(c) + " in " + rankName);
+            if (piece < 0) throw FenError("unknown piece letter " + Quoted(c) + " in " + rankName);
             if (file > 8)
-                throw FenError(rankName + " holds more than 9 squares: the piece " + quoted(c) +
+                throw FenError(rankName + " holds more than 9 squares: the piece " + Quoted(c) +
                                " would land outside the playing area");
-            const int cell = cellOf(rank, file);
+            const int cell = CellOf(rank, file);
             if (c == 'K') out.kingSquare[Api::RED] = cell;
             if (c == 'k') out.kingSquare[Api::BLACK] = cell;
             if (mode == Api::MODE_CLASSIC) {
                 out.board[cell] = piece;
             } else {
                 out.tempBoard[cell] = piece;
-                const int start = (c == 'X' || c == 'x') ? startingPieceOf(cell) : -1;
+                const int start = (c == 'X' || c == 'x') ? StartingPieceOf(cell) : -1;
                 out.board[cell] = start >= 0 ? start : piece;
             }
             ++file;
         } else {
-            throw FenError("unexpected character " + quoted(c) + " in " + rankName);
+            throw FenError("unexpected character " + Quoted(c) + " in " + rankName);
         }
     }
     if (file > 9)
@@ -128,11 +128,11 @@ void readRank(std::string_view text, int rank, int mode, Engine::LoadedPosition&
 
 // The half-move counter: the second-to-last field between single spaces (two spaces in a row
 // make an empty field), 0 when it is no integer.
-int readSixty(std::string_view fen) {
+int ReadSixty(std::string_view fen) {
     WordSplitter splitter(fen, WordSplitter::SPACE, WordSplitter::Empties::Keep);
     std::string_view field, last;
     int count = 0;
-    for (std::string_view word; splitter.next(word); ++count) {
+    for (std::string_view word; splitter.Next(word); ++count) {
         field = last;
         last = word;
     }
@@ -151,7 +151,7 @@ Engine::Engine() : Engine(std::vector<ScoredMove>(static_cast<size_t>(MAX_PLY + 
 Engine::Engine(std::vector<ScoredMove> buffer)
     : board(EMPTY_BOARD), moveBuffer(std::move(buffer)) {}
 
-void Engine::reset() {
+void Engine::Reset() {
     // A new engine built around this one's move buffer takes every member's first value, so
     // no member can be forgotten here. The buffer's old moves are never read: each ply writes
     // its moves before it reads them.
@@ -168,7 +168,7 @@ namespace {
 
 // One step of the 32-bit xorshift generator (shifts 13, 17 and 5), the right shift on the signed
 // value as the keys have always been drawn.
-uint32_t nextRandom(uint32_t x) {
+uint32_t NextRandom(uint32_t x) {
     x ^= x << 13;
     x = static_cast<uint32_t>(static_cast<int32_t>(x) ^ (static_cast<int32_t>(x) >> 17));
     x ^= x << 5;
@@ -178,7 +178,7 @@ uint32_t nextRandom(uint32_t x) {
 }  // namespace
 
 int Engine::random() {
-    randomState = static_cast<int32_t>(nextRandom(static_cast<uint32_t>(randomState)));
+    randomState = static_cast<int32_t>(NextRandom(static_cast<uint32_t>(randomState)));
     return randomState;
 }
 
@@ -188,7 +188,7 @@ void Engine::initRandomKeys() {
     uint32_t state = static_cast<uint32_t>(randomState);
     int32_t* keys = pieceKeys.data();
     for (int i = 0; i < KEY_COUNT; ++i) {
-        state = nextRandom(state);
+        state = NextRandom(state);
         keys[i] = static_cast<int32_t>(state);
     }
     randomState = static_cast<int32_t>(state);
@@ -229,7 +229,7 @@ int32_t Engine::generateHashKey() const {
     return key;
 }
 
-Engine::LoadedPosition Engine::readFen(std::string_view fen, int mode) {
+Engine::LoadedPosition Engine::ReadFen(std::string_view fen, int mode) {
     if (mode != MODE_CLASSIC && mode != MODE_HIDE)
         throw EngineError("game mode " + std::to_string(mode) +
                           " is neither 0 (Classic) nor 1 (Hide)");
@@ -241,10 +241,10 @@ Engine::LoadedPosition Engine::readFen(std::string_view fen, int mode) {
     // The ranks between slashes, rank 9 first; an empty rank is read (and refused) as such.
     WordSplitter ranks(placement, "/", WordSplitter::Empties::Keep);
     int rank = engine_tables::RANKS - 1;
-    for (std::string_view rankText; ranks.next(rankText); --rank) {
+    for (std::string_view rankText; ranks.Next(rankText); --rank) {
         if (rank < 0)
             throw FenError("more than 10 ranks: a piece would land outside the playing area");
-        readRank(rankText, rank, mode, position);
+        ReadRank(rankText, rank, mode, position);
     }
     if (rank >= 0)
         throw FenError("the placement has only " + std::to_string(9 - rank) +
@@ -254,17 +254,17 @@ Engine::LoadedPosition Engine::readFen(std::string_view fen, int mode) {
     if (position.kingSquare[RED] == 0) throw FenError("no Red king (K) on the board");
     if (position.kingSquare[BLACK] == 0) throw FenError("no Black king (k) on the board");
     position.side = fen[placementEnd + 1] == 'b' ? BLACK : RED;
-    position.sixty = readSixty(fen);
+    position.sixty = ReadSixty(fen);
     return position;
 }
 
 void Engine::setBoard(std::string_view fen, int mode) {
-    const LoadedPosition position = readFen(fen, mode);
+    const LoadedPosition position = ReadFen(fen, mode);
     resetBoard();
-    applyPosition(position, mode);
+    ApplyPosition(position, mode);
 }
 
-void Engine::applyPosition(const LoadedPosition& position, int mode) {
+void Engine::ApplyPosition(const LoadedPosition& position, int mode) {
     MODE = mode;
     board = position.board;
     tempBoard = position.tempBoard;
@@ -272,11 +272,11 @@ void Engine::applyPosition(const LoadedPosition& position, int mode) {
     side = position.side;
     sixty = position.sixty;
     hashKey = generateHashKey();
-    buildPieceValues();
+    BuildPieceValues();
     for (int cell = 0; cell < BOARD_SIZE; ++cell) {
         const int piece = board[cell];
         if (piece == EMPTY || piece == OFFBOARD) continue;
-        setOccupied(PIECE_COLOR[piece], cell);
+        SetOccupied(PIECE_COLOR[piece], cell);
         materialSum += pieceValue[piece][cell];
     }
     loaded = true;
@@ -290,8 +290,8 @@ int Engine::moveFromString(std::string_view moveString) {
         return static_cast<int>(static_cast<unsigned char>(moveString[i]));
     };
     // Any bytes give a cell number; one off the playing area matches no generated move.
-    const int source = cellOf(code(1) - '0', code(0) - 'a');
-    const int target = cellOf(code(3) - '0', code(2) - 'a');
+    const int source = CellOf(code(1) - '0', code(0) - 'a');
+    const int target = CellOf(code(3) - '0', code(2) - 'a');
     for (const MoveStackItem& item : generateMoves(ALL_MOVES)) {
         if (getSourceSquare(item.move) == source && getTargetSquare(item.move) == target)
             return item.move;
@@ -309,7 +309,7 @@ std::string Engine::squareToString(int square) {
     return std::string(COORDINATES[square]);
 }
 
-std::string Engine::placementText() const {
+std::string Engine::PlacementText() const {
     std::string text;
     using engine_tables::BOTTOM_ROW;
     for (int row = engine_tables::TOP_ROW; row <= BOTTOM_ROW; ++row) {

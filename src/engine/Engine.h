@@ -55,7 +55,7 @@ class ChineseChessAIAPI::Engine {
     static constexpr int DEFAULT_HASH_MEGABYTES = 16;
     static constexpr int DEFAULT_HASH_ENTRIES =
         static_cast<int>(int64_t{DEFAULT_HASH_MEGABYTES} * BYTES_PER_MEGABYTE / HASH_ENTRY_BYTES);
-    // Bounds of setHashEntries: the largest is the table of MAX_HASH_MEGABYTES.
+    // Bounds of SetHashEntries: the largest is the table of MAX_HASH_MEGABYTES.
     static constexpr int MIN_HASH_ENTRIES = 1024;
     static constexpr int MAX_HASH_ENTRIES =
         static_cast<int>(int64_t{MAX_HASH_MEGABYTES} * BYTES_PER_MEGABYTE / HASH_ENTRY_BYTES);
@@ -70,7 +70,7 @@ class ChineseChessAIAPI::Engine {
     // transposition table (cleared only when a search wrote it), its log and report sinks and
     // its stop signal, so a caller that runs many short jobs (fuzzing, a reused protocol session)
     // does not allocate an engine per job.
-    void reset();
+    void Reset();
 
     // --- Position, keys and move strings --------------------------------------------------
     int random();
@@ -86,7 +86,7 @@ class ChineseChessAIAPI::Engine {
     static std::string moveToString(int move);
     static std::string squareToString(int square);
     // The placement field of the current board in FEN letters, rank 9 first.
-    std::string placementText() const;
+    std::string PlacementText() const;
 
     // --- Move encoding (see Move) -----------------------------------------------------------
     static constexpr int encodeMove(int sourceSquare, int targetSquare, int sourcePiece,
@@ -116,7 +116,7 @@ class ChineseChessAIAPI::Engine {
     // than MAX_LOADED_MOVES of them.
     void loadMoves(std::string_view moves);
     // Counts the legal move paths of the given length.
-    uint64_t perft(int depth);
+    uint64_t Perft(int depth);
 
     // --- Evaluation -------------------------------------------------------------------------
     int evaluate() const;
@@ -134,9 +134,9 @@ class ChineseChessAIAPI::Engine {
     void setHashSize(int megabytes);
     // A table of `entries` entries, clamped to MIN_HASH_ENTRIES..MAX_HASH_ENTRIES; below the
     // smallest size in megabytes, for callers whose searches are tiny (fuzzing).
-    void setHashEntries(int entries);
+    void SetHashEntries(int entries);
     // The entries of a table of `megabytes` megabytes, clamped as setHashSize clamps them.
-    static int hashEntriesFor(int megabytes);
+    static int HashEntriesFor(int megabytes);
     void initHashTable();
     int readHashEntry(int alpha, int beta, MoveStackItem& bestMove, int depth) const {
         return ProbeHashEntry(alpha, beta, bestMove.value, depth);
@@ -152,8 +152,8 @@ class ChineseChessAIAPI::Engine {
     // Stops every later search once it has counted `limit` nodes (0, the default, for no
     // limit). The search checks it where it polls the clock, so a limited search ends at the
     // same node on every run: its result does not depend on the machine's speed.
-    void setNodeLimit(int64_t limit) { nodeLimit = limit > 0 ? limit : 0; }
-    int64_t getNodeLimit() const { return nodeLimit; }
+    void SetNodeLimit(int64_t limit) { nodeLimit = limit > 0 ? limit : 0; }
+    int64_t GetNodeLimit() const { return nodeLimit; }
     bool isRepetition() const;
     static void sortMoves(int currentCount, ScoredMove* moves, int count);
     void sortPvMove(ScoredMove* moves, int count, const MoveStackItem& bestMove) {
@@ -170,43 +170,43 @@ class ChineseChessAIAPI::Engine {
     // after a quarter of its time; and a stopped search answers the root's best move so far. Off
     // (the default) the search is exactly the plain one, node for node; the strong bot levels turn
     // it on. It stays set until changed.
-    void setSelectiveSearch(bool on) { selective = on; }
-    bool isSelectiveSearch() const { return selective; }
+    void SetSelectiveSearch(bool on) { selective = on; }
+    bool IsSelectiveSearch() const { return selective; }
 
     // The debug log that receives the "info" and "bestmove" lines (discarded when unset).
-    void setLogSink(LogSink sink) { logSink = std::move(sink); }
+    void SetLogSink(LogSink sink) { logSink = std::move(sink); }
     // Receives every finished iteration of a search as it is logged (none when unset).
     void SetReportSink(ReportSink sink) { reportSink = std::move(sink); }
     // A flag another thread may raise to end the running search at its next clock poll.
-    void setStopSignal(const std::atomic<bool>* signal) { stopSignal = signal; }
+    void SetStopSignal(const std::atomic<bool>* signal) { stopSignal = signal; }
 
     // --- Read access for callers and tests ---------------------------------------------------
-    const std::array<int, BOARD_SIZE>& getBoard() const { return board; }
-    const std::array<int, BOARD_SIZE>& getTempBoard() const { return tempBoard; }
-    int getSide() const { return side; }
-    int getSixty() const { return sixty; }
-    int32_t getHashKey() const { return hashKey; }
-    int getMode() const { return MODE; }
-    int getKingSquare(int color) const { return kingSquare[color]; }
-    int getSearchPly() const { return searchPly; }
-    int getGamePly() const { return gamePly; }
+    const std::array<int, BOARD_SIZE>& GetBoard() const { return board; }
+    const std::array<int, BOARD_SIZE>& GetTempBoard() const { return tempBoard; }
+    int GetSide() const { return side; }
+    int GetSixty() const { return sixty; }
+    int32_t GetHashKey() const { return hashKey; }
+    int GetMode() const { return MODE; }
+    int GetKingSquare(int color) const { return kingSquare[color]; }
+    int GetSearchPly() const { return searchPly; }
+    int GetGamePly() const { return gamePly; }
     // True once the game is MAX_GAME_PLY plies long, when makeMove refuses any move.
-    bool isGameAtPlyLimit() const { return gamePly >= MAX_GAME_PLY; }
-    int getMoveStackSize() const { return moveCount; }
-    int64_t getNodes() const { return nodes; }
-    int getHashEntries() const { return hashTable.Entries(); }
+    bool IsGameAtPlyLimit() const { return gamePly >= MAX_GAME_PLY; }
+    int GetMoveStackSize() const { return moveCount; }
+    int64_t GetNodes() const { return nodes; }
+    int GetHashEntries() const { return hashTable.Entries(); }
     // The first excluded move (the ban), 0 for none.
-    int getBanMoveId() const { return banMoveId; }
+    int GetBanMoveId() const { return banMoveId; }
     std::span<const int> ExcludedMoves() const { return excludedMoves; }
-    int32_t getPieceKey(int piece, int square) const {
+    int32_t GetPieceKey(int piece, int square) const {
         return pieceKeys[piece * BOARD_SIZE + square];
     }
-    int32_t getSideKey() const { return sideKey; }
-    int32_t getRandomState() const { return randomState; }
-    int getPvMove(int ply, int index) const { return pv.Move(ply, index); }
-    int getPvLength(int ply) const { return pv.Length(ply); }
-    bool hasPosition() const { return loaded; }
-    int32_t getRepetitionKey(int ply) const { return repetitionTable[ply]; }
+    int32_t GetSideKey() const { return sideKey; }
+    int32_t GetRandomState() const { return randomState; }
+    int GetPvMove(int ply, int index) const { return pv.Move(ply, index); }
+    int GetPvLength(int ply) const { return pv.Length(ply); }
+    bool HasPosition() const { return loaded; }
+    int32_t GetRepetitionKey(int ply) const { return repetitionTable[ply]; }
 
   private:
     struct UndoRecord {
@@ -218,23 +218,23 @@ class ChineseChessAIAPI::Engine {
 
     explicit Engine(std::vector<ScoredMove> buffer);
 
-    static LoadedPosition readFen(std::string_view fen, int mode);
-    void applyPosition(const LoadedPosition& position, int mode);
-    void buildPieceValues();
-    void setOccupied(int color, int cell) {
+    static LoadedPosition ReadFen(std::string_view fen, int mode);
+    void ApplyPosition(const LoadedPosition& position, int mode);
+    void BuildPieceValues();
+    void SetOccupied(int color, int cell) {
         occupied[color][cell >> 6] |= uint64_t{1} << (cell & 63);
     }
-    void clearOccupied(int color, int cell) {
+    void ClearOccupied(int color, int cell) {
         occupied[color][cell >> 6] &= ~(uint64_t{1} << (cell & 63));
     }
-    bool isFaceDown(int cell) const { return PIECE_TYPE[tempBoard[cell]] == HIDE; }
+    bool IsFaceDown(int cell) const { return PIECE_TYPE[tempBoard[cell]] == HIDE; }
     int32_t key(int piece, int square) const { return pieceKeys[piece * BOARD_SIZE + square]; }
-    void log(const std::string& line) const {
+    void Log(const std::string& line) const {
         if (logSink) logSink(line);
     }
     // Hands a finished iteration to the report sink and its info line to the log.
     void Report(const SearchReport& iteration) const;
-    [[noreturn]] static void failEmptyUndo();
+    [[noreturn]] static void FailEmptyUndo();
     // Reads the moves a search must not play; the first becomes banMoveId.
     void ExcludeMoves(std::span<const std::string> moves);
     // readHashEntry with the stored move written to `bestMove`.
@@ -244,7 +244,7 @@ class ChineseChessAIAPI::Engine {
     // Takes the excluded moves after the first out of a generated list, keeping its order.
     int WithoutExcluded(ScoredMove* moves, int count) const;
     // Polls the clock (checkTime) and sets the node count of the next poll.
-    void poll();
+    void Poll();
 
     // Position.
     std::array<int, BOARD_SIZE> board{};
@@ -317,8 +317,8 @@ class ChineseChessAIAPI::Engine {
 
     // The score of passing at a null-window node: the opponent searches NULL_MOVE_REDUCTION
     // plies shallower against beta, a ply more from NULL_MOVE_DEEP_DEPTH on.
-    int nullMoveScore(int beta, int depth);
-    bool isKillerMove(int move) const;
+    int NullMoveScore(int beta, int depth);
+    bool IsKillerMove(int move) const;
     // Whether `color` has a rook, horse, cannon or face-down piece.
-    bool hasAttackingPiece(int color) const;
+    bool HasAttackingPiece(int color) const;
 };

@@ -25,7 +25,7 @@ namespace {
 constexpr int64_t MAX_SETTING = 1000000;
 
 // A member of a level's settings: 0 when missing, otherwise a non-negative integer.
-int readSetting(const nlohmann::json& level, const std::string& levelName, const char* member) {
+int ReadSetting(const nlohmann::json& level, const std::string& levelName, const char* member) {
     const auto it = level.find(member);
     if (it == level.end()) return 0;
     if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > MAX_SETTING)
@@ -34,7 +34,7 @@ int readSetting(const nlohmann::json& level, const std::string& levelName, const
     return it->get<int>();
 }
 
-EngineError missingLevel(const std::string& levelName) {
+EngineError MissingLevel(const std::string& levelName) {
     return EngineError("bot level \"" + levelName + "\" is missing from the bot table");
 }
 
@@ -47,14 +47,14 @@ void EngineCode::CheckBotTable(const nlohmann::json& table, bool everyLevel) {
     for (const std::string& name : botNames) {
         const auto it = table.find(name);
         if (it == table.end()) {
-            if (everyLevel) throw missingLevel(name);
+            if (everyLevel) throw MissingLevel(name);
             continue;
         }
         if (!it->is_object()) throw EngineError("bot level \"" + name + "\" must be an object");
-        readSetting(*it, name, "time");
-        readSetting(*it, name, "depth");
-        readSetting(*it, name, "weakness");
-        if (readSetting(*it, name, "selective") > 1)
+        ReadSetting(*it, name, "time");
+        ReadSetting(*it, name, "depth");
+        ReadSetting(*it, name, "weakness");
+        if (ReadSetting(*it, name, "selective") > 1)
             throw EngineError("bot level \"" + name + "\": \"selective\" must be 0 or 1");
     }
 }
@@ -85,12 +85,12 @@ EngineCode::BotSettings EngineCode::SettingsFor(int lv) {
     lv = std::clamp(lv, 0, LEVEL_COUNT - 1);
     const std::string& name = botNames[lv];
     const auto it = gsBots->find(name);
-    if (it == gsBots->end()) throw missingLevel(name);
-    return {readSetting(*it, name, "time"), readSetting(*it, name, "depth"),
-            readSetting(*it, name, "weakness"), readSetting(*it, name, "selective")};
+    if (it == gsBots->end()) throw MissingLevel(name);
+    return {ReadSetting(*it, name, "time"), ReadSetting(*it, name, "depth"),
+            ReadSetting(*it, name, "weakness"), ReadSetting(*it, name, "selective")};
 }
 
-Engine& EngineCode::sharedEngine() {
+Engine& EngineCode::SharedEngine() {
     if (!engine) engine = std::make_unique<Engine>();
     return *engine;
 }
@@ -104,7 +104,7 @@ std::string EngineCode::GetBestMove(std::string_view fen, int mode, int lv,
 namespace {
 
 // The one-element list of a single ban, or no list when the ban is empty.
-std::span<const std::string> banList(const std::string& ban) {
+std::span<const std::string> BanList(const std::string& ban) {
     return ban.empty() ? std::span<const std::string>() : std::span<const std::string>(&ban, 1);
 }
 
@@ -113,20 +113,20 @@ std::span<const std::string> banList(const std::string& ban) {
 std::string EngineCode::GetBestMove(std::string_view fen, int mode, int lv,
                                     std::string_view banMove, const std::atomic<bool>& stop) {
     const std::string ban(banMove);
-    return GetBestMoveExcluding(fen, mode, lv, banList(ban), stop);
+    return GetBestMoveExcluding(fen, mode, lv, BanList(ban), stop);
 }
 
 std::string EngineCode::GetBestMoveExcluding(std::string_view fen, int mode, int lv,
                                              std::span<const std::string> excludedMoves,
                                              const std::atomic<bool>& stop) {
     const std::lock_guard<std::mutex> turn(engineInUse);
-    Engine& shared = sharedEngine();
+    Engine& shared = SharedEngine();
     // The flag is the caller's: it must not outlive this search on the shared engine.
     struct StopWatch {
         Engine& engine;
-        ~StopWatch() { engine.setStopSignal(nullptr); }
+        ~StopWatch() { engine.SetStopSignal(nullptr); }
     } watch{shared};
-    shared.setStopSignal(&stop);
+    shared.SetStopSignal(&stop);
     // The position is read before the level so that a bad FEN is reported as such.
     shared.setBoard(fen, mode);
     return BestMoveExcluding(shared, {}, mode, SettingsFor(lv), excludedMoves,
@@ -143,7 +143,7 @@ std::string EngineCode::BestMoveWith(Engine& target, std::string_view fen, int m
                                      BotSettings settings, std::string_view banMove,
                                      uint32_t noiseSeed) {
     const std::string ban(banMove);
-    return BestMoveExcluding(target, fen, mode, settings, banList(ban), noiseSeed);
+    return BestMoveExcluding(target, fen, mode, settings, BanList(ban), noiseSeed);
 }
 
 std::string EngineCode::BestMoveExcluding(Engine& target, std::string_view fen, int mode,
@@ -156,7 +156,7 @@ std::string EngineCode::BestMoveExcluding(Engine& target, std::string_view fen, 
 }
 
 int EngineCode::getBookMove(const std::vector<std::string>& book) {
-    return getBookMove(sharedEngine(), book);
+    return getBookMove(SharedEngine(), book);
 }
 
 int EngineCode::getBookMove(Engine& shared, const std::vector<std::string>& book) {

@@ -24,7 +24,7 @@ class EngineCode {
     // One level's settings: a time limit in seconds (0 for none), a depth in plies, a
     // weakness (0 for none: the search's own move; see BotWeakness for the mistakes it makes)
     // and whether the level searches selectively (1) or plainly (0; see
-    // Engine::setSelectiveSearch).
+    // Engine::SetSelectiveSearch).
     struct BotSettings {
         int time = 0;
         int depth = 0;
@@ -87,7 +87,7 @@ class EngineCode {
     static int getBookMove(ChineseChessAIAPI::Engine& engine, const std::vector<std::string>& book);
 
   private:
-    static ChineseChessAIAPI::Engine& sharedEngine();
+    static ChineseChessAIAPI::Engine& SharedEngine();
 
     static std::shared_ptr<const nlohmann::json> gsBots;
     static std::unique_ptr<ChineseChessAIAPI::Engine> engine;

@@ -17,16 +17,16 @@ constexpr int FACE_DOWN_CENTRE_BONUS = 500;  // a face-down piece on c6, f6, c3 
 constexpr float RANDOM_TERM_SPAN = 10.0f;
 constexpr int RANDOM_TERM_OFFSET = 5;
 
-constexpr bool isCentreSquare(int cell) {
+constexpr bool IsCentreSquare(int cell) {
     using Api = ChineseChessAIAPI;
     return cell == Api::C6 || cell == Api::F6 || cell == Api::C3 || cell == Api::F3;
 }
 
 // The evaluation term of a piece on a cell, from Red's point of view, in a game mode.
-constexpr int pieceSquareTerm(int piece, int cell, int mode, bool faceDown) {
+constexpr int PieceSquareTerm(int piece, int cell, int mode, bool faceDown) {
     using Api = ChineseChessAIAPI;
-    if (piece == Api::EMPTY || !Api::isPlayingCell(cell)) return 0;
-    const int type = Api::typeIndex(piece);
+    if (piece == Api::EMPTY || !Api::IsPlayingCell(cell)) return 0;
+    const int type = Api::TypeIndex(piece);
     const bool red = Api::PIECE_COLOR[piece] == Api::RED;
     const int positional = type < static_cast<int>(Api::PST.size())
                                ? Api::PST[type][red ? cell : Api::MIRROR_SQUARE[cell]]
@@ -39,7 +39,7 @@ constexpr int pieceSquareTerm(int piece, int cell, int mode, bool faceDown) {
         int bonus = 0;
         if (faceDown) {
             if (Api::PIECE_TYPE[piece] == Api::PAWN) bonus += FACE_DOWN_PAWN_BONUS;
-            if (isCentreSquare(cell)) bonus += FACE_DOWN_CENTRE_BONUS;
+            if (IsCentreSquare(cell)) bonus += FACE_DOWN_CENTRE_BONUS;
         }
         value += red ? bonus + positional : -positional;
     }
@@ -49,18 +49,18 @@ constexpr int pieceSquareTerm(int piece, int cell, int mode, bool faceDown) {
 using PieceValues =
     std::array<std::array<int, ChineseChessAIAPI::BOARD_SIZE>, ChineseChessAIAPI::PIECE_CODES>;
 
-constexpr PieceValues makeFaceUpValues(int mode) {
+constexpr PieceValues MakeFaceUpValues(int mode) {
     PieceValues values{};
     for (int piece = 0; piece < ChineseChessAIAPI::PIECE_CODES; ++piece)
         for (int cell = 0; cell < ChineseChessAIAPI::BOARD_SIZE; ++cell)
-            values[piece][cell] = pieceSquareTerm(piece, cell, mode, false);
+            values[piece][cell] = PieceSquareTerm(piece, cell, mode, false);
     return values;
 }
 
 // The terms of face-up pieces in each game mode, worked out at compile time.
 constexpr std::array<PieceValues, 2> FACE_UP_VALUES = {
-    makeFaceUpValues(ChineseChessAIAPI::MODE_CLASSIC),
-    makeFaceUpValues(ChineseChessAIAPI::MODE_HIDE)};
+    MakeFaceUpValues(ChineseChessAIAPI::MODE_CLASSIC),
+    MakeFaceUpValues(ChineseChessAIAPI::MODE_HIDE)};
 
 }  // namespace
 
@@ -69,13 +69,13 @@ constexpr std::array<PieceValues, 2> FACE_UP_VALUES = {
 // fixed by the loaded position, so every term but the random one is tabulated at load time
 // and the sum is kept up to date by makeMove and takeBack. A load copies the face-up terms of
 // its mode and works out only the cells of face-down pieces.
-void Engine::buildPieceValues() {
+void Engine::BuildPieceValues() {
     pieceValue = FACE_UP_VALUES[MODE == MODE_HIDE ? MODE_HIDE : MODE_CLASSIC];
     if (MODE != MODE_HIDE) return;
     for (int cell = 0; cell < BOARD_SIZE; ++cell) {
-        if (!isPlayingCell(cell) || !isFaceDown(cell)) continue;
+        if (!IsPlayingCell(cell) || !IsFaceDown(cell)) continue;
         for (int piece = 0; piece < PIECE_CODES; ++piece)
-            pieceValue[piece][cell] = pieceSquareTerm(piece, cell, MODE, true);
+            pieceValue[piece][cell] = PieceSquareTerm(piece, cell, MODE, true);
     }
 }
 
@@ -84,7 +84,7 @@ int Engine::evaluate() const {
     if (MODE != MODE_CLASSIC) {
         for (int cell : {E6, E3}) {
             const int piece = board[cell];
-            if (piece == EMPTY || !isFaceDown(cell) || !EVALUATE_TYPES_1[typeIndex(piece)])
+            if (piece == EMPTY || !IsFaceDown(cell) || !EVALUATE_TYPES_1[TypeIndex(piece)])
                 continue;
             // Drawn for Black's pieces too, though only Red's count, so that the sequence of
             // draws (and with it a seeded bench) stays as it is.

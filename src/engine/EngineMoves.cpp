@@ -24,7 +24,7 @@ class MoveWriter {
           out_(out) {}
 
     // One destination: a capture of an opponent piece or, in full generation, a quiet move.
-    void push(int source, int target, int sourcePiece) {
+    void Push(int source, int target, int sourcePiece) {
         using Api = ChineseChessAIAPI;
         const int targetPiece = board_[target];
         int move, score;
@@ -38,7 +38,7 @@ class MoveWriter {
                     (index < static_cast<int>(Api::MVV_LVA.size()) ? Api::MVV_LVA[index] : 0);
         } else {
             if constexpr (onlyCaptures) return;
-            pushQuiet(source, target, sourcePiece);
+            PushQuiet(source, target, sourcePiece);
             return;
         }
         if (move == banMove_) return;
@@ -46,7 +46,7 @@ class MoveWriter {
     }
 
     // A destination known to be empty.
-    void pushQuiet(int source, int target, int sourcePiece) {
+    void PushQuiet(int source, int target, int sourcePiece) {
         if constexpr (onlyCaptures) return;
         const int move = Move::Of(source, target, sourcePiece, 0, 0).Code();
         int score;
@@ -61,7 +61,7 @@ class MoveWriter {
         out_[count_++] = {move, score};
     }
 
-    int count() const { return count_; }
+    int Count() const { return count_; }
 
   private:
     const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board_;
@@ -74,7 +74,7 @@ class MoveWriter {
 };
 
 template <bool onlyCaptures>
-int generateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
+int GenerateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
                 const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& tempBoard,
                 const uint64_t* own, int side, int mode, MoveWriter<onlyCaptures>& writer) {
     using Api = ChineseChessAIAPI;
@@ -92,21 +92,21 @@ int generateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
                     const int steps = zones[cell] != Api::ZONE_NONE ? 1 : 3;
                     for (int k = 0; k < steps; ++k) {
                         const int target = cell + Api::PAWN_MOVE_OFFSETS[side][k];
-                        if (board[target] != Api::OFFBOARD) writer.push(cell, target, piece);
+                        if (board[target] != Api::OFFBOARD) writer.Push(cell, target, piece);
                     }
                     break;
                 }
                 case Api::KING:
                     for (int offset : Api::ORTHOGONALS)
                         if (zones[cell + offset] == Api::ZONE_PALACE)
-                            writer.push(cell, cell + offset, piece);
+                            writer.Push(cell, cell + offset, piece);
                     break;
                 case Api::ADVISOR:
                     for (int offset : Api::DIAGONALS) {
                         const int target = cell + offset;
                         if (zoned ? zones[target] == Api::ZONE_PALACE
                                   : board[target] != Api::OFFBOARD)
-                            writer.push(cell, target, piece);
+                            writer.Push(cell, target, piece);
                     }
                     break;
                 case Api::BISHOP:
@@ -115,7 +115,7 @@ int generateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
                         const int target = cell + Api::BISHOP_MOVE_OFFSETS[j];
                         if (zoned ? zones[target] != Api::ZONE_NONE
                                   : board[target] != Api::OFFBOARD)
-                            writer.push(cell, target, piece);
+                            writer.Push(cell, target, piece);
                     }
                     break;
                 case Api::KNIGHT:
@@ -123,7 +123,7 @@ int generateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
                         if (board[cell + Api::ORTHOGONALS[j]] != Api::EMPTY) continue;
                         for (int k = 0; k < 2; ++k) {
                             const int target = cell + Api::KNIGHT_MOVE_OFFSETS[j][k];
-                            if (board[target] != Api::OFFBOARD) writer.push(cell, target, piece);
+                            if (board[target] != Api::OFFBOARD) writer.Push(cell, target, piece);
                         }
                     }
                     break;
@@ -131,24 +131,24 @@ int generateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
                     for (int offset : Api::ORTHOGONALS) {
                         int target = cell + offset;
                         while (board[target] == Api::EMPTY) {
-                            writer.pushQuiet(cell, target, piece);
+                            writer.PushQuiet(cell, target, piece);
                             target += offset;
                         }
-                        if (board[target] != Api::OFFBOARD) writer.push(cell, target, piece);
+                        if (board[target] != Api::OFFBOARD) writer.Push(cell, target, piece);
                     }
                     break;
                 case Api::CANNON:
                     for (int offset : Api::ORTHOGONALS) {
                         int target = cell + offset;
                         while (board[target] == Api::EMPTY) {
-                            writer.pushQuiet(cell, target, piece);
+                            writer.PushQuiet(cell, target, piece);
                             target += offset;
                         }
                         if (board[target] == Api::OFFBOARD) continue;
                         target += offset;  // jump the screen
                         while (board[target] == Api::EMPTY)
                             target += offset;
-                        if (board[target] != Api::OFFBOARD) writer.push(cell, target, piece);
+                        if (board[target] != Api::OFFBOARD) writer.Push(cell, target, piece);
                     }
                     break;
                 default:  // a face-down marker of unknown kind never moves
@@ -156,7 +156,7 @@ int generateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
             }
         }
     }
-    return writer.count();
+    return writer.Count();
 }
 
 }  // namespace
@@ -170,11 +170,11 @@ int Engine::generateMoves(bool onlyCaptures, ScoredMove* out) const {
     if (onlyCaptures) {
         MoveWriter<true> writer(board, side ^ 1, killer1, killer2, historyMoves.data(), banMoveId,
                                 out);
-        count = generateAll(board, tempBoard, occupied[side], side, MODE, writer);
+        count = GenerateAll(board, tempBoard, occupied[side], side, MODE, writer);
     } else {
         MoveWriter<false> writer(board, side ^ 1, killer1, killer2, historyMoves.data(), banMoveId,
                                  out);
-        count = generateAll(board, tempBoard, occupied[side], side, MODE, writer);
+        count = GenerateAll(board, tempBoard, occupied[side], side, MODE, writer);
     }
     // The writer leaves out the first excluded move (the ban); the others go here.
     return excludedMoves.size() > 1 ? WithoutExcluded(out, count) : count;
@@ -238,7 +238,7 @@ bool Engine::isSquareAttacked(int square, int color) const {
 
 bool Engine::makeMove(int move) {
     // A game longer than the repetition table cannot go on; the move is refused.
-    if (isGameAtPlyLimit()) return false;
+    if (IsGameAtPlyLimit()) return false;
     ++searchPly;
     ++gamePly;
     repetitionTable[gamePly] = hashKey;
@@ -250,14 +250,14 @@ bool Engine::makeMove(int move) {
     board[target] = piece;
     board[source] = EMPTY;
     hashKey ^= key(piece, source) ^ key(piece, target);
-    clearOccupied(side, source);
-    setOccupied(side, target);
+    ClearOccupied(side, source);
+    SetOccupied(side, target);
     materialSum += pieceValue[piece][target] - pieceValue[piece][source];
     if (played.IsCapture()) {
         const int captured = played.Captured();
         sixty = 0;
         hashKey ^= key(captured, target);
-        clearOccupied(side ^ 1, target);
+        ClearOccupied(side ^ 1, target);
         materialSum -= pieceValue[captured][target];
     } else {
         ++sixty;
@@ -273,7 +273,7 @@ bool Engine::makeMove(int move) {
 }
 
 void Engine::takeBack() {
-    if (moveCount == 0 || moveStack[moveCount - 1].move == 0) failEmptyUndo();
+    if (moveCount == 0 || moveStack[moveCount - 1].move == 0) FailEmptyUndo();
     --searchPly;
     --gamePly;
     const UndoRecord& record = moveStack[--moveCount];
@@ -282,13 +282,13 @@ void Engine::takeBack() {
     const int piece = played.Piece();
     const int mover = side ^ 1;
     board[source] = piece;
-    setOccupied(mover, source);
-    clearOccupied(mover, target);
+    SetOccupied(mover, source);
+    ClearOccupied(mover, target);
     materialSum += pieceValue[piece][source] - pieceValue[piece][target];
     if (played.IsCapture()) {
         const int captured = played.Captured();
         board[target] = captured;
-        setOccupied(side, target);
+        SetOccupied(side, target);
         materialSum += pieceValue[captured][target];
     } else {
         board[target] = EMPTY;
@@ -317,7 +317,7 @@ void Engine::takeNullMove() {
     hashKey = record.hashKey;
 }
 
-void Engine::failEmptyUndo() {
+void Engine::FailEmptyUndo() {
     throw EngineError("takeBack: there is no move to take back");
 }
 
@@ -341,7 +341,7 @@ std::vector<std::string> Engine::getMoves() const {
 }
 
 void Engine::loadMoves(std::string_view moves) {
-    const std::vector<std::string_view> parts = WordSplitter::split(moves);
+    const std::vector<std::string_view> parts = WordSplitter::Split(moves);
     if (static_cast<int>(parts.size()) + moveCount > MAX_LOADED_MOVES)
         throw EngineError("too many moves to load: at most " + std::to_string(MAX_LOADED_MOVES));
     for (std::string_view part : parts) {
@@ -351,7 +351,7 @@ void Engine::loadMoves(std::string_view moves) {
     searchPly = 0;
 }
 
-uint64_t Engine::perft(int depth) {
+uint64_t Engine::Perft(int depth) {
     if (depth <= 0) return 1;
     if (searchPly + depth > MAX_PLY)
         throw EngineError("perft depth is beyond " + std::to_string(MAX_PLY));
@@ -360,7 +360,7 @@ uint64_t Engine::perft(int depth) {
     uint64_t total = 0;
     for (int i = 0; i < count; ++i) {
         if (!makeMove(list[i].move)) continue;
-        total += depth == 1 ? 1 : perft(depth - 1);
+        total += depth == 1 ? 1 : Perft(depth - 1);
         takeBack();
     }
     return total;

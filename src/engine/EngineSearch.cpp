@@ -13,23 +13,23 @@ using Helper::CustomDateTime;
 
 static_assert(sizeof(HashTableItem) == Engine::HASH_ENTRY_BYTES);
 
-int Engine::hashEntriesFor(int megabytes) {
+int Engine::HashEntriesFor(int megabytes) {
     megabytes = std::clamp(megabytes, MIN_HASH_MEGABYTES, MAX_HASH_MEGABYTES);
     return static_cast<int>(int64_t{megabytes} * BYTES_PER_MEGABYTE / HASH_ENTRY_BYTES);
 }
 
 void Engine::setHashSize(int megabytes) {
     megabytes = std::clamp(megabytes, MIN_HASH_MEGABYTES, MAX_HASH_MEGABYTES);
-    hashTable.Resize(hashEntriesFor(megabytes));
+    hashTable.Resize(HashEntriesFor(megabytes));
     // These two lines stay word for word: the engine tests pin them and the debug log shows
     // them to whoever tunes the hash size.
-    log("Set hash table size to " + std::to_string(megabytes) + " Mb");
-    log("Hash table initialized with " + std::to_string(hashTable.Entries()) + " entries");
+    Log("Set hash table size to " + std::to_string(megabytes) + " Mb");
+    Log("Hash table initialized with " + std::to_string(hashTable.Entries()) + " entries");
 }
 
-void Engine::setHashEntries(int entries) {
+void Engine::SetHashEntries(int entries) {
     hashTable.Resize(std::clamp(entries, MIN_HASH_ENTRIES, MAX_HASH_ENTRIES));
-    log("Hash table initialized with " + std::to_string(hashTable.Entries()) + " entries");
+    Log("Hash table initialized with " + std::to_string(hashTable.Entries()) + " entries");
 }
 
 void Engine::initHashTable() {
@@ -74,7 +74,7 @@ void Engine::checkTime() {
     if (nodeLimit > 0 && nodes >= nodeLimit) timing.stopped = true;
 }
 
-void Engine::poll() {
+void Engine::Poll() {
     checkTime();
     nextPoll = (nodes | CLOCK_POLL_MASK) + 1;
     if (nodeLimit > 0) nextPoll = std::min(nextPoll, nodeLimit);
@@ -121,7 +121,7 @@ int Engine::quiescence(int alpha, int beta) {
     pv.StartPly(searchPly);
     ++nodes;
     if (nodes >= nextPoll) {
-        poll();
+        Poll();
         if (timing.stopped) return 0;
     }
     // Step 2. Stand pat: the static evaluation, final where the ply tables end.
@@ -169,7 +169,7 @@ int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
     // Step 3. Poll the clock, the stop signal and the node limit every CLOCK_POLL_MASK + 1
     // nodes, or at the node limit when that comes first.
     if (nodes >= nextPoll) {
-        poll();
+        Poll();
         if (timing.stopped) return 0;
     }
     // Step 4. Draw by the half-move counter. Below the root the line ends here. The root
@@ -204,8 +204,8 @@ int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
     if (pruning && !inCheck) {
         const int eval = evaluate();
         if (depth <= 2 && eval - FUTILITY_STEP * depth >= b) return eval - FUTILITY_STEP * depth;
-        if (nullMove && eval >= b && depth >= NULL_MOVE_MIN_DEPTH && hasAttackingPiece(side)) {
-            const int score = nullMoveScore(b, depth);
+        if (nullMove && eval >= b && depth >= NULL_MOVE_MIN_DEPTH && HasAttackingPiece(side)) {
+            const int score = NullMoveScore(b, depth);
             if (timing.stopped) return 0;
             if (score >= b) return b;
         }
@@ -240,7 +240,7 @@ int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
         sortMoves(k, list, count);
         const int move = list[k].move;
         // Killers belong to this ply, so they are asked about before the move is made.
-        const bool killer = selective && isKillerMove(move);
+        const bool killer = selective && IsKillerMove(move);
         if (!makeMove(move)) continue;
         ++legal;
         // Quiet moves that give no check are pruned behind a futile null-window node's first
@@ -297,7 +297,7 @@ int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
     return drawnByCount ? 0 : a;
 }
 
-int Engine::nullMoveScore(int beta, int depth) {
+int Engine::NullMoveScore(int beta, int depth) {
     makeNullMove();
     ++searchPly;
     const int reduction = NULL_MOVE_REDUCTION + (depth >= NULL_MOVE_DEEP_DEPTH ? 1 : 0);
@@ -307,7 +307,7 @@ int Engine::nullMoveScore(int beta, int depth) {
     return score;
 }
 
-bool Engine::hasAttackingPiece(int color) const {
+bool Engine::HasAttackingPiece(int color) const {
     // Passing is a fair test of a position only where passing would not help: a side left with
     // pawns, guards and elephants can be in zugzwang.
     for (int word = 0; word < 3; ++word) {
@@ -319,7 +319,7 @@ bool Engine::hasAttackingPiece(int color) const {
     return false;
 }
 
-bool Engine::isKillerMove(int move) const {
+bool Engine::IsKillerMove(int move) const {
     // Killers are compared by their squares, as move ordering ranks them.
     const auto sameSquares = [move](int killer) {
         return killer != 0 && getSourceSquare(killer) == getSourceSquare(move) &&
@@ -379,6 +379,6 @@ int Engine::SearchPositionExcluding(int depth, std::span<const std::string> excl
     int answer = timing.stopped ? result : rootMove;
     if (selective && rootMove != 0) answer = rootMove;
     // "bestmove <move>" stays word for word, like the info lines: GUIs and tests parse it.
-    log("bestmove " + moveToString(answer));
+    Log("bestmove " + moveToString(answer));
     return answer;
 }

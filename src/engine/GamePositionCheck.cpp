@@ -11,12 +11,12 @@ using Engine = Api::Engine;
 
 namespace {
 
-std::string sideName(int color) {
+std::string SideName(int color) {
     return color == Api::RED ? "Red" : "Black";
 }
 
 // The name of a piece type, as in "the Red advisor".
-std::string typeName(int type) {
+std::string TypeName(int type) {
     static constexpr std::array<const char*, 8> NAMES = {
         "pawn", "advisor", "elephant", "knight", "cannon", "rook", "king", "face-down piece"};
     return NAMES[type - Api::PAWN];
@@ -28,7 +28,7 @@ struct OwnSquare {
     int rank;
 };
 
-OwnSquare ownSquare(int cell, int color) {
+OwnSquare OwnSquareOf(int cell, int color) {
     const int file = cell % 11 - 1, rank = 11 - cell / 11;
     return {file, color == Api::RED ? rank : 9 - rank};
 }
@@ -36,7 +36,7 @@ OwnSquare ownSquare(int cell, int color) {
 // Whether a piece of this type can ever stand on the square in the Classic game: advisors
 // keep to the palace diagonals, elephants to their seven points on their own side, and a pawn
 // before the river to its starting files. Kings are left to the palace rule of both games.
-bool reachableInClassic(int type, OwnSquare square) {
+bool ReachableInClassic(int type, OwnSquare square) {
     static constexpr std::array<std::pair<int, int>, 7> ELEPHANT_SQUARES = {
         {{2, 0}, {6, 0}, {0, 2}, {4, 2}, {8, 2}, {2, 4}, {6, 4}}};
     const bool palace = square.file >= 3 && square.file <= 5 && square.rank <= 2;
@@ -54,47 +54,47 @@ bool reachableInClassic(int type, OwnSquare square) {
 }
 
 // How many pieces of a type (other than the king) a side starts the Classic game with.
-int classicLimit(int type) {
+int ClassicLimit(int type) {
     return type == Api::PAWN ? GamePositionCheck::MAX_PAWNS_PER_SIDE
                              : GamePositionCheck::MAX_OTHERS_PER_SIDE;
 }
 
-bool isPiece(int piece) {
+bool IsPiece(int piece) {
     return piece != Api::EMPTY && piece != Api::OFFBOARD;
 }
 
 }  // namespace
 
-std::string GamePositionCheck::problem(const Engine& engine) {
-    const bool classic = engine.getMode() == Api::MODE_CLASSIC;
-    std::string found = kingsAndMaterialProblem(engine);
-    if (found.empty() && classic) found = classicSquaresProblem(engine);
-    if (found.empty() && classic) found = classicCountsProblem(engine);
-    if (found.empty() && otherKingCapturable(engine))
+std::string GamePositionCheck::Problem(const Engine& engine) {
+    const bool classic = engine.GetMode() == Api::MODE_CLASSIC;
+    std::string found = KingsAndMaterialProblem(engine);
+    if (found.empty() && classic) found = ClassicSquaresProblem(engine);
+    if (found.empty() && classic) found = ClassicCountsProblem(engine);
+    if (found.empty() && OtherKingCapturable(engine))
         found = "the side to move could capture the other king";
     return found;
 }
 
-void GamePositionCheck::require(const Engine& engine) {
-    const std::string found = problem(engine);
+void GamePositionCheck::Require(const Engine& engine) {
+    const std::string found = Problem(engine);
     if (!found.empty()) throw FenError(found);
 }
 
-std::string GamePositionCheck::kingsAndMaterialProblem(const Engine& engine) {
+std::string GamePositionCheck::KingsAndMaterialProblem(const Engine& engine) {
     std::array<int, 2> pieces{}, kings{};
-    const auto& board = engine.getBoard();
+    const auto& board = engine.GetBoard();
     for (int cell = 0; cell < Api::BOARD_SIZE; ++cell) {
         const int piece = board[cell];
-        if (!Api::isPlayingCell(cell) || !isPiece(piece)) continue;
+        if (!Api::IsPlayingCell(cell) || !IsPiece(piece)) continue;
         const int color = Api::PIECE_COLOR[piece];
         ++pieces[color];
         if (Api::PIECE_TYPE[piece] != Api::KING) continue;
         ++kings[color];
         if (Api::BOARD_ZONES[color][cell] != 2)
-            return "the " + sideName(color) + " king stands outside its palace";
+            return "the " + SideName(color) + " king stands outside its palace";
     }
     for (int color : {Api::RED, Api::BLACK}) {
-        const std::string name = sideName(color);
+        const std::string name = SideName(color);
         if (kings[color] != 1)
             return name + " has " + std::to_string(kings[color]) + " kings, not one";
         if (pieces[color] > MAX_PIECES_PER_SIDE)
@@ -104,39 +104,39 @@ std::string GamePositionCheck::kingsAndMaterialProblem(const Engine& engine) {
     return "";
 }
 
-std::string GamePositionCheck::classicSquaresProblem(const Engine& engine) {
-    const auto& board = engine.getBoard();
+std::string GamePositionCheck::ClassicSquaresProblem(const Engine& engine) {
+    const auto& board = engine.GetBoard();
     for (int cell = 0; cell < Api::BOARD_SIZE; ++cell) {
         const int piece = board[cell];
-        if (!Api::isPlayingCell(cell) || !isPiece(piece)) continue;
+        if (!Api::IsPlayingCell(cell) || !IsPiece(piece)) continue;
         const int type = Api::PIECE_TYPE[piece], color = Api::PIECE_COLOR[piece];
         const std::string square(Api::COORDINATES[cell]);
         if (type == Api::HIDE)
-            return "the Classic game has no face-down pieces, but " + sideName(color) +
+            return "the Classic game has no face-down pieces, but " + SideName(color) +
                    " has one on " + square;
-        if (!reachableInClassic(type, ownSquare(cell, color)))
-            return "the " + sideName(color) + " " + typeName(type) + " on " + square +
-                   " stands on a square no " + typeName(type) + " can reach";
+        if (!ReachableInClassic(type, OwnSquareOf(cell, color)))
+            return "the " + SideName(color) + " " + TypeName(type) + " on " + square +
+                   " stands on a square no " + TypeName(type) + " can reach";
     }
     return "";
 }
 
-std::string GamePositionCheck::classicCountsProblem(const Engine& engine) {
+std::string GamePositionCheck::ClassicCountsProblem(const Engine& engine) {
     std::array<int, Api::PIECE_TYPE.size()> counts{};
-    const auto& board = engine.getBoard();
+    const auto& board = engine.GetBoard();
     for (int cell = 0; cell < Api::BOARD_SIZE; ++cell)
-        if (Api::isPlayingCell(cell) && isPiece(board[cell])) ++counts[board[cell]];
+        if (Api::IsPlayingCell(cell) && IsPiece(board[cell])) ++counts[board[cell]];
     for (int piece = 0; piece < static_cast<int>(counts.size()); ++piece) {
         const int type = Api::PIECE_TYPE[piece];
         if (piece == Api::EMPTY || type == Api::KING || type == Api::HIDE) continue;
-        if (counts[piece] > classicLimit(type))
-            return sideName(Api::PIECE_COLOR[piece]) + " has " + std::to_string(counts[piece]) +
-                   " " + typeName(type) + "s: at most " + std::to_string(classicLimit(type));
+        if (counts[piece] > ClassicLimit(type))
+            return SideName(Api::PIECE_COLOR[piece]) + " has " + std::to_string(counts[piece]) +
+                   " " + TypeName(type) + "s: at most " + std::to_string(ClassicLimit(type));
     }
     return "";
 }
 
-bool GamePositionCheck::otherKingCapturable(const Engine& engine) {
-    const int side = engine.getSide();
-    return engine.isSquareAttacked(engine.getKingSquare(side ^ 1), side);
+bool GamePositionCheck::OtherKingCapturable(const Engine& engine) {
+    const int side = engine.GetSide();
+    return engine.isSquareAttacked(engine.GetKingSquare(side ^ 1), side);
 }

@@ -18,13 +18,13 @@ class GamePositionCheck {
 
     // Why the position could not arise, naming the side, piece and square at fault; empty
     // when it could.
-    static std::string problem(const ChineseChessAIAPI::Engine& engine);
+    static std::string Problem(const ChineseChessAIAPI::Engine& engine);
     // Throws FenError naming the problem unless there is none.
-    static void require(const ChineseChessAIAPI::Engine& engine);
+    static void Require(const ChineseChessAIAPI::Engine& engine);
 
   private:
-    static std::string kingsAndMaterialProblem(const ChineseChessAIAPI::Engine& engine);
-    static std::string classicSquaresProblem(const ChineseChessAIAPI::Engine& engine);
-    static std::string classicCountsProblem(const ChineseChessAIAPI::Engine& engine);
-    static bool otherKingCapturable(const ChineseChessAIAPI::Engine& engine);
+    static std::string KingsAndMaterialProblem(const ChineseChessAIAPI::Engine& engine);
+    static std::string ClassicSquaresProblem(const ChineseChessAIAPI::Engine& engine);
+    static std::string ClassicCountsProblem(const ChineseChessAIAPI::Engine& engine);
+    static bool OtherKingCapturable(const ChineseChessAIAPI::Engine& engine);
 };

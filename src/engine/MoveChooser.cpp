@@ -7,7 +7,7 @@
 int MoveChooser::Choose(ChineseChessAIAPI::Engine& engine, const Limits& limits,
                         std::span<const std::string> excludedMoves) {
     engine.resetTimeControl();
-    engine.setSelectiveSearch(limits.selective);
+    engine.SetSelectiveSearch(limits.selective);
     if (limits.timeMs > 0) {
         TimeControlItem timing;
         timing.timeSet = true;

@@ -17,7 +17,7 @@ class MoveChooser {
         // The engine's own deadline in milliseconds, 0 for none (a caller may still end the
         // search through the engine's stop signal).
         int64_t timeMs = 0;
-        bool selective = false;  // see Engine::setSelectiveSearch
+        bool selective = false;  // see Engine::SetSelectiveSearch
         int weakness = 0;        // 0 for the search's own move
         uint32_t noiseSeed = 0;  // the seed of a weakened level's mistakes
     };

@@ -21,22 +21,22 @@ class WordSplitter {
         : text_(text), separators_(separators), empties_(empties) {}
 
     // Stores the next word in `word` and answers true, or answers false after the last word.
-    constexpr bool next(std::string_view& word) {
-        return empties_ == Empties::Keep ? nextField(word) : nextWord(word);
+    constexpr bool Next(std::string_view& word) {
+        return empties_ == Empties::Keep ? NextField(word) : NextWord(word);
     }
 
     // All the words at once, for callers off the hot paths.
-    static std::vector<std::string_view> split(std::string_view text,
+    static std::vector<std::string_view> Split(std::string_view text,
                                                std::string_view separators = SPACE) {
         std::vector<std::string_view> words;
         WordSplitter splitter(text, separators);
-        for (std::string_view word; splitter.next(word);)
+        for (std::string_view word; splitter.Next(word);)
             words.push_back(word);
         return words;
     }
 
   private:
-    constexpr bool nextWord(std::string_view& word) {
+    constexpr bool NextWord(std::string_view& word) {
         const size_t start = text_.find_first_not_of(separators_, position_);
         if (start == std::string_view::npos) {
             position_ = text_.size();
@@ -48,7 +48,7 @@ class WordSplitter {
         return true;
     }
 
-    constexpr bool nextField(std::string_view& word) {
+    constexpr bool NextField(std::string_view& word) {
         if (finished_) return false;
         const size_t end = text_.find_first_of(separators_, position_);
         if (end == std::string_view::npos) {

@@ -61,7 +61,7 @@ host::Result<std::string> FenCheck::Classic(std::string_view text) {
     } catch (const EngineError& error) {
         return Fail(error.what());
     }
-    problem = GamePositionCheck::problem(*engine);
+    problem = GamePositionCheck::Problem(*engine);
     if (!problem.empty()) return Fail(problem);
     auto board = RecordBoard::FromFen(fen);
     if (!board || !board->HasLegalMove())

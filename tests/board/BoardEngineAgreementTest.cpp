@@ -49,7 +49,7 @@ int slotIdOf(char letter) {
 
 ViewPosition viewOf(const Engine& engine) {
     ViewPosition view;
-    const auto& board = engine.getBoard();
+    const auto& board = engine.GetBoard();
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 9; ++x) {
             const int piece = board[(y + 2) * 11 + x + 1];
@@ -94,7 +94,7 @@ std::set<std::string> engineMoves(Engine& engine) {
 void expectAgreement(Engine& engine, const std::string& where) {
     const ViewPosition view = viewOf(engine);
     const board::Team mover =
-        engine.getSide() == ChineseChessAIAPI::RED ? board::Team::Red : board::Team::Black;
+        engine.GetSide() == ChineseChessAIAPI::RED ? board::Team::Red : board::Team::Black;
     ASSERT_EQ(viewMoves(view, mover), engineMoves(engine)) << where;
 }
 
@@ -105,8 +105,8 @@ class BoardEngineAgreement : public testing::TestWithParam<const char*> {};
 TEST_P(BoardEngineAgreement, SameLegalMovesAlongRandomGames) {
     Engine engine;
     engine.setBoard(GetParam(), 0);
-    const int waiting = engine.getSide() ^ 1;
-    ASSERT_EQ(engine.isSquareAttacked(engine.getKingSquare(waiting), engine.getSide()), 0)
+    const int waiting = engine.GetSide() ^ 1;
+    ASSERT_EQ(engine.isSquareAttacked(engine.GetKingSquare(waiting), engine.GetSide()), 0)
         << "the side that is not to move stands in check";
     expectAgreement(engine, GetParam());
     std::mt19937 random(12345);

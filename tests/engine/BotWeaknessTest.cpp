@@ -57,7 +57,7 @@ TEST(BotWeakness, NoWeaknessIsTheSearchItself) {
         plain.setBoard(fen, kClassic);
         const std::string searched = Engine::moveToString(plain.searchPosition(4, ""));
         EXPECT_EQ(EngineCode::BestMoveWith(level, fen, kClassic, {0, 4, 0}, "", 99), searched);
-        EXPECT_EQ(level.getNodes(), plain.getNodes()) << fen;
+        EXPECT_EQ(level.GetNodes(), plain.GetNodes()) << fen;
     }
 }
 

@@ -118,7 +118,7 @@ void checkEvaluationAlongLines(Engine& engine, int depth) {
     int draws = 0;
     const int reference = referenceEvaluation(engine, &draws);
     const int score = engine.evaluate();
-    const int sign = engine.getSide() == Api::RED ? 1 : -1;
+    const int sign = engine.GetSide() == Api::RED ? 1 : -1;
     ASSERT_GE(sign * (score - reference), -5 * draws)
         << "line " << testing::PrintToString(engine.getMoves());
     ASSERT_LE(sign * (score - reference), 4 * draws)

@@ -321,11 +321,11 @@ TEST(EngineGeneration, BannedMoveIsNeverGenerated) {
     auto engine = loaded(kClassicStart);
     const int ban = engine->moveFromString("h2e2");
     engine->searchPosition(1, "h2e2");
-    EXPECT_EQ(engine->getBanMoveId(), ban);
+    EXPECT_EQ(engine->GetBanMoveId(), ban);
     EXPECT_THAT(moveStrings(engine->generateMoves(Api::ALL_MOVES)), Not(testing::Contains("h2e2")));
     EXPECT_EQ(engine->generateMoves(Api::ALL_MOVES).size(), 43u);
     EXPECT_EQ(engine->moveFromString("h2e2"), 0) << "move strings read through the generator";
-    EXPECT_EQ(engine->perft(1), 43u);
+    EXPECT_EQ(engine->Perft(1), 43u);
 
     // A banned capture is left out of the captures too.
     auto captures = loaded(kClassicStart);
@@ -357,9 +357,9 @@ TEST(EngineGeneration, BanEndsWithANewPosition) {
         SCOPED_TRACE(std::string(c.fen) + " " + c.move);
         auto engine = loaded(c.bannedIn);
         engine->searchPosition(1, c.move);
-        ASSERT_NE(engine->getBanMoveId(), 0);
+        ASSERT_NE(engine->GetBanMoveId(), 0);
         engine->setBoard(c.fen, kClassic);
-        EXPECT_EQ(engine->getBanMoveId(), 0);
+        EXPECT_EQ(engine->GetBanMoveId(), 0);
         EXPECT_THAT(moveStrings(engine->generateLegalMoves()), testing::Contains(c.move));
         EXPECT_EQ(Engine::moveToString(engine->moveFromString(c.move)), c.move);
     }
@@ -483,18 +483,18 @@ TEST(EngineMakeMove, MakeAndTakeBackRestoreEverything) {
             const int source = Engine::getSourceSquare(move);
             const int target = Engine::getTargetSquare(move);
             const int piece = Engine::getSourcePiece(move);
-            EXPECT_EQ(engine->getBoard()[target], piece);
-            EXPECT_EQ(engine->getBoard()[source], Api::EMPTY);
-            EXPECT_EQ(engine->getSide(), before.side ^ 1);
-            EXPECT_EQ(engine->getSixty(), Engine::getCaptureFlag(move) ? 0 : before.sixty + 1);
-            EXPECT_EQ(engine->getHashKey(), engine->generateHashKey());
-            EXPECT_EQ(engine->getSearchPly(), before.searchPly + 1);
-            EXPECT_EQ(engine->getGamePly(), before.gamePly + 1);
-            EXPECT_EQ(engine->getMoveStackSize(), before.stackSize + 1);
+            EXPECT_EQ(engine->GetBoard()[target], piece);
+            EXPECT_EQ(engine->GetBoard()[source], Api::EMPTY);
+            EXPECT_EQ(engine->GetSide(), before.side ^ 1);
+            EXPECT_EQ(engine->GetSixty(), Engine::getCaptureFlag(move) ? 0 : before.sixty + 1);
+            EXPECT_EQ(engine->GetHashKey(), engine->generateHashKey());
+            EXPECT_EQ(engine->GetSearchPly(), before.searchPly + 1);
+            EXPECT_EQ(engine->GetGamePly(), before.gamePly + 1);
+            EXPECT_EQ(engine->GetMoveStackSize(), before.stackSize + 1);
             EXPECT_EQ(engine->getMoves().back(), text);
-            EXPECT_EQ(engine->getTempBoard(), before.tempBoard) << "moves never touch tempBoard";
+            EXPECT_EQ(engine->GetTempBoard(), before.tempBoard) << "moves never touch tempBoard";
             if (piece == Api::RED_KING || piece == Api::BLACK_KING) {
-                EXPECT_EQ(engine->getKingSquare(Api::PIECE_COLOR[piece]), target);
+                EXPECT_EQ(engine->GetKingSquare(Api::PIECE_COLOR[piece]), target);
             }
             engine->takeBack();
             expectSameState(before, snapshot(*engine, c.deterministicEvaluation));
@@ -510,15 +510,15 @@ TEST(EngineMakeMove, NullMoveRoundTrip) {
     ASSERT_EQ(before.sixty, 6);
 
     engine->makeNullMove();
-    EXPECT_EQ(engine->getSide(), Api::RED);
-    EXPECT_EQ(engine->getSixty(), 0);
-    EXPECT_EQ(engine->getHashKey(), before.hashKey ^ engine->getSideKey());
-    EXPECT_EQ(engine->getHashKey(), engine->generateHashKey());
-    EXPECT_EQ(engine->getSearchPly(), before.searchPly);
-    EXPECT_EQ(engine->getGamePly(), before.gamePly);
-    EXPECT_EQ(engine->getMoveStackSize(), before.stackSize + 1);
+    EXPECT_EQ(engine->GetSide(), Api::RED);
+    EXPECT_EQ(engine->GetSixty(), 0);
+    EXPECT_EQ(engine->GetHashKey(), before.hashKey ^ engine->GetSideKey());
+    EXPECT_EQ(engine->GetHashKey(), engine->generateHashKey());
+    EXPECT_EQ(engine->GetSearchPly(), before.searchPly);
+    EXPECT_EQ(engine->GetGamePly(), before.gamePly);
+    EXPECT_EQ(engine->GetMoveStackSize(), before.stackSize + 1);
     EXPECT_EQ(engine->getMoves().back(), "xxxx");
-    EXPECT_EQ(engine->getBoard(), before.board);
+    EXPECT_EQ(engine->GetBoard(), before.board);
 
     engine->takeNullMove();
     expectSameState(before, snapshot(*engine));
@@ -561,16 +561,16 @@ TEST(EngineLoadMoves, PlaysTheListAndResetsTheSearchPly) {
     auto engine = loaded(kClassicStart);
     engine->loadMoves("h2e2  h9g7 ");
     EXPECT_THAT(engine->getMoves(), ElementsAre("h2e2", "h9g7"));
-    EXPECT_EQ(engine->getSearchPly(), 0);
-    EXPECT_EQ(engine->getGamePly(), 2);
-    EXPECT_EQ(engine->getSide(), Api::RED);
-    EXPECT_EQ(engine->getHashKey(), engine->generateHashKey());
+    EXPECT_EQ(engine->GetSearchPly(), 0);
+    EXPECT_EQ(engine->GetGamePly(), 2);
+    EXPECT_EQ(engine->GetSide(), Api::RED);
+    EXPECT_EQ(engine->GetHashKey(), engine->generateHashKey());
 
     // Texts naming no pseudo-legal move, and moves makeMove refuses, are skipped.
     engine->loadMoves("a0a5 e2e3");
     EXPECT_THAT(engine->getMoves(), ElementsAre("h2e2", "h9g7"));
     engine->loadMoves("");
-    EXPECT_EQ(engine->getMoveStackSize(), 2);
+    EXPECT_EQ(engine->GetMoveStackSize(), 2);
 
     auto pinned = loaded("4k4/9/9/9/9/4R4/9/9/9/4K4 w");
     pinned->loadMoves("e4d4 e4e5");
@@ -584,7 +584,7 @@ TEST(EngineLoadMoves, TooManyMovesAreRefusedBeforeAnyIsPlayed) {
         cycle += "h0g2 h9g7 g2h0 g7h9 ";
     ASSERT_EQ(Engine::MAX_LOADED_MOVES % 4, 0);
     engine->loadMoves(cycle);
-    EXPECT_EQ(engine->getMoveStackSize(), Engine::MAX_LOADED_MOVES);
+    EXPECT_EQ(engine->GetMoveStackSize(), Engine::MAX_LOADED_MOVES);
 
     const Snapshot full = snapshot(*engine);
     EXPECT_THROW(engine->loadMoves("h0g2"), EngineError);
@@ -601,12 +601,12 @@ TEST(EngineMakeMove, GameLongerThanTheRepetitionTableIsRefused) {
     const char* cycle[] = {"h0g2", "h9g7", "g2h0", "g7h9"};
     for (int ply = 0; ply < Engine::REPETITION_SIZE - 1; ++ply)
         ASSERT_EQ(engine->makeMove(engine->moveFromString(cycle[ply % 4])), 1) << ply;
-    ASSERT_EQ(engine->getGamePly(), Engine::REPETITION_SIZE - 1);
+    ASSERT_EQ(engine->GetGamePly(), Engine::REPETITION_SIZE - 1);
     const Snapshot full = snapshot(*engine);
     EXPECT_EQ(engine->makeMove(engine->moveFromString(cycle[3])), 0);
     expectSameState(full, snapshot(*engine));
     engine->takeBack();
-    EXPECT_EQ(engine->getGamePly(), Engine::REPETITION_SIZE - 2);
+    EXPECT_EQ(engine->GetGamePly(), Engine::REPETITION_SIZE - 2);
 }
 
 // Perft counts of standard-rule positions, as reported by an independent xiangqi program.
@@ -647,10 +647,10 @@ TEST(EnginePerft, MatchesReferenceCounts) {
         SCOPED_TRACE(c.fen);
         auto engine = loaded(c.fen);
         for (size_t depth = 1; depth <= c.counts.size(); ++depth)
-            EXPECT_EQ(engine->perft(static_cast<int>(depth)), c.counts[depth - 1])
+            EXPECT_EQ(engine->Perft(static_cast<int>(depth)), c.counts[depth - 1])
                 << "depth " << depth;
-        EXPECT_EQ(engine->getMoveStackSize(), 0);
-        EXPECT_EQ(engine->getSearchPly(), 0);
+        EXPECT_EQ(engine->GetMoveStackSize(), 0);
+        EXPECT_EQ(engine->GetSearchPly(), 0);
     }
 }
 
@@ -660,7 +660,7 @@ TEST(EnginePerft, MirroredPositionsGiveTheSameCounts) {
         for (const std::string& fen : {colourFlipped(c.fen), fileFlipped(c.fen)}) {
             SCOPED_TRACE(std::string(c.fen) + " as " + fen);
             auto engine = loaded(fen);
-            EXPECT_EQ(engine->perft(static_cast<int>(depth)), c.counts[depth - 1]);
+            EXPECT_EQ(engine->Perft(static_cast<int>(depth)), c.counts[depth - 1]);
         }
     }
 }
@@ -681,27 +681,27 @@ TEST(EnginePerft, HideGame) {
     // Within three plies no face-down piece can reach a square where its freedom as a face-up
     // piece would matter, so the Hide start counts as the Classic start does.
     auto start = loaded(kHideStart, kHide);
-    EXPECT_EQ(start->perft(1), 44u);
-    EXPECT_EQ(start->perft(2), 1920u);
-    EXPECT_EQ(start->perft(3), 79666u);
+    EXPECT_EQ(start->Perft(1), 44u);
+    EXPECT_EQ(start->Perft(2), 1920u);
+    EXPECT_EQ(start->Perft(3), 79666u);
 
     // Face-up elephant (4 moves) and guard (2 moves) are free of their zones; the king has e1.
     // Black's king then has f8, and e9 too whenever a Red piece closes the e-file.
     auto unzoned = loaded("5k3/9/9/9/9/2B6/9/9/9/3AK4 w", kHide);
     EXPECT_THAT(moveStrings(unzoned->generateLegalMoves()),
                 UnorderedElementsAre("c4a6", "c4e6", "c4a2", "c4e2", "d0c1", "d0e1", "e0e1"));
-    EXPECT_EQ(unzoned->perft(1), 7u);
-    EXPECT_EQ(unzoned->perft(2), 10u);
+    EXPECT_EQ(unzoned->Perft(1), 7u);
+    EXPECT_EQ(unzoned->Perft(2), 10u);
 
     // Deeper, the count agrees with a count over the legal-move lists and with its divide.
     for (Engine* engine : {start.get(), unzoned.get()}) {
         const int depth = engine == start.get() ? 2 : 4;
-        const uint64_t total = engine->perft(depth);
+        const uint64_t total = engine->Perft(depth);
         EXPECT_EQ(countPaths(*engine, depth), total);
         uint64_t divided = 0;
         for (const MoveStackItem& item : engine->generateLegalMoves()) {
             ASSERT_EQ(engine->makeMove(item.move), 1);
-            divided += engine->perft(depth - 1);
+            divided += engine->Perft(depth - 1);
             engine->takeBack();
         }
         EXPECT_EQ(divided, total);
@@ -710,9 +710,9 @@ TEST(EnginePerft, HideGame) {
 
 TEST(EnginePerft, DepthLimits) {
     auto engine = loaded(kClassicStart);
-    EXPECT_EQ(engine->perft(0), 1u);
-    EXPECT_THROW(engine->perft(Api::MAX_PLY + 1), EngineError);
-    EXPECT_EQ(engine->getMoveStackSize(), 0);
+    EXPECT_EQ(engine->Perft(0), 1u);
+    EXPECT_THROW(engine->Perft(Api::MAX_PLY + 1), EngineError);
+    EXPECT_EQ(engine->GetMoveStackSize(), 0);
 }
 
 }  // namespace

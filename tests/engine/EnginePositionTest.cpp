@@ -38,12 +38,12 @@ std::vector<int32_t> xorshiftOutputs(int count) {
 int32_t keyFromTable(const Engine& engine) {
     int32_t key = 0;
     for (int cell = 0; cell < Api::BOARD_SIZE; ++cell) {
-        const int piece = engine.getBoard()[cell];
+        const int piece = engine.GetBoard()[cell];
         if (piece == Api::EMPTY || piece == Api::OFFBOARD) continue;
         if (piece * Api::BOARD_SIZE + cell < Engine::KEY_COUNT)
-            key ^= engine.getPieceKey(piece, cell);
+            key ^= engine.GetPieceKey(piece, cell);
     }
-    return engine.getSide() == Api::RED ? key ^ engine.getSideKey() : key;
+    return engine.GetSide() == Api::RED ? key ^ engine.GetSideKey() : key;
 }
 
 // Expected contents of the Classic start, rank 9 first.
@@ -52,7 +52,7 @@ std::array<int, Api::BOARD_SIZE> classicStartBoard() {
                              ".........", "P.P.P.P.P", ".C.....C.", ".........", "RNBAKABNR"};
     std::array<int, Api::BOARD_SIZE> board{};
     for (int cell = 0; cell < Api::BOARD_SIZE; ++cell)
-        board[cell] = Api::isPlayingCell(cell) ? Api::EMPTY : Api::OFFBOARD;
+        board[cell] = Api::IsPlayingCell(cell) ? Api::EMPTY : Api::OFFBOARD;
     for (int r = 0; r < 10; ++r)
         for (int f = 0; f < 9; ++f)
             if (ranks[r][f] != '.') board[(r + 2) * 11 + f + 1] = Api::CHAR_TO_PIECE(ranks[r][f]);
@@ -61,12 +61,12 @@ std::array<int, Api::BOARD_SIZE> classicStartBoard() {
 
 TEST(EngineKeys, GeneratorStartsFromItsSeedAndMatchesXorshift) {
     Engine engine;
-    EXPECT_FALSE(engine.hasPosition());
-    EXPECT_EQ(engine.getRandomState(), 1804289383);
+    EXPECT_FALSE(engine.HasPosition());
+    EXPECT_EQ(engine.GetRandomState(), 1804289383);
     const std::vector<int32_t> expected = xorshiftOutputs(6);
     for (int32_t value : expected) {
         EXPECT_EQ(engine.random(), value);
-        EXPECT_EQ(engine.getRandomState(), value);
+        EXPECT_EQ(engine.GetRandomState(), value);
     }
 }
 
@@ -76,20 +76,20 @@ TEST(EngineKeys, LoadingDrawsPieceKeysThenTheSideKey) {
     engine.setBoard(kClassicStart, kClassic);
     for (int piece = 0; piece < 15; ++piece)
         for (int cell = 0; cell < Api::BOARD_SIZE; cell += 7)
-            ASSERT_EQ(engine.getPieceKey(piece, cell), outputs[piece * Api::BOARD_SIZE + cell]);
-    EXPECT_EQ(engine.getPieceKey(14, 153), outputs[2309]);
-    EXPECT_EQ(engine.getSideKey(), outputs[2310]);
-    EXPECT_EQ(engine.getRandomState(), outputs[2310]);
+            ASSERT_EQ(engine.GetPieceKey(piece, cell), outputs[piece * Api::BOARD_SIZE + cell]);
+    EXPECT_EQ(engine.GetPieceKey(14, 153), outputs[2309]);
+    EXPECT_EQ(engine.GetSideKey(), outputs[2310]);
+    EXPECT_EQ(engine.GetRandomState(), outputs[2310]);
     // The Black king and the Black face-down marker have no keys.
     for (int cell = 0; cell < Api::BOARD_SIZE; ++cell) {
-        EXPECT_EQ(engine.getPieceKey(Api::BLACK_KING, cell), 0);
-        EXPECT_EQ(engine.getPieceKey(Api::BLACK_HIDE, cell), 0);
+        EXPECT_EQ(engine.GetPieceKey(Api::BLACK_KING, cell), 0);
+        EXPECT_EQ(engine.GetPieceKey(Api::BLACK_HIDE, cell), 0);
     }
 
     // The next load continues the sequence instead of restarting it.
     engine.setBoard(kClassicStart, kClassic);
-    EXPECT_EQ(engine.getPieceKey(0, 0), outputs[2311]);
-    EXPECT_EQ(engine.getSideKey(), outputs[2 * 2311 - 1]);
+    EXPECT_EQ(engine.GetPieceKey(0, 0), outputs[2311]);
+    EXPECT_EQ(engine.GetSideKey(), outputs[2 * 2311 - 1]);
 }
 
 TEST(EngineKeys, KeyIsTheXorOfPieceKeysAndTheSideKeyForRed) {
@@ -97,35 +97,35 @@ TEST(EngineKeys, KeyIsTheXorOfPieceKeysAndTheSideKeyForRed) {
          {kClassicStart, std::string_view("rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/"
                                           "RNBAKABNR b")}) {
         const auto engine = loaded(fen);
-        EXPECT_EQ(engine->getHashKey(), keyFromTable(*engine)) << fen;
-        EXPECT_EQ(engine->generateHashKey(), engine->getHashKey()) << fen;
+        EXPECT_EQ(engine->GetHashKey(), keyFromTable(*engine)) << fen;
+        EXPECT_EQ(engine->generateHashKey(), engine->GetHashKey()) << fen;
     }
 }
 
 TEST(EngineKeys, SamePositionLoadedTwiceGetsDifferentKeys) {
     Engine engine;
     engine.setBoard(kClassicStart, kClassic);
-    const int32_t first = engine.getHashKey();
+    const int32_t first = engine.GetHashKey();
     engine.setBoard(kClassicStart, kClassic);
-    EXPECT_NE(engine.getHashKey(), first);
-    EXPECT_EQ(engine.getHashKey(), engine.generateHashKey());
+    EXPECT_NE(engine.GetHashKey(), first);
+    EXPECT_EQ(engine.GetHashKey(), engine.generateHashKey());
 }
 
 // Walks every legal line to `depth`, checking the incremental key after each make and take
 // back against a key computed from scratch.
 void checkKeysAlongLines(Engine& engine, int depth) {
-    ASSERT_EQ(engine.getHashKey(), engine.generateHashKey());
+    ASSERT_EQ(engine.GetHashKey(), engine.generateHashKey());
     if (depth == 0) return;
     for (const MoveStackItem& item : engine.generateMoves(Api::ALL_MOVES)) {
-        const int32_t before = engine.getHashKey();
+        const int32_t before = engine.GetHashKey();
         if (!engine.makeMove(item.move)) {
-            ASSERT_EQ(engine.getHashKey(), before) << Engine::moveToString(item.move);
+            ASSERT_EQ(engine.GetHashKey(), before) << Engine::moveToString(item.move);
             continue;
         }
-        ASSERT_EQ(engine.getRepetitionKey(engine.getGamePly()), before);
+        ASSERT_EQ(engine.GetRepetitionKey(engine.GetGamePly()), before);
         checkKeysAlongLines(engine, depth - 1);
         engine.takeBack();
-        ASSERT_EQ(engine.getHashKey(), before) << Engine::moveToString(item.move);
+        ASSERT_EQ(engine.GetHashKey(), before) << Engine::moveToString(item.move);
     }
 }
 
@@ -143,39 +143,39 @@ TEST(EngineKeys, IncrementalKeyEqualsTheKeyFromScratch) {
 
 TEST(EngineKeys, BlackKingMovesChangeOnlyTheSideKey) {
     auto engine = loaded("4k4/9/9/9/9/9/9/9/9/3K5 b");
-    const int32_t before = engine->getHashKey();
+    const int32_t before = engine->GetHashKey();
     ASSERT_EQ(engine->makeMove(engine->moveFromString("e9e8")), 1);
-    EXPECT_EQ(engine->getHashKey(), before ^ engine->getSideKey());
+    EXPECT_EQ(engine->GetHashKey(), before ^ engine->GetSideKey());
     engine->takeBack();
     engine->setBoard("4k4/9/9/9/9/9/9/9/9/3K5 w", kClassic);
-    const int32_t redBefore = engine->getHashKey();
+    const int32_t redBefore = engine->GetHashKey();
     ASSERT_EQ(engine->makeMove(engine->moveFromString("d0d1")), 1);
-    EXPECT_EQ(engine->getHashKey(), redBefore ^ engine->getSideKey() ^
-                                        engine->getPieceKey(Api::RED_KING, Api::D0) ^
-                                        engine->getPieceKey(Api::RED_KING, Api::D1));
+    EXPECT_EQ(engine->GetHashKey(), redBefore ^ engine->GetSideKey() ^
+                                        engine->GetPieceKey(Api::RED_KING, Api::D0) ^
+                                        engine->GetPieceKey(Api::RED_KING, Api::D1));
 }
 
 TEST(EngineFen, ClassicStartFields) {
     const auto engine = loaded(kClassicStart);
-    EXPECT_TRUE(engine->hasPosition());
-    EXPECT_EQ(engine->getBoard(), classicStartBoard());
-    EXPECT_EQ(engine->getBoard()[Api::A9], Api::BLACK_ROOK);
-    EXPECT_EQ(engine->getBoard()[Api::E0], Api::RED_KING);
-    EXPECT_EQ(engine->getKingSquare(Api::RED), Api::E0);
-    EXPECT_EQ(engine->getKingSquare(Api::BLACK), Api::E9);
-    EXPECT_EQ(engine->getSide(), Api::RED);
-    EXPECT_EQ(engine->getSixty(), 0);
-    EXPECT_EQ(engine->getMode(), kClassic);
-    EXPECT_EQ(engine->getMoveStackSize(), 0);
-    EXPECT_EQ(engine->getSearchPly(), 0);
-    EXPECT_EQ(engine->getGamePly(), 0);
+    EXPECT_TRUE(engine->HasPosition());
+    EXPECT_EQ(engine->GetBoard(), classicStartBoard());
+    EXPECT_EQ(engine->GetBoard()[Api::A9], Api::BLACK_ROOK);
+    EXPECT_EQ(engine->GetBoard()[Api::E0], Api::RED_KING);
+    EXPECT_EQ(engine->GetKingSquare(Api::RED), Api::E0);
+    EXPECT_EQ(engine->GetKingSquare(Api::BLACK), Api::E9);
+    EXPECT_EQ(engine->GetSide(), Api::RED);
+    EXPECT_EQ(engine->GetSixty(), 0);
+    EXPECT_EQ(engine->GetMode(), kClassic);
+    EXPECT_EQ(engine->GetMoveStackSize(), 0);
+    EXPECT_EQ(engine->GetSearchPly(), 0);
+    EXPECT_EQ(engine->GetGamePly(), 0);
     for (int cell = 0; cell < Api::BOARD_SIZE; ++cell)
-        EXPECT_EQ(engine->getTempBoard()[cell], 0) << "cell " << cell;
+        EXPECT_EQ(engine->GetTempBoard()[cell], 0) << "cell " << cell;
 }
 
 TEST(EngineFen, AlternativeLettersForElephantAndHorse) {
     const auto engine = loaded("rheakaehr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RHEAKAEHR w");
-    EXPECT_EQ(engine->getBoard(), classicStartBoard());
+    EXPECT_EQ(engine->GetBoard(), classicStartBoard());
 }
 
 TEST(EngineFen, SideAndHalfMoveFields) {
@@ -202,8 +202,8 @@ TEST(EngineFen, SideAndHalfMoveFields) {
     };
     for (const Case& c : cases) {
         const auto engine = loaded(c.fen);
-        EXPECT_EQ(engine->getSide(), c.side) << c.fen;
-        EXPECT_EQ(engine->getSixty(), c.sixty) << c.fen;
+        EXPECT_EQ(engine->GetSide(), c.side) << c.fen;
+        EXPECT_EQ(engine->GetSixty(), c.sixty) << c.fen;
     }
 }
 
@@ -218,12 +218,12 @@ TEST(EngineFen, RankForms) {
           Case{"k8/9/9/9/9/9/9/9/9/4K4 w", Api::A9}, Case{"8k/9/9/9/9/9/9/9/9/4K4 w", Api::I9},
           Case{"3k32/9/9/9/9/9/9/9/9/4K4 w", Api::D9}}) {
         const auto engine = loaded(c.fen);
-        EXPECT_EQ(engine->getKingSquare(Api::BLACK), c.blackKing) << c.fen;
-        EXPECT_EQ(engine->getBoard()[c.blackKing], Api::BLACK_KING) << c.fen;
+        EXPECT_EQ(engine->GetKingSquare(Api::BLACK), c.blackKing) << c.fen;
+        EXPECT_EQ(engine->GetBoard()[c.blackKing], Api::BLACK_KING) << c.fen;
         int pieces = 0;
         for (int cell = 0; cell < Api::BOARD_SIZE; ++cell)
             pieces +=
-                engine->getBoard()[cell] != Api::EMPTY && engine->getBoard()[cell] != Api::OFFBOARD;
+                engine->GetBoard()[cell] != Api::EMPTY && engine->GetBoard()[cell] != Api::OFFBOARD;
         EXPECT_EQ(pieces, 2) << c.fen;
     }
 }
@@ -264,23 +264,23 @@ TEST(EngineFen, FaceDownPiecesTakeTheIdentityOfTheirSquare) {
     for (const Case& c : cases) {
         const auto engine = loaded(c.fen, c.mode);
         SCOPED_TRACE(std::string(c.fen) + " mode " + std::to_string(c.mode));
-        EXPECT_EQ(engine->getMode(), c.mode);
-        EXPECT_EQ(engine->getBoard()[c.square], c.board);
-        EXPECT_EQ(engine->getTempBoard()[c.square], c.temp);
+        EXPECT_EQ(engine->GetMode(), c.mode);
+        EXPECT_EQ(engine->GetBoard()[c.square], c.board);
+        EXPECT_EQ(engine->GetTempBoard()[c.square], c.temp);
     }
 }
 
 TEST(EngineFen, HideStartReadsAsTheClassicLayoutWithFaceDownMarks) {
     const auto engine = loaded(kHideStart, kHide);
-    EXPECT_EQ(engine->getBoard(), classicStartBoard());
+    EXPECT_EQ(engine->GetBoard(), classicStartBoard());
     for (int cell = 0; cell < Api::BOARD_SIZE; ++cell) {
-        const int piece = engine->getBoard()[cell];
+        const int piece = engine->GetBoard()[cell];
         int expected = Api::EMPTY;
         if (piece == Api::RED_KING || piece == Api::BLACK_KING)
             expected = piece;
         else if (piece != Api::EMPTY && piece != Api::OFFBOARD)
             expected = Api::PIECE_COLOR[piece] == Api::RED ? Api::RED_HIDE : Api::BLACK_HIDE;
-        EXPECT_EQ(engine->getTempBoard()[cell], expected) << "cell " << cell;
+        EXPECT_EQ(engine->GetTempBoard()[cell], expected) << "cell " << cell;
     }
 }
 
@@ -319,8 +319,8 @@ TEST(EngineFen, RejectedTextNamesTheFault) {
             EXPECT_THAT(error.what(), HasSubstr(bad.message));
         }
         // Nothing was loaded and no keys were drawn.
-        EXPECT_FALSE(engine.hasPosition());
-        EXPECT_EQ(engine.getRandomState(), 1804289383);
+        EXPECT_FALSE(engine.HasPosition());
+        EXPECT_EQ(engine.GetRandomState(), 1804289383);
     }
 }
 
@@ -333,7 +333,7 @@ TEST(EngineFen, ModeOtherThanClassicOrHideIsRejected) {
         } catch (const EngineError& error) {
             EXPECT_THAT(error.what(), HasSubstr("mode"));
         }
-        EXPECT_FALSE(engine.hasPosition());
+        EXPECT_FALSE(engine.HasPosition());
     }
 }
 
@@ -341,10 +341,10 @@ TEST(EngineFen, RejectedTextLeavesThePreviousPositionAsItWas) {
     auto engine = loaded(kHideStart, kHide);
     ASSERT_EQ(engine->makeMove(engine->moveFromString("h2e2")), 1);
     const Snapshot before = snapshot(*engine, false);
-    const int32_t randomState = engine->getRandomState();
-    const int32_t sideKey = engine->getSideKey();
-    const int32_t someKey = engine->getPieceKey(Api::RED_PAWN, Api::A3);
-    const int mode = engine->getMode();
+    const int32_t randomState = engine->GetRandomState();
+    const int32_t sideKey = engine->GetSideKey();
+    const int32_t someKey = engine->GetPieceKey(Api::RED_PAWN, Api::A3);
+    const int mode = engine->GetMode();
 
     std::vector<BadFen> all(std::begin(kBadFens), std::end(kBadFens));
     all.push_back({kClassicStart.data(), 2, "mode"});
@@ -352,14 +352,14 @@ TEST(EngineFen, RejectedTextLeavesThePreviousPositionAsItWas) {
         SCOPED_TRACE(bad.fen);
         EXPECT_THROW(engine->setBoard(bad.fen, bad.mode), EngineError);
         expectSameState(before, snapshot(*engine, false));
-        EXPECT_EQ(engine->getRandomState(), randomState);
-        EXPECT_EQ(engine->getSideKey(), sideKey);
-        EXPECT_EQ(engine->getPieceKey(Api::RED_PAWN, Api::A3), someKey);
-        EXPECT_EQ(engine->getMode(), mode);
+        EXPECT_EQ(engine->GetRandomState(), randomState);
+        EXPECT_EQ(engine->GetSideKey(), sideKey);
+        EXPECT_EQ(engine->GetPieceKey(Api::RED_PAWN, Api::A3), someKey);
+        EXPECT_EQ(engine->GetMode(), mode);
     }
     // The kept position is still playable.
     engine->takeBack();
-    EXPECT_EQ(engine->getBoard(), classicStartBoard());
+    EXPECT_EQ(engine->GetBoard(), classicStartBoard());
 }
 
 TEST(EngineMoveStrings, MoveFromStringFindsTheGeneratedMove) {
@@ -416,5 +416,5 @@ TEST(EnginePlacement, WritesTheBoardBackAsAPlacementField) {
         {"x3k4/9/9/9/9/9/9/9/9/4K3X w", kHide, "r3k4/9/9/9/9/9/9/9/9/4K3R"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(loaded(c.fen, c.mode)->placementText(), c.placement) << c.fen;
+        EXPECT_EQ(loaded(c.fen, c.mode)->PlacementText(), c.placement) << c.fen;
 }

@@ -1,4 +1,4 @@
-// Reusing an engine: reset() makes it behave as a new one, and the transposition table is
+// Reusing an engine: Reset() makes it behave as a new one, and the transposition table is
 // cleared on a load only when a search wrote it, with the same results as clearing it always.
 
 #include <gmock/gmock.h>
@@ -32,7 +32,7 @@ struct Outcome {
 
 Outcome search(Engine& engine, const char* fen, int mode, int depth) {
     Outcome outcome;
-    engine.setLogSink([&outcome](const std::string& line) {
+    engine.SetLogSink([&outcome](const std::string& line) {
         const size_t at = line.find(" time ");
         outcome.lines.push_back(at == std::string::npos
                                     ? line
@@ -41,8 +41,8 @@ Outcome search(Engine& engine, const char* fen, int mode, int depth) {
     engine.setBoard(fen, mode);
     const Helper::SeededRandom seeded(7);
     engine.searchPosition(depth, "");
-    engine.setLogSink(nullptr);
-    outcome.nodes = engine.getNodes();
+    engine.SetLogSink(nullptr);
+    outcome.nodes = engine.GetNodes();
     return outcome;
 }
 
@@ -65,15 +65,15 @@ TEST(EngineReset, AResetEngineSearchesLikeANewOne) {
             fresh->setHashSize(4);
             const Outcome expected = search(*fresh, job.fen, job.mode, job.depth);
             // Leave keys drawn, a written table, a node limit, a ban and moves behind.
-            reused->setNodeLimit(300);
+            reused->SetNodeLimit(300);
             search(*reused, kMiddlegame, kClassic, 5);
             reused->loadMoves("b8a6");
-            reused->reset();
-            EXPECT_FALSE(reused->hasPosition());
-            EXPECT_EQ(reused->getNodeLimit(), 0);
-            EXPECT_EQ(reused->getRandomState(), Engine::KEY_SEED);
-            EXPECT_EQ(reused->getMoveStackSize(), 0);
-            EXPECT_EQ(reused->getHashEntries(), fresh->getHashEntries()) << "the size is kept";
+            reused->Reset();
+            EXPECT_FALSE(reused->HasPosition());
+            EXPECT_EQ(reused->GetNodeLimit(), 0);
+            EXPECT_EQ(reused->GetRandomState(), Engine::KEY_SEED);
+            EXPECT_EQ(reused->GetMoveStackSize(), 0);
+            EXPECT_EQ(reused->GetHashEntries(), fresh->GetHashEntries()) << "the size is kept";
             EXPECT_EQ(search(*reused, job.fen, job.mode, job.depth), expected);
         }
     }
@@ -82,12 +82,12 @@ TEST(EngineReset, AResetEngineSearchesLikeANewOne) {
 TEST(EngineReset, KeepsItsWiring) {
     Engine engine;
     std::vector<std::string> lines;
-    engine.setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    engine.SetLogSink([&lines](const std::string& line) { lines.push_back(line); });
     const std::atomic<bool> stop{true};
-    engine.setStopSignal(&stop);
-    engine.setHashEntries(5000);
-    engine.reset();
-    EXPECT_EQ(engine.getHashEntries(), 5000);
+    engine.SetStopSignal(&stop);
+    engine.SetHashEntries(5000);
+    engine.Reset();
+    EXPECT_EQ(engine.GetHashEntries(), 5000);
     engine.setBoard(kMiddlegame, kClassic);
     EXPECT_EQ(engine.searchPosition(4, ""), 0) << "the stop signal still ends the search";
     EXPECT_THAT(lines, testing::Contains("bestmove xxxx"));
@@ -96,15 +96,15 @@ TEST(EngineReset, KeepsItsWiring) {
 TEST(EngineReset, SmallTablesAreClampedAndSearch) {
     Engine engine;
     std::vector<std::string> lines;
-    engine.setLogSink([&lines](const std::string& line) { lines.push_back(line); });
-    engine.setHashEntries(1);
-    EXPECT_EQ(engine.getHashEntries(), Engine::MIN_HASH_ENTRIES);
+    engine.SetLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    engine.SetHashEntries(1);
+    EXPECT_EQ(engine.GetHashEntries(), Engine::MIN_HASH_ENTRIES);
     EXPECT_THAT(lines, testing::ElementsAre("Hash table initialized with 1024 entries"));
-    engine.setHashEntries(1 << 30);
-    EXPECT_EQ(engine.getHashEntries(), Engine::MAX_HASH_ENTRIES);
-    EXPECT_EQ(Engine::hashEntriesFor(128), Engine::MAX_HASH_ENTRIES);
-    EXPECT_EQ(Engine::hashEntriesFor(1), Engine::hashEntriesFor(Engine::MIN_HASH_MEGABYTES));
-    engine.setHashEntries(Engine::MIN_HASH_ENTRIES);
+    engine.SetHashEntries(1 << 30);
+    EXPECT_EQ(engine.GetHashEntries(), Engine::MAX_HASH_ENTRIES);
+    EXPECT_EQ(Engine::HashEntriesFor(128), Engine::MAX_HASH_ENTRIES);
+    EXPECT_EQ(Engine::HashEntriesFor(1), Engine::HashEntriesFor(Engine::MIN_HASH_MEGABYTES));
+    engine.SetHashEntries(Engine::MIN_HASH_ENTRIES);
     engine.setBoard("4k4/R8/1R7/9/9/9/3P5/9/9/3K5 w", kClassic);
     EXPECT_EQ(Engine::moveToString(engine.searchPosition(3, "")), "b7b9");
 }
@@ -112,19 +112,19 @@ TEST(EngineReset, SmallTablesAreClampedAndSearch) {
 TEST(EngineReset, ALoadAfterASearchStartsFromAnEmptyTable) {
     // The keys go on with the generator's sequence from load to load, so each pair loads the
     // same positions in the same order; only whether the first one was searched differs.
-    for (const int entries : {Engine::MIN_HASH_ENTRIES, Engine::hashEntriesFor(4)}) {
+    for (const int entries : {Engine::MIN_HASH_ENTRIES, Engine::HashEntriesFor(4)}) {
         SCOPED_TRACE(entries);
         auto searched = std::make_unique<Engine>();
         auto loadedOnly = std::make_unique<Engine>();
-        searched->setHashEntries(entries);
-        loadedOnly->setHashEntries(entries);
+        searched->SetHashEntries(entries);
+        loadedOnly->SetHashEntries(entries);
         search(*searched, kMiddlegame, kClassic, 4);
         loadedOnly->setBoard(kMiddlegame, kClassic);
         EXPECT_EQ(search(*searched, kMiddlegame, kClassic, 4),
                   search(*loadedOnly, kMiddlegame, kClassic, 4));
         // So does a new table size after a search.
-        searched->setHashEntries(entries + 1);
-        loadedOnly->setHashEntries(entries + 1);
+        searched->SetHashEntries(entries + 1);
+        loadedOnly->SetHashEntries(entries + 1);
         EXPECT_EQ(search(*searched, kHideMiddlegame, kHide, 3),
                   search(*loadedOnly, kHideMiddlegame, kHide, 3));
     }

@@ -39,9 +39,9 @@ struct SearchRun {
 
 SearchRun runSearch(Engine& engine, int depth, std::string_view ban = "") {
     SearchRun run;
-    engine.setLogSink([&run](const std::string& line) { run.lines.push_back(line); });
+    engine.SetLogSink([&run](const std::string& line) { run.lines.push_back(line); });
     run.answer = engine.searchPosition(depth, ban);
-    engine.setLogSink(nullptr);
+    engine.SetLogSink(nullptr);
     return run;
 }
 
@@ -114,7 +114,7 @@ TEST(EngineSearch, InfoLineParserRejectsOtherForms) {
 
 TEST(EngineSearch, MateInOneShowsAtDepthTwoWhenNotInCheck) {
     auto engine = loaded(kMateInOne);
-    ASSERT_EQ(engine->isSquareAttacked(engine->getKingSquare(Api::RED), Api::BLACK), 0);
+    ASSERT_EQ(engine->isSquareAttacked(engine->GetKingSquare(Api::RED), Api::BLACK), 0);
     const SearchRun run = runSearch(*engine, 6);
     // Depth 1 replies go straight to quiescence, which does not see the mate.
     ASSERT_EQ(run.lines.size(), 3u) << testing::PrintToString(run.lines);
@@ -128,7 +128,7 @@ TEST(EngineSearch, MateInOneShowsAtDepthTwoWhenNotInCheck) {
 
 TEST(EngineSearch, MateInOneShowsAtDepthOneWhenInCheck) {
     auto engine = loaded(kMateInOneInCheck);
-    ASSERT_EQ(engine->isSquareAttacked(engine->getKingSquare(Api::RED), Api::BLACK), 1);
+    ASSERT_EQ(engine->isSquareAttacked(engine->GetKingSquare(Api::RED), Api::BLACK), 1);
     const SearchRun run = runSearch(*engine, 6);
     ASSERT_EQ(run.lines.size(), 2u) << testing::PrintToString(run.lines);
     EXPECT_THAT(run.lines[0], StartsWith("info score mate 1 depth 1 "));
@@ -151,7 +151,7 @@ TEST(EngineSearch, NoLegalMoveReportsMateAndAnswersNothing) {
     for (const char* fen : {kCheckmated, kStalemate}) {
         SCOPED_TRACE(fen);
         auto engine = loaded(fen);
-        ASSERT_EQ(engine->perft(1), 0u);
+        ASSERT_EQ(engine->Perft(1), 0u);
         const SearchRun run = runSearch(*engine, 4);
         EXPECT_EQ(run.answer, 0);
         ASSERT_EQ(run.lines.size(), 2u) << testing::PrintToString(run.lines);
@@ -173,7 +173,7 @@ TEST(EngineSearch, DepthBelowOneRunsNoIteration) {
 
 TEST(EngineSearch, BanHoldsForOneSearchOnly) {
     auto engine = loaded(kOneLegalMove);
-    ASSERT_EQ(engine->perft(1), 1u);
+    ASSERT_EQ(engine->Perft(1), 1u);
     const SearchRun banned = runSearch(*engine, 3, "e0f0");
     EXPECT_EQ(banned.answer, 0);
     ASSERT_FALSE(banned.lines.empty());
@@ -181,7 +181,7 @@ TEST(EngineSearch, BanHoldsForOneSearchOnly) {
     EXPECT_EQ(banned.lines.back(), "bestmove xxxx");
 
     const SearchRun unbanned = runSearch(*engine, 3, "");
-    EXPECT_EQ(engine->getBanMoveId(), 0);
+    EXPECT_EQ(engine->GetBanMoveId(), 0);
     EXPECT_EQ(unbanned.answer, engine->moveFromString("e0f0"));
     EXPECT_NE(unbanned.answer, 0);
     EXPECT_EQ(unbanned.lines.back(), "bestmove e0f0");
@@ -195,7 +195,7 @@ TEST(EngineSearch, BannedMateIsAvoidedAndUnknownBanIsIgnored) {
 
     auto start = loaded(kClassicStart);
     runSearch(*start, 1, "a0a5");
-    EXPECT_EQ(start->getBanMoveId(), 0) << "a ban naming no move bans nothing";
+    EXPECT_EQ(start->GetBanMoveId(), 0) << "a ban naming no move bans nothing";
 }
 
 TEST(EngineSearch, InfoLinesFollowTheFormatAndThePvIsPlayable) {
@@ -211,7 +211,7 @@ TEST(EngineSearch, InfoLinesFollowTheFormatAndThePvIsPlayable) {
         EXPECT_EQ(info->kind, "cp");
         EXPECT_EQ(info->depth, static_cast<long long>(i + 1)) << "iterations count up from 1";
         if (i + 2 == run.lines.size()) {
-            EXPECT_EQ(info->nodes, engine->getNodes());
+            EXPECT_EQ(info->nodes, engine->GetNodes());
             // The last principal variation starts with the answer and is a legal line.
             ASSERT_FALSE(info->pv.empty());
             EXPECT_EQ(info->pv.front(), Engine::moveToString(run.answer));
@@ -247,7 +247,7 @@ TEST(EngineSearch, NodesCountHorizonAndQuiescenceNodes) {
     const SearchRun run = runSearch(*engine, 1);
     ASSERT_EQ(run.lines.size(), 2u);
     EXPECT_EQ(withoutTime(run.lines[0]), "info score cp 0 depth 1 nodes 4 time _ pv e0f0 ");
-    EXPECT_EQ(engine->getNodes(), 4);
+    EXPECT_EQ(engine->GetNodes(), 4);
 }
 
 TEST(EngineSearch, RepeatedPositionScoresAgainstTheSideToMoveInIt) {
@@ -301,13 +301,13 @@ TEST(EngineSearch, QuiescenceStandsPatOrTakes) {
     }
     auto start = loaded(kClassicStart);
     start->quiescence(-100, -50);
-    EXPECT_EQ(start->getNodes(), 1) << "the cut-off comes before any capture is tried";
+    EXPECT_EQ(start->GetNodes(), 1) << "the cut-off comes before any capture is tried";
 
     // The capture that raised alpha is the principal variation of the node.
     auto hanging = loaded("3k5/9/9/9/9/9/9/9/r8/R3K4 w");
     hanging->quiescence(-50000, 50000);
-    ASSERT_EQ(hanging->getPvLength(0), 1);
-    EXPECT_EQ(Engine::moveToString(hanging->getPvMove(0, 0)), "a0a1");
+    ASSERT_EQ(hanging->GetPvLength(0), 1);
+    EXPECT_EQ(Engine::moveToString(hanging->GetPvMove(0, 0)), "a0a1");
 }
 
 // Knight moves out and back, both sides: `rounds` times four quiet plies from the start.
@@ -347,8 +347,8 @@ TEST(EngineSearch, HalfMoveCounterAtLimitScoresADrawButStillPlaysAMove) {
         SCOPED_TRACE(c.name);
         auto engine = loaded(c.fen, c.mode);
         engine->loadMoves(c.moves);
-        ASSERT_GE(engine->getSixty(), 120);
-        const int played = engine->getMoveStackSize();
+        ASSERT_GE(engine->GetSixty(), 120);
+        const int played = engine->GetMoveStackSize();
         const std::vector<std::string> legal = moveStrings(engine->generateLegalMoves());
         const SearchRun run = runSearch(*engine, c.depth);
         const std::string answer = Engine::moveToString(run.answer);
@@ -368,7 +368,7 @@ TEST(EngineSearch, HalfMoveCounterAtLimitScoresADrawButStillPlaysAMove) {
             EXPECT_THAT(run.lines[d - 1],
                         StartsWith("info score cp 0 depth " + std::to_string(d) + " "));
         EXPECT_EQ(run.lines.back(), "bestmove " + answer);
-        EXPECT_EQ(engine->getMoveStackSize(), played);
+        EXPECT_EQ(engine->GetMoveStackSize(), played);
     }
 }
 
@@ -376,12 +376,12 @@ TEST(EngineSearch, InterruptedFirstIterationAnswersNothing) {
     // A raised stop signal is noticed at the root's first clock poll.
     auto engine = loaded(kMiddlegame);
     const std::atomic<bool> stop{true};
-    engine->setStopSignal(&stop);
+    engine->SetStopSignal(&stop);
     SearchRun run = runSearch(*engine, 5);
     EXPECT_EQ(run.answer, 0);
     EXPECT_THAT(run.lines, ElementsAre("bestmove xxxx"));
     EXPECT_EQ(engine->getTimeControl().stopped, 1);
-    engine->setStopSignal(nullptr);
+    engine->SetStopSignal(nullptr);
 
     // So is a deadline that has already passed.
     TimeControlItem passed;
@@ -405,10 +405,10 @@ TEST(EngineSearch, InterruptedIterationAnswersThePreviousIterationsMove) {
             SCOPED_TRACE(testing::Message() << fen << ", stop after depth " << k);
             auto engine = loaded(fen);
             std::atomic<bool> stop{false};
-            engine->setStopSignal(&stop);
+            engine->SetStopSignal(&stop);
             std::vector<std::string> lines;
             const std::string trigger = " depth " + std::to_string(k) + " ";
-            engine->setLogSink([&](const std::string& line) {
+            engine->SetLogSink([&](const std::string& line) {
                 lines.push_back(line);
                 if (line.find(trigger) != std::string::npos) stop = true;
             });
@@ -420,8 +420,8 @@ TEST(EngineSearch, InterruptedIterationAnswersThePreviousIterationsMove) {
             ASSERT_FALSE(last->pv.empty());
             EXPECT_EQ(Engine::moveToString(answer), last->pv.front());
             EXPECT_EQ(lines.back(), "bestmove " + last->pv.front());
-            EXPECT_GT(engine->getNodes(), last->nodes) << "a further iteration had started";
-            EXPECT_EQ(engine->getMoveStackSize(), 0);
+            EXPECT_GT(engine->GetNodes(), last->nodes) << "a further iteration had started";
+            EXPECT_EQ(engine->GetMoveStackSize(), 0);
         }
     }
 }
@@ -438,7 +438,7 @@ TEST(EngineSearch, DeadlineSeenBetweenIterationsKeepsTheFinishedIteration) {
     const SearchRun run = runSearch(*engine, 5);
     EXPECT_NE(run.answer, 0);
     EXPECT_THAT(run.lines, ElementsAre("bestmove " + Engine::moveToString(run.answer)));
-    EXPECT_EQ(engine->getMoveStackSize(), 0);
+    EXPECT_EQ(engine->GetMoveStackSize(), 0);
 }
 
 TEST(EngineSearch, NodeLimitEndsTheSearchAtTheSameNodeEveryRun) {
@@ -455,15 +455,15 @@ TEST(EngineSearch, NodeLimitEndsTheSearchAtTheSameNodeEveryRun) {
         int answers[2] = {};
         for (int run = 0; run < 2; ++run) {
             auto engine = loaded(kMiddlegame);
-            engine->setNodeLimit(c.limit);
+            engine->SetNodeLimit(c.limit);
             const SearchRun result = runSearch(*engine, 8);
             answers[run] = result.answer;
             for (const std::string& line : result.lines)
                 runs[run].push_back(withoutTime(line));
             EXPECT_EQ(engine->getTimeControl().stopped, 1);
-            EXPECT_GE(engine->getNodes(), c.limit);
-            EXPECT_LE(engine->getNodes(), c.limit + 1);
-            EXPECT_EQ(engine->getMoveStackSize(), 0);
+            EXPECT_GE(engine->GetNodes(), c.limit);
+            EXPECT_LE(engine->GetNodes(), c.limit + 1);
+            EXPECT_EQ(engine->GetMoveStackSize(), 0);
         }
         EXPECT_EQ(runs[0], runs[1]);
         EXPECT_EQ(answers[0], answers[1]);
@@ -474,11 +474,11 @@ TEST(EngineSearch, NodeLimitEndsTheSearchAtTheSameNodeEveryRun) {
 TEST(EngineSearch, NodeLimitAboveTheSearchsNeedOrOffChangesNothing) {
     const auto lines = [](int64_t limit) {
         auto engine = loaded(kClassicStart);
-        engine->setNodeLimit(limit);
+        engine->SetNodeLimit(limit);
         std::vector<std::string> out;
         for (const std::string& line : runSearch(*engine, 3).lines)
             out.push_back(withoutTime(line));
-        out.push_back(std::to_string(engine->getNodes()));
+        out.push_back(std::to_string(engine->GetNodes()));
         return out;
     };
     const std::vector<std::string> unlimited = lines(0);
@@ -488,13 +488,13 @@ TEST(EngineSearch, NodeLimitAboveTheSearchsNeedOrOffChangesNothing) {
 
     // The limit holds for every later search until it is lifted.
     Engine engine;
-    EXPECT_EQ(engine.getNodeLimit(), 0);
-    engine.setNodeLimit(50);
+    EXPECT_EQ(engine.GetNodeLimit(), 0);
+    engine.SetNodeLimit(50);
     engine.setBoard(kMiddlegame, kClassic);
     engine.searchPosition(6, "");
     engine.searchPosition(6, "");
-    EXPECT_LE(engine.getNodes(), 51);
-    engine.setNodeLimit(0);
+    EXPECT_LE(engine.GetNodes(), 51);
+    engine.SetNodeLimit(0);
     engine.searchPosition(2, "");
     EXPECT_EQ(engine.getTimeControl().stopped, 0);
 }
@@ -523,7 +523,7 @@ TEST(EngineSearch, TimeControlAccess) {
 TEST(EngineSearch, ClearSearchResetsTheCounters) {
     auto engine = loaded(kClassicStart);
     const int answer = runSearch(*engine, 3).answer;
-    EXPECT_GT(engine->getNodes(), 0);
+    EXPECT_GT(engine->GetNodes(), 0);
     // The search left its history behind: the root's best quiet move is now scored by it.
     const auto quietScore = [&engine](int move) {
         for (const MoveStackItem& item : engine->generateMoves(Api::ALL_MOVES))
@@ -534,27 +534,27 @@ TEST(EngineSearch, ClearSearchResetsTheCounters) {
     EXPECT_GT(quietScore(answer), 0);
     engine->clearSearch();
     EXPECT_EQ(quietScore(answer), 0);
-    EXPECT_EQ(engine->getNodes(), 0);
-    EXPECT_EQ(engine->getSearchPly(), 0);
-    EXPECT_EQ(engine->getPvMove(0, 0), 0);
-    EXPECT_EQ(engine->getPvLength(0), 0);
+    EXPECT_EQ(engine->GetNodes(), 0);
+    EXPECT_EQ(engine->GetSearchPly(), 0);
+    EXPECT_EQ(engine->GetPvMove(0, 0), 0);
+    EXPECT_EQ(engine->GetPvLength(0), 0);
 }
 
 TEST(EngineSearch, HashTableSize) {
     Engine engine;
-    EXPECT_EQ(engine.getHashEntries(), 838860);
+    EXPECT_EQ(engine.GetHashEntries(), 838860);
     std::vector<std::string> lines;
-    engine.setLogSink([&lines](const std::string& line) { lines.push_back(line); });
+    engine.SetLogSink([&lines](const std::string& line) { lines.push_back(line); });
     engine.setHashSize(1);
-    EXPECT_EQ(engine.getHashEntries(), 4 * 1048576 / 20);
+    EXPECT_EQ(engine.GetHashEntries(), 4 * 1048576 / 20);
     EXPECT_THAT(lines, ElementsAre("Set hash table size to 4 Mb",
                                    "Hash table initialized with 209715 entries"));
     engine.setHashSize(16);
-    EXPECT_EQ(engine.getHashEntries(), 838860);
+    EXPECT_EQ(engine.GetHashEntries(), 838860);
     lines.clear();
     engine.setHashSize(100000);
     EXPECT_EQ(lines.front(), "Set hash table size to 128 Mb");
-    EXPECT_EQ(engine.getHashEntries(), 128 * 1048576 / 20);
+    EXPECT_EQ(engine.GetHashEntries(), 128 * 1048576 / 20);
     engine.setHashSize(4);
 
     // A resized table keeps working for the loaded position.
@@ -583,16 +583,16 @@ TEST(EngineHashTable, MateScoresAreStoredRelativeToTheirPly) {
         auto engine = loaded(kClassicStart);
         for (const char* move : {"h0g2", "h9g7", "b0c2"})
             ASSERT_EQ(engine->makeMove(engine->moveFromString(move)), 1);
-        ASSERT_EQ(engine->getSearchPly(), 3);
-        const int32_t key = engine->getHashKey();
+        ASSERT_EQ(engine->GetSearchPly(), 3);
+        const int32_t key = engine->GetHashKey();
         const int best = engine->moveFromString("b9c7");
         engine->writeHashEntry(c.stored, best, 2, Api::HASH_EXACT);
         MoveStackItem holder;
         EXPECT_EQ(engine->readHashEntry(-50000, 50000, holder, 2), c.stored) << "same ply";
 
         revisitTwoPliesLater(*engine, "b9c7", "c7b9");
-        ASSERT_EQ(engine->getSearchPly(), 5);
-        ASSERT_EQ(engine->getHashKey(), key);
+        ASSERT_EQ(engine->GetSearchPly(), 5);
+        ASSERT_EQ(engine->GetHashKey(), key);
         EXPECT_EQ(engine->readHashEntry(-50000, 50000, holder, 2), c.readAtPly5);
         EXPECT_EQ(holder.value, 0) << "a usable score does not hand out the move";
 
@@ -686,33 +686,33 @@ TEST(EngineSearch, DeepLinesEndInQuiescenceWithinThePlyTables) {
     auto engine = loaded("r3k4/3pa4/9/9/9/9/9/R8/4A4/4K4 w");
     for (const std::string& move : longQuietLine(64))
         ASSERT_EQ(engine->makeMove(engine->moveFromString(move)), 1) << move;
-    ASSERT_EQ(engine->getSearchPly(), 64);
+    ASSERT_EQ(engine->GetSearchPly(), 64);
     ASSERT_EQ(engine->isRepetition(), 0);
     ASSERT_EQ(moveStrings(engine->generateMoves(Api::ONLY_CAPTURES)),
               std::vector<std::string>{"d5d8"});
 
     // Quiescence beyond ply 63 returns the static score without trying the capture.
-    int64_t before = engine->getNodes();
+    int64_t before = engine->GetNodes();
     EXPECT_EQ(engine->quiescence(-50000, 50000), engine->evaluate());
-    EXPECT_EQ(engine->getNodes() - before, 1);
+    EXPECT_EQ(engine->GetNodes() - before, 1);
 
     // At ply 63 the main search goes straight to quiescence, whatever depth is left.
     engine->takeBack();
-    ASSERT_EQ(engine->getSearchPly(), 63);
-    before = engine->getNodes();
+    ASSERT_EQ(engine->GetSearchPly(), 63);
+    before = engine->GetNodes();
     const int quiet = engine->quiescence(-50000, 50000);
-    const int64_t quiescenceNodes = engine->getNodes() - before;
-    before = engine->getNodes();
+    const int64_t quiescenceNodes = engine->GetNodes() - before;
+    before = engine->GetNodes();
     EXPECT_EQ(engine->negamax(-50000, 50000, 3, Api::DO_NULL), quiet);
-    EXPECT_EQ(engine->getNodes() - before, quiescenceNodes + 1);
-    EXPECT_EQ(engine->getPvLength(63), 63);
-    EXPECT_EQ(engine->getSearchPly(), 63);
+    EXPECT_EQ(engine->GetNodes() - before, quiescenceNodes + 1);
+    EXPECT_EQ(engine->GetPvLength(63), 63);
+    EXPECT_EQ(engine->GetSearchPly(), 63);
 
     // One ply shallower the node still searches its moves.
     engine->takeBack();
-    before = engine->getNodes();
+    before = engine->GetNodes();
     engine->negamax(-50000, 50000, 1, Api::DO_NULL);
-    EXPECT_GT(engine->getNodes() - before, 2);
+    EXPECT_GT(engine->GetNodes() - before, 2);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(EngineTables, CoordinatesNameEveryPlayingCellAndMarkTheBorder) {
     int playing = 0;
     for (int cell = 0; cell < Api::BOARD_SIZE; ++cell) {
         const bool named = Api::COORDINATES[cell] != "xx";
-        EXPECT_EQ(named, Api::isPlayingCell(cell)) << "cell " << cell;
+        EXPECT_EQ(named, Api::IsPlayingCell(cell)) << "cell " << cell;
         playing += named;
     }
     EXPECT_EQ(playing, 90);
@@ -124,7 +124,7 @@ TEST(EngineTables, ZonesMarkPalacesAndOwnHalves) {
             const int zone = Api::BOARD_ZONES[color][cell];
             palace += zone == 2;
             half += zone == 1;
-            if (!Api::isPlayingCell(cell)) {
+            if (!Api::IsPlayingCell(cell)) {
                 EXPECT_EQ(zone, 0) << "border cell " << cell;
             } else {
                 // The two halves mirror each other.
@@ -144,7 +144,7 @@ TEST(EngineTables, MirrorReflectsAcrossTheRiver) {
     EXPECT_EQ(Api::MIRROR_SQUARE[Api::E1], Api::E8);
     EXPECT_EQ(Api::MIRROR_SQUARE[0], 0);
     for (int cell = 0; cell < Api::BOARD_SIZE; ++cell) {
-        if (!Api::isPlayingCell(cell)) {
+        if (!Api::IsPlayingCell(cell)) {
             EXPECT_EQ(Api::MIRROR_SQUARE[cell], 0) << "border cell " << cell;
             continue;
         }
@@ -192,7 +192,7 @@ TEST(EngineTables, PieceSquareValues) {
     EXPECT_EQ(Api::PST[Api::PAWN - 16][Api::MIRROR_SQUARE[Api::E1]], 120);
     for (int type = 0; type < 7; ++type)
         for (int cell = 0; cell < Api::BOARD_SIZE; ++cell)
-            if (!Api::isPlayingCell(cell) || type == Api::KING - 16) {
+            if (!Api::IsPlayingCell(cell) || type == Api::KING - 16) {
                 EXPECT_EQ(Api::PST[type][cell], 0) << "type " << type << " cell " << cell;
             }
 }

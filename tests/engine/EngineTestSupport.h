@@ -82,16 +82,16 @@ struct Snapshot {
 
 inline Snapshot snapshot(const Engine& engine, bool withEvaluation = true) {
     Snapshot s;
-    s.board = engine.getBoard();
-    s.tempBoard = engine.getTempBoard();
-    s.side = engine.getSide();
-    s.sixty = engine.getSixty();
-    s.hashKey = engine.getHashKey();
-    s.redKing = engine.getKingSquare(Api::RED);
-    s.blackKing = engine.getKingSquare(Api::BLACK);
-    s.searchPly = engine.getSearchPly();
-    s.gamePly = engine.getGamePly();
-    s.stackSize = engine.getMoveStackSize();
+    s.board = engine.GetBoard();
+    s.tempBoard = engine.GetTempBoard();
+    s.side = engine.GetSide();
+    s.sixty = engine.GetSixty();
+    s.hashKey = engine.GetHashKey();
+    s.redKing = engine.GetKingSquare(Api::RED);
+    s.blackKing = engine.GetKingSquare(Api::BLACK);
+    s.searchPly = engine.GetSearchPly();
+    s.gamePly = engine.GetGamePly();
+    s.stackSize = engine.GetMoveStackSize();
     s.history = engine.getMoves();
     if (withEvaluation) s.evaluation = engine.evaluate();
     return s;
@@ -158,9 +158,9 @@ inline std::string fileFlipped(std::string_view fen) {
 // The evaluation computed from the rules, cell by cell, without the random term of the Hide
 // game. `randomSquares` receives how many Red face-down pieces draw that term (-5..4 each).
 inline int referenceEvaluation(const Engine& engine, int* randomSquares = nullptr) {
-    const auto& board = engine.getBoard();
-    const auto& temp = engine.getTempBoard();
-    const bool hide = engine.getMode() == kHide;
+    const auto& board = engine.GetBoard();
+    const auto& temp = engine.GetTempBoard();
+    const bool hide = engine.GetMode() == kHide;
     int sum = 0, draws = 0;
     for (int s = 0; s < Api::BOARD_SIZE; ++s) {
         const int p = board[s];
@@ -184,7 +184,7 @@ inline int referenceEvaluation(const Engine& engine, int* randomSquares = nullpt
         sum += red ? bonus + positional : -positional;
     }
     if (randomSquares) *randomSquares = draws;
-    return engine.getSide() == Api::RED ? sum : -sum;
+    return engine.GetSide() == Api::RED ? sum : -sum;
 }
 
 }  // namespace xqtest

@@ -38,9 +38,9 @@ std::vector<std::string> timeless(const std::vector<std::string>& lines) {
 Outcome search(std::string_view fen, int depth, std::string_view ban) {
     auto engine = loaded(fen);
     Outcome outcome;
-    engine->setLogSink([&outcome](const std::string& line) { outcome.lines.push_back(line); });
+    engine->SetLogSink([&outcome](const std::string& line) { outcome.lines.push_back(line); });
     outcome.answer = engine->searchPosition(depth, ban);
-    outcome.nodes = engine->getNodes();
+    outcome.nodes = engine->GetNodes();
     outcome.lines = timeless(outcome.lines);
     return outcome;
 }
@@ -48,9 +48,9 @@ Outcome search(std::string_view fen, int depth, std::string_view ban) {
 Outcome search(std::string_view fen, int depth, const std::vector<std::string>& excluded) {
     auto engine = loaded(fen);
     Outcome outcome;
-    engine->setLogSink([&outcome](const std::string& line) { outcome.lines.push_back(line); });
+    engine->SetLogSink([&outcome](const std::string& line) { outcome.lines.push_back(line); });
     outcome.answer = engine->SearchPositionExcluding(depth, excluded);
-    outcome.nodes = engine->getNodes();
+    outcome.nodes = engine->GetNodes();
     outcome.lines = timeless(outcome.lines);
     return outcome;
 }
@@ -75,7 +75,7 @@ TEST(ExcludedMoves, EveryListedMoveIsLeftOut) {
     const std::vector<std::string> excluded = {"h2e2", "i9i8", "b2b9", "a0a5", "g3g4"};
     const int first = engine->moveFromString("h2e2");
     engine->SearchPositionExcluding(1, excluded);
-    EXPECT_EQ(engine->getBanMoveId(), first) << "the first is the ban";
+    EXPECT_EQ(engine->GetBanMoveId(), first) << "the first is the ban";
     EXPECT_EQ(engine->ExcludedMoves().size(), 3u) << "strings naming no move exclude nothing";
     const std::vector<std::string> moves = moveStrings(engine->generateMoves(Api::ALL_MOVES));
     EXPECT_EQ(moves.size(), 41u);
@@ -83,7 +83,7 @@ TEST(ExcludedMoves, EveryListedMoveIsLeftOut) {
         EXPECT_THAT(moves, Not(Contains(left)));
     EXPECT_THAT(moveStrings(engine->generateMoves(Api::ONLY_CAPTURES)),
                 testing::ElementsAre("h2h9"));
-    EXPECT_EQ(engine->perft(1), 41u);
+    EXPECT_EQ(engine->Perft(1), 41u);
 
     // The next search and the next position start without them.
     engine->searchPosition(1, std::string_view());
@@ -91,7 +91,7 @@ TEST(ExcludedMoves, EveryListedMoveIsLeftOut) {
     engine->SearchPositionExcluding(1, excluded);
     engine->setBoard(kClassicStart, kClassic);
     EXPECT_TRUE(engine->ExcludedMoves().empty());
-    EXPECT_EQ(engine->getBanMoveId(), 0);
+    EXPECT_EQ(engine->GetBanMoveId(), 0);
 }
 
 TEST(ExcludedMoves, TheAnswerIsNoneOfThem) {

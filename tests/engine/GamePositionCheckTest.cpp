@@ -23,7 +23,7 @@ class GamePositionCheckRejects : public testing::TestWithParam<Impossible> {};
 
 TEST_P(GamePositionCheckRejects, NamesWhatCouldNotArise) {
     const auto engine = loaded(GetParam().fen, GetParam().mode);
-    EXPECT_EQ(GamePositionCheck::problem(*engine), GetParam().problem);
+    EXPECT_EQ(GamePositionCheck::Problem(*engine), GetParam().problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,8 +76,8 @@ class GamePositionCheckAccepts : public testing::TestWithParam<Possible> {};
 
 TEST_P(GamePositionCheckAccepts, FindsNoProblem) {
     const auto engine = loaded(GetParam().fen, GetParam().mode);
-    EXPECT_EQ(GamePositionCheck::problem(*engine), "");
-    EXPECT_NO_THROW(GamePositionCheck::require(*engine));
+    EXPECT_EQ(GamePositionCheck::Problem(*engine), "");
+    EXPECT_NO_THROW(GamePositionCheck::Require(*engine));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GamePositionCheck, RequireThrowsTheProblemAsABadFen) {
     const auto engine = loaded("3k5/9/9/9/9/9/9/9/RRR6/4K4 w");
     try {
-        GamePositionCheck::require(*engine);
+        GamePositionCheck::Require(*engine);
         FAIL() << "three rooks accepted";
     } catch (const FenError& error) {
         EXPECT_STREQ(error.what(), "bad FEN: Red has 3 rooks: at most 2");

@@ -28,7 +28,7 @@ TEST(MoveChooser, AnUnweakenedChoiceIsTheSearchsMove) {
     MoveChooser::Limits limits;
     limits.depth = 5;
     EXPECT_EQ(MoveChooser::Choose(*chosen, limits, {}), expected);
-    EXPECT_EQ(chosen->getNodes(), searched->getNodes()) << "the very same search";
+    EXPECT_EQ(chosen->GetNodes(), searched->GetNodes()) << "the very same search";
     EXPECT_FALSE(chosen->getTimeControl().timeSet) << "no deadline of its own";
 }
 
@@ -41,11 +41,11 @@ TEST(MoveChooser, SetsTheDeadlineAndTheSearchKind) {
     MoveChooser::Choose(*engine, limits, {});
     EXPECT_TRUE(engine->getTimeControl().timeSet);
     EXPECT_EQ(engine->getTimeControl().time, 60000);
-    EXPECT_TRUE(engine->isSelectiveSearch());
+    EXPECT_TRUE(engine->IsSelectiveSearch());
     limits.selective = false;
     limits.timeMs = 0;
     MoveChooser::Choose(*engine, limits, {});
-    EXPECT_FALSE(engine->isSelectiveSearch());
+    EXPECT_FALSE(engine->IsSelectiveSearch());
     EXPECT_FALSE(engine->getTimeControl().timeSet) << "a choice without a deadline has none";
 }
 

@@ -38,7 +38,7 @@ SearchRun searchWithReports(std::string_view fen, int depth) {
                                iteration.IsMate() ? iteration.MateMoves() : 0, pv,
                                iteration.InfoLine()});
     });
-    engine->setLogSink([&run](const std::string& line) {
+    engine->SetLogSink([&run](const std::string& line) {
         if (line.starts_with("info ")) run.infoLines.push_back(line);
     });
     engine->searchPosition(depth, "");

@@ -29,17 +29,17 @@ struct Outcome {
 
 Outcome searchWith(Engine& engine, bool selective, int depth, std::string_view ban = "") {
     Outcome out;
-    engine.setSelectiveSearch(selective);
-    engine.setLogSink([&out](const std::string& line) { out.lines.push_back(line); });
+    engine.SetSelectiveSearch(selective);
+    engine.SetLogSink([&out](const std::string& line) { out.lines.push_back(line); });
     out.answer = engine.searchPosition(depth, ban);
-    engine.setLogSink(nullptr);
+    engine.SetLogSink(nullptr);
     return out;
 }
 
 int64_t nodesOf(std::string_view fen, bool selective, int depth, int mode = kClassic) {
     auto engine = loaded(fen, mode);
     searchWith(*engine, selective, depth);
-    return engine->getNodes();
+    return engine->GetNodes();
 }
 
 TEST(SelectiveSearch, FindsMatesAndKeepsBans) {
@@ -148,11 +148,11 @@ TEST(SelectiveSearch, AStoppedSearchAnswersAFinishedRootMove) {
         SCOPED_TRACE(k);
         auto engine = loaded(kMiddlegame);
         std::atomic<bool> stop{false};
-        engine->setStopSignal(&stop);
-        engine->setSelectiveSearch(true);
+        engine->SetStopSignal(&stop);
+        engine->SetSelectiveSearch(true);
         std::vector<std::string> lines;
         const std::string trigger = " depth " + std::to_string(k) + " ";
-        engine->setLogSink([&](const std::string& line) {
+        engine->SetLogSink([&](const std::string& line) {
             lines.push_back(line);
             if (line.find(trigger) != std::string::npos) stop = true;
         });
@@ -163,7 +163,7 @@ TEST(SelectiveSearch, AStoppedSearchAnswersAFinishedRootMove) {
             legal = legal || item.move == answer;
         EXPECT_TRUE(legal) << Engine::moveToString(answer);
         EXPECT_EQ(lines.back(), "bestmove " + Engine::moveToString(answer));
-        EXPECT_EQ(engine->getMoveStackSize(), 0);
+        EXPECT_EQ(engine->GetMoveStackSize(), 0);
     }
 }
 
@@ -189,12 +189,12 @@ TEST(SelectiveSearch, TheBotTableMemberTurnsItOnPerLevel) {
     Engine plain, level;
     plain.setBoard(kMiddlegame, kClassic);
     EngineCode::BestMoveWith(level, kMiddlegame, kClassic, EngineCode::SettingsFor(0), "");
-    EXPECT_TRUE(level.isSelectiveSearch());
+    EXPECT_TRUE(level.IsSelectiveSearch());
     plain.setBoard(kMiddlegame, kClassic);
     plain.searchPosition(4, "");
     EngineCode::BestMoveWith(level, kMiddlegame, kClassic, EngineCode::SettingsFor(1), "");
-    EXPECT_FALSE(level.isSelectiveSearch());
-    EXPECT_EQ(level.getNodes(), plain.getNodes());
+    EXPECT_FALSE(level.IsSelectiveSearch());
+    EXPECT_EQ(level.GetNodes(), plain.GetNodes());
 }
 
 }  // namespace

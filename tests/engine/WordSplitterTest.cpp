@@ -13,10 +13,10 @@ using Words = std::vector<std::string_view>;
 Words walk(std::string_view text, std::string_view separators, Empties empties) {
     Words words;
     WordSplitter splitter(text, separators, empties);
-    for (std::string_view word; splitter.next(word);)
+    for (std::string_view word; splitter.Next(word);)
         words.push_back(word);
     std::string_view after = "untouched";
-    EXPECT_FALSE(splitter.next(after)) << "the walk stays finished";
+    EXPECT_FALSE(splitter.Next(after)) << "the walk stays finished";
     EXPECT_EQ(after, "untouched");
     return words;
 }
@@ -48,14 +48,14 @@ TEST(WordSplitter, WordsAndFields) {
         SCOPED_TRACE(testing::Message() << '"' << c.text << '"');
         EXPECT_EQ(walk(c.text, c.separators, c.empties), c.expected);
         if (c.empties == Empties::Skip) {
-            EXPECT_EQ(WordSplitter::split(c.text, c.separators), c.expected);
+            EXPECT_EQ(WordSplitter::Split(c.text, c.separators), c.expected);
         }
     }
 }
 
 TEST(WordSplitter, WordsAreViewsIntoTheText) {
     constexpr std::string_view text = "position startpos";
-    const Words words = WordSplitter::split(text);
+    const Words words = WordSplitter::Split(text);
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[0].data(), text.data());
     EXPECT_EQ(words[1].data(), text.data() + 9);
@@ -65,7 +65,7 @@ TEST(WordSplitter, WordsAreViewsIntoTheText) {
 constexpr int countWords(std::string_view text) {
     WordSplitter splitter(text);
     int count = 0;
-    for (std::string_view word; splitter.next(word);)
+    for (std::string_view word; splitter.Next(word);)
         ++count;
     return count;
 }

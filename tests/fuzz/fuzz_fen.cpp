@@ -25,16 +25,16 @@ Engine& sharedEngine() {
 }
 
 void exercise(Engine& engine, std::string_view fen, int mode) {
-    const auto board = engine.getBoard();
-    const int32_t key = engine.getHashKey();
+    const auto board = engine.GetBoard();
+    const int32_t key = engine.GetHashKey();
     try {
         engine.setBoard(fen, mode);
     } catch (const EngineError&) {
-        if (engine.getBoard() != board || engine.getHashKey() != key) __builtin_trap();
+        if (engine.GetBoard() != board || engine.GetHashKey() != key) __builtin_trap();
         return;
     }
     engine.generateLegalMoves();
-    engine.perft(2);
+    engine.Perft(2);
     try {
         engine_cli::PositionCheck::require(engine, fen);
     } catch (const FenError&) {

@@ -42,8 +42,8 @@ std::array<Engine*, 3>& engines() {
 }
 
 void exercise(Engine& engine, std::string_view text) {
-    const auto board = engine.getBoard();
-    const int32_t key = engine.getHashKey();
+    const auto board = engine.GetBoard();
+    const int32_t key = engine.GetHashKey();
     try {
         const int move = engine.moveFromString(text);
         if (move != 0 && engine.makeMove(move)) engine.takeBack();
@@ -53,8 +53,8 @@ void exercise(Engine& engine, std::string_view text) {
         engine_cli::MoveText::legalMove(engine, text);
     } catch (const engine_cli::UsageError&) {
     }
-    if (engine.getBoard() != board || engine.getHashKey() != key ||
-        engine.getMoveStackSize() != 0 || engine.getSearchPly() != 0)
+    if (engine.GetBoard() != board || engine.GetHashKey() != key ||
+        engine.GetMoveStackSize() != 0 || engine.GetSearchPly() != 0)
         __builtin_trap();
 }
 

@@ -19,8 +19,8 @@ std::vector<int> legalMoves(Engine& engine) {
 }  // namespace
 
 bool sideToMoveInCheck(const Engine& engine) {
-    const int side = engine.getSide();
-    return engine.isSquareAttacked(engine.getKingSquare(side), side ^ 1) != 0;
+    const int side = engine.GetSide();
+    return engine.isSquareAttacked(engine.GetKingSquare(side), side ^ 1) != 0;
 }
 
 bool sideToMoveCheckmated(Engine& engine) {

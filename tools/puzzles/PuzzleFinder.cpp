@@ -20,14 +20,14 @@ int chooseMove(Engine& game, Engine& searcher, const FinderOptions& options, std
     if (legal.empty()) return 0;
     if (std::uniform_real_distribution<double>(0, 1)(random) < options.noise)
         return legal[std::uniform_int_distribution<size_t>(0, legal.size() - 1)(random)].move;
-    searcher.setBoard(game.placementText() + (game.getSide() == 0 ? " w" : " b"), 0);
+    searcher.setBoard(game.PlacementText() + (game.GetSide() == 0 ? " w" : " b"), 0);
     const int best = searcher.searchPosition(options.searchDepth, "");
     return game.moveFromString(Engine::moveToString(best));
 }
 
 // The puzzle the position holds for Red to move, if it meets the options.
 bool examine(Engine& game, const FinderOptions& options, FoundPuzzle& puzzle) {
-    if (game.getSide() != 0 || !GamePositionCheck::problem(game).empty()) return false;
+    if (game.GetSide() != 0 || !GamePositionCheck::Problem(game).empty()) return false;
     MateProver prover(game, RedMoves::ChecksOnly);
     puzzle.mateLength = prover.shortestMate(options.maxMate);
     if (puzzle.mateLength < options.minMate) return false;
@@ -37,7 +37,7 @@ bool examine(Engine& game, const FinderOptions& options, FoundPuzzle& puzzle) {
         return false;
     puzzle.winners = static_cast<int>(prover.winningMoves(puzzle.mateLength).size());
     if (puzzle.winners > options.maxWinners) return false;
-    puzzle.fen = game.placementText();
+    puzzle.fen = game.PlacementText();
     puzzle.line = prover.mainLine(puzzle.mateLength);
     return true;
 }

@@ -51,13 +51,13 @@ struct Options {
 };
 
 std::string FenOf(const Engine& engine) {
-    std::string fen = engine.placementText();
-    fen += engine.getSide() == ChineseChessAIAPI::RED ? " w" : " b";
+    std::string fen = engine.PlacementText();
+    fen += engine.GetSide() == ChineseChessAIAPI::RED ? " w" : " b";
     return fen;
 }
 
 std::size_t PieceCount(const Engine& engine) {
-    const std::string placement = engine.placementText();
+    const std::string placement = engine.PlacementText();
     return static_cast<std::size_t>(std::count_if(placement.begin(), placement.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     }));
@@ -145,7 +145,7 @@ class BuiltInSide : public Side {
   public:
     BuiltInSide() : engine_(std::make_unique<Engine>()) {}
     std::string Move(const std::string& fen, const std::vector<std::string>&) override {
-        engine_->reset();
+        engine_->Reset();
         return EngineCode::BestMoveWith(*engine_, fen, 0,
                                         EngineCode::SettingsFor(EngineCode::LEVEL_COUNT - 1), "");
     }
@@ -188,7 +188,7 @@ Result Play(const Options& options, int game) {
     std::map<std::string, int> seen;
     while (true) {
         const std::string fen = FenOf(board);
-        const bool redToMove = board.getSide() == ChineseChessAIAPI::RED;
+        const bool redToMove = board.GetSide() == ChineseChessAIAPI::RED;
         const bool serverToMove = redToMove == serverRed;
         if (++seen[fen] >= 3) return {0.5, static_cast<int>(moves.size()), "repetition"};
         if (static_cast<int>(moves.size()) >= options.maxPlies)

@@ -73,7 +73,7 @@ void BenchSuite::runSearch(std::ostream& out) {
         const Helper::SeededRandom seeded(RANDOM_SEED);
         PositionSetup(std::string(entry.fen), entry.mode).applyTo(*engine);
         const int move = engine->searchPosition(entry.depth, {});
-        const auto nodes = static_cast<uint64_t>(engine->getNodes());
+        const auto nodes = static_cast<uint64_t>(engine->GetNodes());
         total += nodes;
         out << entry.name << " depth " << entry.depth << " nodes " << nodes << " bestmove "
             << Engine::moveToString(move) << '\n'
@@ -88,7 +88,7 @@ void BenchSuite::runPerft(std::ostream& out) {
     const auto start = Clock::now();
     for (const Entry& entry : PERFT_ENTRIES) {
         PositionSetup(std::string(entry.fen), entry.mode).applyTo(*engine);
-        const uint64_t nodes = engine->perft(entry.depth);
+        const uint64_t nodes = engine->Perft(entry.depth);
         total += nodes;
         out << entry.name << " depth " << entry.depth << " nodes " << nodes << '\n' << std::flush;
     }

@@ -28,7 +28,7 @@ int MoveText::legalMove(ChineseChessAIAPI::Engine& engine, std::string_view text
     if (move == 0) throw UsageError(name + " is not a move of the side to move here");
     // makeMove refuses every move of a game at its ply limit, and refuses (and takes back) a
     // move that leaves the mover's king attacked: the limit is asked first to tell them apart.
-    if (engine.isGameAtPlyLimit())
+    if (engine.IsGameAtPlyLimit())
         throw UsageError(name + " cannot be played: the game has reached its limit of " +
                          std::to_string(ChineseChessAIAPI::Engine::MAX_GAME_PLY) + " plies");
     if (!engine.makeMove(move)) throw UsageError(name + " would leave its own king in check");

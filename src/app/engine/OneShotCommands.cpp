@@ -37,7 +37,7 @@ std::vector<std::pair<std::string, uint64_t>> divideCounts(Engine& engine, int d
     std::vector<std::pair<std::string, uint64_t>> counts;
     for (const MoveStackItem& item : engine.generateLegalMoves()) {
         engine.makeMove(item.move);
-        counts.emplace_back(Engine::moveToString(item.move), engine.perft(depth - 1));
+        counts.emplace_back(Engine::moveToString(item.move), engine.Perft(depth - 1));
         engine.takeBack();
     }
     std::sort(counts.begin(), counts.end());
@@ -50,9 +50,9 @@ void OneShotCommands::search(const PositionSetup& position, int depth, std::stri
                              bool selective, std::ostream& out) {
     requireDepth(depth, 0, MAX_SEARCH_DEPTH, "search depth");
     auto engine = loadedEngine(position, ban);
-    engine->setLogSink([&out](const std::string& line) { out << line << '\n' << std::flush; });
+    engine->SetLogSink([&out](const std::string& line) { out << line << '\n' << std::flush; });
     engine->resetTimeControl();
-    engine->setSelectiveSearch(selective);
+    engine->SetSelectiveSearch(selective);
     engine->searchPosition(depth, ban);
 }
 
@@ -67,7 +67,7 @@ void OneShotCommands::perft(const PositionSetup& position, int depth, bool divid
             total += count;
         }
     } else {
-        total = engine->perft(depth);
+        total = engine->Perft(depth);
     }
     out << "nodes " << total << '\n' << std::flush;
 }

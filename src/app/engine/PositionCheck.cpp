@@ -10,7 +10,7 @@ namespace engine_cli {
 
 void PositionCheck::require(const ChineseChessAIAPI::Engine& engine, std::string_view fen) {
     requireSideField(fen);
-    GamePositionCheck::require(engine);
+    GamePositionCheck::Require(engine);
 }
 
 void PositionCheck::requireSideField(std::string_view fen) {

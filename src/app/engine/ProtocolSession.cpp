@@ -38,7 +38,7 @@ ProtocolSession::ProtocolSession(std::istream& in, std::ostream& out, Limits lim
       scratch_(std::make_unique<Engine>()),
       worker_([this](const std::string& line) { out_.line(line); }) {
     // The scratch engine never searches: the smallest table will do.
-    scratch_->setHashEntries(Engine::MIN_HASH_ENTRIES);
+    scratch_->SetHashEntries(Engine::MIN_HASH_ENTRIES);
     position_.applyTo(*scratch_);
 }
 
@@ -71,7 +71,7 @@ void ProtocolSession::reset() {
     options_ = EngineOptions{};
     position_ = PositionSetup{};
     bans_.clear();
-    scratch_->reset();
+    scratch_->Reset();
     position_.applyTo(*scratch_);
 }
 
@@ -274,7 +274,7 @@ void ProtocolSession::applyGoLimits(const GoCommand& go, SearchWorker::Job& job)
     if (go.moveTimeMs()) {
         job.budgetMs = *go.moveTimeMs();
     } else {
-        job.budgetMs = go.clockBudgetMs(scratch_->getSide()).value_or(0);
+        job.budgetMs = go.clockBudgetMs(scratch_->GetSide()).value_or(0);
     }
     if (go.infinite()) job.hold = SearchWorker::Hold::UntilStop;
     if (go.ponder()) job.hold = SearchWorker::Hold::UntilPonderHit;

@@ -24,7 +24,7 @@ SearchWorker::SearchWorker(LineSink infoSink)
             infoSink_(iteration.InfoLine());
         }
     });
-    engine_->setStopSignal(&stopSignal_);
+    engine_->SetStopSignal(&stopSignal_);
 }
 
 SearchWorker::~SearchWorker() {
@@ -56,9 +56,9 @@ void SearchWorker::start(Job job) {
     // Without a time budget no deadline can ever be set (not even at ponderhit), so the clock
     // thread waits to be started by the first search that has one.
     startThreads(job.budgetMs > 0);
-    const int entries = job.hashEntries > 0 ? job.hashEntries : Engine::hashEntriesFor(job.hashMb);
-    if (entries != engine_->getHashEntries()) engine_->setHashEntries(entries);
-    engine_->setNodeLimit(job.maxNodes);
+    const int entries = job.hashEntries > 0 ? job.hashEntries : Engine::HashEntriesFor(job.hashMb);
+    if (entries != engine_->GetHashEntries()) engine_->SetHashEntries(entries);
+    engine_->SetNodeLimit(job.maxNodes);
     job.position.applyTo(*engine_);
     if (!job.ban.empty()) MoveText::legalMove(*engine_, job.ban);
     job_ = std::move(job);
@@ -118,7 +118,7 @@ void SearchWorker::finish() {
 void SearchWorker::reset() {
     stop();
     waitIdle();
-    engine_->reset();
+    engine_->Reset();
     job_ = Job{};
     stopSignal_ = false;
 }

@@ -42,13 +42,13 @@ class SearchWorker {
         // A table of this many entries instead of hashMb's, 0 for hashMb's; fuzzing and tests
         // give tiny searches a tiny table.
         int hashEntries = 0;
-        // Nodes the search may count, 0 for no bound (see Engine::setNodeLimit).
+        // Nodes the search may count, 0 for no bound (see Engine::SetNodeLimit).
         int64_t maxNodes = 0;
         // The bot level's weakness (see BotWeakness), 0 for the search's own move, and the seed
         // of its mistakes.
         int weakness = 0;
         uint32_t noiseSeed = 0;
-        // Whether the search is selective (see Engine::setSelectiveSearch), as a level says.
+        // Whether the search is selective (see Engine::SetSelectiveSearch), as a level says.
         bool selective = false;
         // Receives the answer on the search thread: a move string, "xxxx" for none.
         std::function<void(const std::string&)> onBestMove;
@@ -84,7 +84,7 @@ class SearchWorker {
     // has been handed over. The threads stay for the next search; the destructor ends them.
     void finish();
     // Stops any search and waits for its end, then makes the worker behave as a new one: its engine
-    // is reset (Engine::reset), keeping its memory.
+    // is reset (Engine::Reset), keeping its memory.
     void reset();
 
   private:

@@ -24,8 +24,8 @@ OwnEngineBackend::OwnEngineBackend(int hashMb)
 std::string OwnEngineBackend::BestMove(const EngineRequest& request, const LevelSettings& level,
                                        int capMs, const std::atomic<bool>& stop) {
     ChineseChessAIAPI::Engine& engine = *engine_;
-    engine.reset();
-    engine.setStopSignal(&stop);
+    engine.Reset();
+    engine.SetStopSignal(&stop);
     engine.setBoard(request.fen, kClassic);
     MoveChooser::Limits limits;
     limits.timeMs = level.timeMs == 0 ? capMs : std::min(level.timeMs, capMs);
@@ -34,7 +34,7 @@ std::string OwnEngineBackend::BestMove(const EngineRequest& request, const Level
         request.ban.empty() ? std::span<const std::string>()
                             : std::span<const std::string>(&request.ban, 1);
     const int move = MoveChooser::Choose(engine, limits, excluded);
-    engine.setStopSignal(nullptr);
+    engine.SetStopSignal(nullptr);
     return ChineseChessAIAPI::Engine::moveToString(move);
 }
 

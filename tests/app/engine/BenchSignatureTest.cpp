@@ -74,7 +74,7 @@ std::string searchLine(const Figure& figure) {
     engine->setBoard(entry.fen, entry.mode);
     engine->resetTimeControl();
     const int move = engine->searchPosition(figure.depth, {});
-    return lineOf(entry.name, figure.depth, static_cast<uint64_t>(engine->getNodes()),
+    return lineOf(entry.name, figure.depth, static_cast<uint64_t>(engine->GetNodes()),
                   Engine::moveToString(move));
 }
 

@@ -20,7 +20,7 @@ TEST(BenchSuite, EveryPositionIsALegalGameWithMovesToPlay) {
             EXPECT_TRUE(names.insert(entry.name).second) << "names are unique";
             auto engine = std::make_unique<ChineseChessAIAPI::Engine>();
             ASSERT_NO_THROW(PositionSetup(std::string(entry.fen), entry.mode).applyTo(*engine));
-            EXPECT_GT(engine->perft(1), 0u);
+            EXPECT_GT(engine->Perft(1), 0u);
             EXPECT_GE(entry.depth, 1);
         }
     }

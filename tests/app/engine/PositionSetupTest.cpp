@@ -33,16 +33,16 @@ std::vector<std::string> knightShuffle(int rounds) {
 TEST(PositionSetup, PlaysTheMovesOneByOne) {
     auto engine = std::make_unique<Engine>();
     PositionSetup(START, 0, {"h2e2", "h9g7"}).applyTo(*engine);
-    EXPECT_EQ(engine->getSide(), ChineseChessAIAPI::RED);
+    EXPECT_EQ(engine->GetSide(), ChineseChessAIAPI::RED);
     EXPECT_EQ(engine->getMoves(), (std::vector<std::string>{"h2e2", "h9g7"}));
 }
 
 TEST(PositionSetup, LongMoveListsLeaveTheEngineReadyToSearch) {
     auto engine = std::make_unique<Engine>();
     PositionSetup(START, 0, knightShuffle(50)).applyTo(*engine);
-    EXPECT_EQ(engine->getGamePly(), 200);
-    EXPECT_EQ(engine->getSearchPly(), 0);
-    EXPECT_EQ(engine->perft(2), 1920u);
+    EXPECT_EQ(engine->GetGamePly(), 200);
+    EXPECT_EQ(engine->GetSearchPly(), 0);
+    EXPECT_EQ(engine->Perft(2), 1920u);
 }
 
 TEST(PositionSetup, RefusesMoreMovesThanTheEngineKeeps) {
@@ -57,7 +57,7 @@ TEST(PositionSetup, StartPositionsOfBothModes) {
     EXPECT_EQ(PositionSetup::startOf(1).mode(), 1);
     auto engine = std::make_unique<Engine>();
     PositionSetup::startOf(1).applyTo(*engine);
-    EXPECT_EQ(engine->perft(1), 44u);
+    EXPECT_EQ(engine->Perft(1), 44u);
 }
 
 struct BadMove {
@@ -71,7 +71,7 @@ class MoveTextErrors : public testing::TestWithParam<BadMove> {};
 TEST_P(MoveTextErrors, NameTheMoveAndKeepThePosition) {
     auto engine = std::make_unique<Engine>();
     engine->setBoard(GetParam().fen, 0);
-    const uint64_t before = engine->perft(1);
+    const uint64_t before = engine->Perft(1);
     try {
         MoveText::legalMove(*engine, GetParam().move);
         FAIL() << "accepted " << GetParam().move;
@@ -79,8 +79,8 @@ TEST_P(MoveTextErrors, NameTheMoveAndKeepThePosition) {
         EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
             << error.what();
     }
-    EXPECT_EQ(engine->perft(1), before);
-    EXPECT_EQ(engine->getMoveStackSize(), 0);
+    EXPECT_EQ(engine->Perft(1), before);
+    EXPECT_EQ(engine->GetMoveStackSize(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,7 +99,7 @@ TEST(MoveText, ALegalMoveIsReturnedAndNotPlayed) {
     engine->setBoard(PINNED, 0);
     const int move = MoveText::legalMove(*engine, "e1e5");
     EXPECT_EQ(Engine::moveToString(move), "e1e5");
-    EXPECT_EQ(engine->getMoveStackSize(), 0);
+    EXPECT_EQ(engine->GetMoveStackSize(), 0);
 }
 
 // A game at the engine's ply limit refuses every move: the message names the limit, not a
@@ -110,7 +110,7 @@ TEST(MoveText, AMoveAfterThePlyLimitNamesTheLimit) {
     const char* cycle[] = {"h0g2", "h9g7", "g2h0", "g7h9"};
     for (int ply = 0; ply < Engine::MAX_GAME_PLY; ++ply)
         ASSERT_EQ(engine->makeMove(engine->moveFromString(cycle[ply % 4])), 1) << ply;
-    ASSERT_TRUE(engine->isGameAtPlyLimit());
+    ASSERT_TRUE(engine->IsGameAtPlyLimit());
     try {
         MoveText::legalMove(*engine, "g7h9");
         FAIL() << "accepted a move after the ply limit";
@@ -121,9 +121,9 @@ TEST(MoveText, AMoveAfterThePlyLimitNamesTheLimit) {
                   std::string::npos)
             << error.what();
     }
-    EXPECT_EQ(engine->getGamePly(), Engine::MAX_GAME_PLY);
+    EXPECT_EQ(engine->GetGamePly(), Engine::MAX_GAME_PLY);
     engine->takeBack();
-    EXPECT_FALSE(engine->isGameAtPlyLimit());
+    EXPECT_FALSE(engine->IsGameAtPlyLimit());
     EXPECT_EQ(Engine::moveToString(MoveText::legalMove(*engine, "g2h0")), "g2h0");
 }
 
@@ -164,13 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PositionCheck, AcceptsRedWrittenAsR) {
     auto engine = std::make_unique<Engine>();
     PositionSetup("4k4/9/9/9/9/9/9/9/9/3K5 r", 0).applyTo(*engine);
-    EXPECT_EQ(engine->getSide(), ChineseChessAIAPI::RED);
+    EXPECT_EQ(engine->GetSide(), ChineseChessAIAPI::RED);
 }
 
 TEST(PositionCheck, RevealedHidePiecesMayStandAnywhere) {
     auto engine = std::make_unique<Engine>();
     PositionSetup("3k5/9/9/9/2B6/4A4/9/9/RRR6/4K4 w", 1).applyTo(*engine);
-    EXPECT_EQ(engine->getMode(), 1);
+    EXPECT_EQ(engine->GetMode(), 1);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(MateProver, MainLineEndsInCheckmateAndRestoresThePosition) {
     const std::vector<std::string> line = MateProver(engine, RedMoves::ChecksOnly).mainLine(2);
     ASSERT_EQ(line.size(), 3u);
     EXPECT_EQ(line[1], "c5c9");  // the block is Black's only defence
-    EXPECT_EQ(engine.getMoveStackSize(), 0);
+    EXPECT_EQ(engine.GetMoveStackSize(), 0);
     for (const std::string& move : line)
         ASSERT_TRUE(engine.makeMove(engine.moveFromString(move))) << move;
     EXPECT_TRUE(puzzles::sideToMoveCheckmated(engine));
