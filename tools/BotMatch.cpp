@@ -469,7 +469,7 @@ int main(int argc, char** argv) {
         EngineCode::LoadBotTableFile(options.bots);
         for (int level = 0; level < EngineCode::LEVEL_COUNT; ++level)
             EngineCode::SettingsFor(level);
-    } catch (const EngineError& error) {
+    } catch (const engine::EngineError& error) {
         std::fprintf(stderr, "bot-match: %s\n", error.what());
         return 1;
     }

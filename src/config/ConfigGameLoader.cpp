@@ -150,7 +150,7 @@ void CheckBotTable(std::string_view botsText, const std::string& origin) {
     const json table = ParseObject(botsText, what);
     try {
         EngineCode::CheckBotTable(table, true);
-    } catch (const EngineError& error) {
+    } catch (const engine::EngineError& error) {
         throw ConfigError(what + ": " + error.what());
     }
 }

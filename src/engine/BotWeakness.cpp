@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+namespace engine {
+
 using Engine = ChineseChessAIAPI::Engine;
 using Api = ChineseChessAIAPI;
 
@@ -105,3 +107,5 @@ int BotWeakness::Choose(Engine& engine, int searched, int weakness, uint32_t see
     engine.setTimeControl(timing);
     return chosen;
 }
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 
+namespace engine {
+
 // The mistakes of a weakened bot level. After the level's own search has found its move, every
 // legal root move is scored again by a shallow look (the move, then the opponent's captures as
 // quiescence sees them), the searched move a third of a pawn (10) above the best of them. Each
@@ -26,3 +28,5 @@ class BotWeakness {
     // signal. Uses the engine's ban as the search set it.
     static int Choose(ChineseChessAIAPI::Engine& engine, int searched, int weakness, uint32_t seed);
 };
+
+}  // namespace engine

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
+namespace engine {
+
 // The board geometry and the builders of the compile-time tables. These are the only
 // definitions of the geometry; ChineseChessAIAPI refers to them under its own names.
-namespace engine_tables {
+namespace geometry {
 
 // The padded mailbox: 14 rows of 11 cells, the playing area in rows 2..11 and columns 1..9.
 constexpr int BOARD_COLUMNS = 11;  // cells per row, border columns included
@@ -97,7 +99,7 @@ constexpr std::array<int, BOARD_SIZE> MakeMirror() {
     return mirror;
 }
 
-}  // namespace engine_tables
+}  // namespace geometry
 
 // The search engine's constants and lookup tables. The engine works on an 11 x 14 padded
 // mailbox board (154 cells, row-major from the top-left); border cells hold OFFBOARD so every
@@ -107,8 +109,8 @@ class ChineseChessAIAPI {
   public:
     class Engine;
 
-    static constexpr int BOARD_SIZE = engine_tables::BOARD_SIZE;
-    static constexpr int BOARD_COLUMNS = engine_tables::BOARD_COLUMNS;
+    static constexpr int BOARD_SIZE = geometry::BOARD_SIZE;
+    static constexpr int BOARD_COLUMNS = geometry::BOARD_COLUMNS;
 
     // Named squares: letter = file, digit = rank (rank 9 is Black's back rank, at the top).
     // clang-format off
@@ -125,13 +127,12 @@ class ChineseChessAIAPI {
         A0 = 122, B0, C0, D0, E0, F0, G0, H0, I0,
     };
     // clang-format on
-    static_assert(A9 == engine_tables::CellOf(9, 0) && I0 == engine_tables::CellOf(0, 8));
+    static_assert(A9 == geometry::CellOf(9, 0) && I0 == geometry::CellOf(0, 8));
 
     static constexpr int UP = -BOARD_COLUMNS, DOWN = BOARD_COLUMNS, LEFT = -1, RIGHT = 1;
-    static constexpr int RED = engine_tables::RED, BLACK = engine_tables::BLACK, NO_COLOR = 2;
-    static constexpr int ZONE_NONE = engine_tables::ZONE_NONE,
-                         ZONE_OWN_HALF = engine_tables::ZONE_OWN_HALF,
-                         ZONE_PALACE = engine_tables::ZONE_PALACE;
+    static constexpr int RED = geometry::RED, BLACK = geometry::BLACK, NO_COLOR = 2;
+    static constexpr int ZONE_NONE = geometry::ZONE_NONE, ZONE_OWN_HALF = geometry::ZONE_OWN_HALF,
+                         ZONE_PALACE = geometry::ZONE_PALACE;
     // The game modes a position is loaded in.
     static constexpr int MODE_CLASSIC = 0, MODE_HIDE = 1;
 
@@ -210,20 +211,20 @@ class ChineseChessAIAPI {
 
     static constexpr int TypeIndex(int piece) { return PIECE_TYPE[piece] - PAWN; }
 
-    static constexpr bool IsPlayingCell(int cell) { return engine_tables::IsPlayingCell(cell); }
+    static constexpr bool IsPlayingCell(int cell) { return geometry::IsPlayingCell(cell); }
 
   public:
     // Square name of every cell, "xx" for border cells.
     static constexpr std::array<std::string_view, BOARD_SIZE> COORDINATES =
-        engine_tables::MakeCoordinateViews();
+        geometry::MakeCoordinateViews();
     static constexpr std::array<std::array<int, BOARD_SIZE>, 2> BOARD_ZONES =
-        engine_tables::MakeBoardZones();
-    static constexpr std::array<int, BOARD_SIZE> MIRROR_SQUARE = engine_tables::MakeMirror();
+        geometry::MakeBoardZones();
+    static constexpr std::array<int, BOARD_SIZE> MIRROR_SQUARE = geometry::MakeMirror();
 
     // Piece-square values from Red's point of view, rank 9 first, for PAWN .. KING.
     // clang-format off
     static constexpr std::array<std::array<int, BOARD_SIZE>, 7> PST = {{
-        engine_tables::Spread({{{0, 3, 6, 9, 12, 9, 6, 3, 0},
+        geometry::Spread({{{0, 3, 6, 9, 12, 9, 6, 3, 0},
                  {18, 36, 56, 80, 120, 80, 56, 36, 18},
                  {14, 26, 42, 60, 80, 60, 42, 26, 14},
                  {10, 20, 30, 34, 40, 34, 30, 20, 10},
@@ -233,7 +234,7 @@ class ChineseChessAIAPI {
                  {0, 0, 0, 0, 0, 0, 0, 0, 0},
                  {0, 0, 0, 0, 0, 0, 0, 0, 0},
                  {0, 0, 0, 0, 0, 0, 0, 0, 0}}}),
-        engine_tables::Spread({{{0, 8, 18, 20, 20, 20, 18, 8, 0},
+        geometry::Spread({{{0, 8, 18, 20, 20, 20, 18, 8, 0},
                  {0, 6, 21, 22, 20, 22, 21, 6, 0},
                  {8, 6, 8, 20, 21, 20, 42, 6, 8},
                  {10, 8, 9, 10, 9, 10, 8, 8, 10},
@@ -243,7 +244,7 @@ class ChineseChessAIAPI {
                  {0, 12, 20, 25, 22, 25, 20, 12, 0},
                  {0, 12, 20, 22, 25, 22, 20, 12, 0},
                  {0, 0, 20, 25, 5, 25, 20, 0, 0}}}),
-        engine_tables::Spread({{{0, 0, 0, 0, 0, 0, 0, 0, 0},
+        geometry::Spread({{{0, 0, 0, 0, 0, 0, 0, 0, 0},
                  {0, 0, 0, 0, 0, 0, 0, 0, 0},
                  {0, 22, 25, 0, 0, 0, 25, 22, 0},
                  {0, 0, 20, 0, 0, 0, 20, 0, 0},
@@ -253,7 +254,7 @@ class ChineseChessAIAPI {
                  {15, 0, 0, 0, 25, 0, 0, 0, 15},
                  {0, 0, 0, 8, 5, 8, 0, 0, 0},
                  {0, 0, 25, 0, 0, 0, 25, 0, 0}}}),
-        engine_tables::Spread({{{4, 8, 16, 12, 4, 12, 16, 8, 4},
+        geometry::Spread({{{4, 8, 16, 12, 4, 12, 16, 8, 4},
                  {4, 10, 28, 16, 8, 16, 28, 10, 4},
                  {12, 14, 16, 20, 18, 20, 16, 14, 12},
                  {8, 24, 18, 24, 20, 24, 18, 24, 8},
@@ -263,7 +264,7 @@ class ChineseChessAIAPI {
                  {4, 2, 8, 8, 4, 8, 8, 2, 4},
                  {0, 2, 4, 4, -2, 4, 4, 2, 0},
                  {0, -4, 0, 0, 0, 0, 0, -4, 0}}}),
-        engine_tables::Spread({{{6, 4, 0, -10, -12, -10, 0, 4, 6},
+        geometry::Spread({{{6, 4, 0, -10, -12, -10, 0, 4, 6},
                  {2, 2, 0, -4, -14, -4, 0, 2, 2},
                  {2, 2, 0, -10, -8, -10, 0, 2, 2},
                  {0, 0, -2, 4, 10, 4, -2, 0, 0},
@@ -273,7 +274,7 @@ class ChineseChessAIAPI {
                  {4, 0, 8, 6, 10, 6, 8, 0, 4},
                  {0, 2, 4, 6, 6, 6, 4, 2, 0},
                  {0, 0, 2, 6, 6, 6, 2, 0, 0}}}),
-        engine_tables::Spread({{{14, 14, 12, 18, 16, 18, 12, 14, 14},
+        geometry::Spread({{{14, 14, 12, 18, 16, 18, 12, 14, 14},
                  {16, 20, 18, 24, 26, 24, 18, 20, 16},
                  {12, 12, 12, 18, 18, 18, 12, 12, 12},
                  {12, 18, 16, 22, 22, 22, 16, 18, 12},
@@ -283,7 +284,7 @@ class ChineseChessAIAPI {
                  {4, 8, 6, 14, 12, 14, 6, 8, 4},
                  {8, 4, 8, 16, 8, 16, 8, 4, 8},
                  {-2, 10, 6, 14, 12, 14, 6, 10, -2}}}),
-        engine_tables::Spread(engine_tables::Grid{}),
+        geometry::Spread(geometry::Grid{}),
     }};
 
     // Capture ordering, [attacker piece code * MVV_LVA_WIDTH + victim piece code].
@@ -358,3 +359,8 @@ class ChineseChessAIAPI {
         }
     }
 };
+
+}  // namespace engine
+
+// The engine's published names are used unqualified by the game, as they always were.
+using engine::ChineseChessAIAPI;

@@ -7,6 +7,8 @@
 #include "engine/EngineError.h"
 #include "engine/WordSplitter.h"
 
+namespace engine {
+
 using Api = ChineseChessAIAPI;
 using Engine = ChineseChessAIAPI::Engine;
 
@@ -20,7 +22,7 @@ struct ChineseChessAIAPI::Engine::LoadedPosition {
 
 namespace {
 
-using engine_tables::CellOf;
+using geometry::CellOf;
 
 // An empty board with its border: EMPTY on the playing cells, OFFBOARD on the border cells, so
 // that nothing walks off the array.
@@ -240,7 +242,7 @@ Engine::LoadedPosition Engine::ReadFen(std::string_view fen, int mode) {
     const std::string_view placement = fen.substr(0, placementEnd);
     // The ranks between slashes, rank 9 first; an empty rank is read (and refused) as such.
     WordSplitter ranks(placement, "/", WordSplitter::Empties::Keep);
-    int rank = engine_tables::RANKS - 1;
+    int rank = geometry::RANKS - 1;
     for (std::string_view rankText; ranks.Next(rankText); --rank) {
         if (rank < 0)
             throw FenError("more than 10 ranks: a piece would land outside the playing area");
@@ -311,11 +313,10 @@ std::string Engine::squareToString(int square) {
 
 std::string Engine::PlacementText() const {
     std::string text;
-    using engine_tables::BOTTOM_ROW;
-    for (int row = engine_tables::TOP_ROW; row <= BOTTOM_ROW; ++row) {
+    using geometry::BOTTOM_ROW;
+    for (int row = geometry::TOP_ROW; row <= BOTTOM_ROW; ++row) {
         int empty = 0;
-        for (int column = engine_tables::FIRST_COLUMN; column <= engine_tables::LAST_COLUMN;
-             ++column) {
+        for (int column = geometry::FIRST_COLUMN; column <= geometry::LAST_COLUMN; ++column) {
             const int piece = board[row * BOARD_COLUMNS + column];
             if (piece == EMPTY) {
                 ++empty;
@@ -330,3 +331,5 @@ std::string Engine::PlacementText() const {
     }
     return text;
 }
+
+}  // namespace engine

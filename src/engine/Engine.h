@@ -19,6 +19,8 @@
 #include "engine/TimeControlItem.h"
 #include "engine/TranspositionTable.h"
 
+namespace engine {
+
 // The search engine: one position on the padded board, move generation, evaluation and an
 // iterative-deepening alpha-beta search. Everything the search touches per node lives in
 // fixed arrays sized at construction, so a search allocates nothing.
@@ -322,3 +324,5 @@ class ChineseChessAIAPI::Engine {
     // Whether `color` has a rook, horse, cannon or face-down piece.
     bool HasAttackingPiece(int color) const;
 };
+
+}  // namespace engine

@@ -10,6 +10,8 @@
 #include "helper/CustomRandom.h"
 #include "helper/RegularFile.h"
 
+namespace engine {
+
 using Engine = ChineseChessAIAPI::Engine;
 
 const std::array<std::string, EngineCode::LEVEL_COUNT> EngineCode::botNames = {
@@ -185,3 +187,5 @@ int EngineCode::getBookMove(Engine& shared, const std::vector<std::string>& book
     if (next.size() < 4) return 0;
     return shared.moveFromString(next);
 }
+
+}  // namespace engine

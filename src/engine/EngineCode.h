@@ -14,6 +14,8 @@
 #include "engine/Engine.h"
 #include "engine/MoveChooser.h"
 
+namespace engine {
+
 // The front end between the game and the search engine: turns a bot level into search
 // settings from the bot table and answers the best move for a FEN position.
 class EngineCode {
@@ -95,3 +97,8 @@ class EngineCode {
     static std::mutex engineInUse;
     static std::atomic<uint32_t> gameSeed;
 };
+
+}  // namespace engine
+
+// The engine's published names are used unqualified by the game, as they always were.
+using engine::EngineCode;

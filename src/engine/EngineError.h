@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace engine {
+
 // Errors the engine raises for bad outside input; the message names what was wrong.
 class EngineError : public std::runtime_error {
   public:
@@ -14,3 +16,5 @@ class FenError : public EngineError {
   public:
     explicit FenError(const std::string& message) : EngineError("bad FEN: " + message) {}
 };
+
+}  // namespace engine

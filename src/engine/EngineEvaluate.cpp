@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "helper/CustomRandom.h"
 
+namespace engine {
+
 using Engine = ChineseChessAIAPI::Engine;
 
 namespace {
@@ -96,3 +98,5 @@ int Engine::evaluate() const {
     }
     return side == RED ? sum : -sum;
 }
+
+}  // namespace engine

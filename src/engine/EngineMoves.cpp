@@ -5,6 +5,8 @@
 #include "engine/EngineError.h"
 #include "engine/WordSplitter.h"
 
+namespace engine {
+
 using Engine = ChineseChessAIAPI::Engine;
 
 namespace {
@@ -365,3 +367,5 @@ uint64_t Engine::Perft(int depth) {
     }
     return total;
 }
+
+}  // namespace engine

@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "helper/CustomDateTime.h"
 
+namespace engine {
+
 using Engine = ChineseChessAIAPI::Engine;
 using Helper::CustomDateTime;
 
@@ -382,3 +384,5 @@ int Engine::SearchPositionExcluding(int depth, std::span<const std::string> excl
     Log("bestmove " + moveToString(answer));
     return answer;
 }
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "engine/EngineError.h"
 
+namespace engine {
+
 using Api = ChineseChessAIAPI;
 using Engine = Api::Engine;
 
@@ -140,3 +142,5 @@ bool GamePositionCheck::OtherKingCapturable(const Engine& engine) {
     const int side = engine.GetSide();
     return engine.isSquareAttacked(engine.GetKingSquare(side ^ 1), side);
 }
+
+}  // namespace engine

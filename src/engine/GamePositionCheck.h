@@ -4,6 +4,8 @@
 
 #include "engine/Engine.h"
 
+namespace engine {
+
 // Whether the engine's position could arise in a game of its mode, beyond what the FEN reader
 // checks. In both games each side has one king, inside its palace, and at most 16 pieces, and
 // the side to move cannot capture the other king. A Classic position also has every piece face
@@ -28,3 +30,5 @@ class GamePositionCheck {
     static std::string ClassicCountsProblem(const ChineseChessAIAPI::Engine& engine);
     static bool OtherKingCapturable(const ChineseChessAIAPI::Engine& engine);
 };
+
+}  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace engine {
+
 // One transposition-table entry; an empty entry is all zeros.
 struct HashTableItem {
     int32_t hashKey = 0;
@@ -10,3 +12,8 @@ struct HashTableItem {
     int32_t score = 0;
     int32_t bestMove = 0;
 };
+
+}  // namespace engine
+
+// The engine's published names are used unqualified by the game, as they always were.
+using engine::HashTableItem;

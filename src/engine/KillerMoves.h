@@ -4,6 +4,8 @@
 
 #include "engine/ChineseChessAIAPI.h"
 
+namespace engine {
+
 // The two latest quiet moves of each ply that cut off, the newer first.
 class KillerMoves {
   public:
@@ -20,3 +22,5 @@ class KillerMoves {
   private:
     std::array<int, 2 * MAX_PLY> moves_{};  // the first of ply p at [p], the second at [64 + p]
 };
+
+}  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace engine {
+
 // A move as the engine encodes it in one int: source cell, target cell, moving piece, captured
 // piece and capture flag, from the low bits up. The captured-piece field is five bits wide so
 // that a Black face-down marker fits; a moving piece needs four, as a face-down marker never
@@ -31,3 +33,5 @@ class Move {
   private:
     int code_ = 0;
 };
+
+}  // namespace engine

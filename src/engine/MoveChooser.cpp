@@ -4,6 +4,8 @@
 #include "engine/TimeControlItem.h"
 #include "helper/CustomDateTime.h"
 
+namespace engine {
+
 int MoveChooser::Choose(ChineseChessAIAPI::Engine& engine, const Limits& limits,
                         std::span<const std::string> excludedMoves) {
     engine.resetTimeControl();
@@ -18,3 +20,5 @@ int MoveChooser::Choose(ChineseChessAIAPI::Engine& engine, const Limits& limits,
     const int searched = engine.SearchPositionExcluding(limits.depth, excludedMoves);
     return BotWeakness::Choose(engine, searched, limits.weakness, limits.noiseSeed);
 }
+
+}  // namespace engine

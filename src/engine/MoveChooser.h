@@ -6,6 +6,8 @@
 
 #include "engine/Engine.h"
 
+namespace engine {
+
 // The one way a bot's move is chosen on an engine whose position is loaded: the search within
 // the limits, leaving out the excluded root moves, then the mistakes of a weakened level (see
 // BotWeakness). The game's bot levels, the engine program and the engine server all answer
@@ -26,3 +28,5 @@ class MoveChooser {
     static int Choose(ChineseChessAIAPI::Engine& engine, const Limits& limits,
                       std::span<const std::string> excludedMoves);
 };
+
+}  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "engine/ChineseChessAIAPI.h"
 
+namespace engine {
+
 // The triangular table of the search's best lines: row p holds the best line found from ply p,
 // its moves at columns p and on; row 0 is the principal variation from the root.
 class PrincipalVariation {
@@ -38,3 +40,5 @@ class PrincipalVariation {
     std::array<int, MAX_PLY * MAX_PLY> moves_{};
     std::array<int, MAX_PLY + 1> lengths_{};  // one spare: a capture at ply 63 reads ply 64
 };
+
+}  // namespace engine

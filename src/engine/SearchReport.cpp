@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 
+namespace engine {
+
 using Api = ChineseChessAIAPI;
 
 bool SearchReport::IsMate() const {
@@ -24,3 +26,5 @@ std::string SearchReport::InfoLine() const {
         line += Api::Engine::moveToString(move) + " ";
     return line;
 }
+
+}  // namespace engine

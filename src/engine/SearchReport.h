@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+namespace engine {
+
 // What one finished iteration of the search found: its depth, its score from the side to move,
 // the nodes and milliseconds spent since the search began and the principal variation from the
 // root (encoded moves, valid only during the call that receives the report).
@@ -23,3 +25,5 @@ struct SearchReport {
     // M1 M2 ... ", trailing space included, the words GUIs and the engine program parse.
     std::string InfoLine() const;
 };
+
+}  // namespace engine

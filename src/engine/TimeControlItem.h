@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace engine {
+
 // The time control of one search.
 struct TimeControlItem {
     bool timeSet = false;  // a time limit is in force
@@ -9,3 +11,8 @@ struct TimeControlItem {
     bool stopped = false;  // the search must stop
     int time = -1;         // the limit in milliseconds, -1 for none
 };
+
+}  // namespace engine
+
+// The engine's published names are used unqualified by the game, as they always were.
+using engine::TimeControlItem;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+namespace engine {
+
 void TranspositionTable::Clear() {
     if (items_.size() != static_cast<std::size_t>(entries_)) {
         items_.assign(entries_, HashTableItem{});
@@ -12,3 +14,5 @@ void TranspositionTable::Clear() {
     }
     written_ = false;
 }
+
+}  // namespace engine

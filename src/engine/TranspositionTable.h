@@ -5,6 +5,8 @@
 
 #include "engine/HashTableItem.h"
 
+namespace engine {
+
 // The transposition table: one entry per slot, the slot of a key its low 31 bits modulo the
 // number of entries, always replaced on store. Sized once, then only cleared, so loading a
 // position does not reallocate.
@@ -36,3 +38,5 @@ class TranspositionTable {
     std::vector<HashTableItem> items_;
     bool written_ = false;
 };
+
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+
 // Walks the words of a text, the runs of characters between separator characters, without
 // allocating: each word is a view into the text. By default a run of separators counts as one
 // and no word is empty. With Empties::Keep every separator ends a field, so "a  b" has an empty
@@ -67,3 +69,5 @@ class WordSplitter {
     size_t position_ = 0;
     bool finished_ = false;
 };
+
+}  // namespace engine

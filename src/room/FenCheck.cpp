@@ -58,10 +58,10 @@ host::Result<std::string> FenCheck::Classic(std::string_view text) {
     auto engine = std::make_unique<ChineseChessAIAPI::Engine>();
     try {
         engine->setBoard(fen, 0);
-    } catch (const EngineError& error) {
+    } catch (const engine::EngineError& error) {
         return Fail(error.what());
     }
-    problem = GamePositionCheck::Problem(*engine);
+    problem = engine::GamePositionCheck::Problem(*engine);
     if (!problem.empty()) return Fail(problem);
     auto board = RecordBoard::FromFen(fen);
     if (!board || !board->HasLegalMove())

@@ -58,7 +58,7 @@ TEST_P(OddBotTable, IsRefusedNamingTheFile) {
     EXPECT_TRUE(FifoHangGuard::ReturnsByItself(file, [&] {
         try {
             EngineCode::LoadBotTableFile(file.string());
-        } catch (const EngineError& thrown) {
+        } catch (const engine::EngineError& thrown) {
             error = thrown.what();
         }
     }));

@@ -43,7 +43,7 @@ TEST(BotWeakness, TheMemberIsReadAndABadOneRefused) {
         try {
             EngineCode::SetBotTable({{"Ambra", {{"depth", 1}, {"weakness", bad}}}});
             ADD_FAILURE() << "accepted weakness " << bad.dump();
-        } catch (const EngineError& error) {
+        } catch (const engine::EngineError& error) {
             EXPECT_THAT(error.what(), HasSubstr("\"weakness\" must be a non-negative integer"));
             EXPECT_THAT(error.what(), HasSubstr("Ambra"));
         }
@@ -102,7 +102,7 @@ TEST(BotWeakness, MistakesRepeatForASeedAndStayLegal) {
 TEST(BotWeakness, AMateInOneIsNeverMissed) {
     Engine engine;
     for (uint32_t seed = 0; seed < 20; ++seed)
-        EXPECT_EQ(weakMove(engine, kMateInOne, 1, BotWeakness::FULL_OVERLOOK, seed), "b7b9")
+        EXPECT_EQ(weakMove(engine, kMateInOne, 1, engine::BotWeakness::FULL_OVERLOOK, seed), "b7b9")
             << seed;
 }
 

@@ -77,11 +77,11 @@ TEST(EngineCodeLevels, MissingLevelThrows) {
     try {
         EngineCode::SettingsFor(4);
         ADD_FAILURE() << "level 4 is not in the table";
-    } catch (const EngineError& error) {
+    } catch (const engine::EngineError& error) {
         EXPECT_THAT(error.what(), HasSubstr("Quorin"));
     }
-    EXPECT_THROW(EngineCode::SettingsFor(100), EngineError) << "Vessik is missing too";
-    EXPECT_THROW(EngineCode::GetBestMove(kClassicStart, kClassic, 5, ""), EngineError);
+    EXPECT_THROW(EngineCode::SettingsFor(100), engine::EngineError) << "Vessik is missing too";
+    EXPECT_THROW(EngineCode::GetBestMove(kClassicStart, kClassic, 5, ""), engine::EngineError);
 }
 
 TEST(EngineCodeLevels, MalformedTablesAreRefusedAndTheOldTableKept) {
@@ -94,7 +94,7 @@ TEST(EngineCodeLevels, MalformedTablesAreRefusedAndTheOldTableKept) {
         {{"Vessik", {{"time", 1.5}}}},
     };
     for (const json& table : bad) {
-        EXPECT_THROW(EngineCode::SetBotTable(table), EngineError) << table.dump();
+        EXPECT_THROW(EngineCode::SetBotTable(table), engine::EngineError) << table.dump();
         EXPECT_EQ(EngineCode::SettingsFor(5).depth, 15) << table.dump();
     }
 }
@@ -109,13 +109,13 @@ TEST(EngineCodeLevels, TableFiles) {
     try {
         EngineCode::LoadBotTableFile(missing);
         ADD_FAILURE() << "missing file accepted";
-    } catch (const EngineError& error) {
+    } catch (const engine::EngineError& error) {
         EXPECT_THAT(error.what(), HasSubstr(missing));
     }
 
     const std::string broken = ::testing::TempDir() + "broken-bots.json";
     std::ofstream(broken) << "{ \"Ambra\": ";
-    EXPECT_THROW(EngineCode::LoadBotTableFile(broken), EngineError);
+    EXPECT_THROW(EngineCode::LoadBotTableFile(broken), engine::EngineError);
     std::remove(broken.c_str());
 }
 
@@ -143,7 +143,7 @@ TEST(EngineCodeLevels, DeeplyNestedTablesAreRefusedAndTheOldTableKept) {
             EngineCode::LoadBotTableFile(file);
             EXPECT_TRUE(c.accepted) << c.label;
             EXPECT_EQ(EngineCode::SettingsFor(7).depth, 24) << c.label << ": the shipped table";
-        } catch (const EngineError& error) {
+        } catch (const engine::EngineError& error) {
             EXPECT_FALSE(c.accepted) << c.label << ": " << error.what();
             EXPECT_THAT(error.what(),
                         HasSubstr("the bot table " + file + ": nested deeper than 64"))
@@ -165,7 +165,7 @@ TEST(EngineCodeLevels, DeeplyNestedTablesAreRefusedAndTheOldTableKept) {
     try {
         EngineCode::SetBotTable(std::move(table));
         ADD_FAILURE() << "a table nested far too deep was installed";
-    } catch (const EngineError& error) {
+    } catch (const engine::EngineError& error) {
         EXPECT_THAT(error.what(), HasSubstr("the bot table is nested deeper than 64"));
     }
     EXPECT_EQ(EngineCode::SettingsFor(5).depth, 15);
@@ -180,12 +180,12 @@ TEST(EngineCodeLevels, UnsetTableThrows) {
             try {
                 EngineCode::SettingsFor(0);
                 std::exit(3);
-            } catch (const EngineError&) {
+            } catch (const engine::EngineError&) {
             }
             try {
                 EngineCode::GetBestMove(kClassicStart, kClassic, 0, "");
                 std::exit(4);
-            } catch (const EngineError&) {
+            } catch (const engine::EngineError&) {
             }
             std::exit(0);
         },
@@ -211,10 +211,12 @@ TEST(EngineCodeBestMove, HideGameAnswersALegalMove) {
 
 TEST(EngineCodeBestMove, RejectedRequests) {
     EngineCode::SetBotTable(searchLevels());
-    EXPECT_THROW(EngineCode::GetBestMove("4k4/9/9/9/9/9/9/9/9/4K4", kClassic, 1, ""), FenError);
-    EXPECT_THROW(EngineCode::GetBestMove(kClassicStart, 3, 1, ""), EngineError);
+    EXPECT_THROW(EngineCode::GetBestMove("4k4/9/9/9/9/9/9/9/9/4K4", kClassic, 1, ""),
+                 engine::FenError);
+    EXPECT_THROW(EngineCode::GetBestMove(kClassicStart, 3, 1, ""), engine::EngineError);
     // The position is read before the level, so a bad text is reported as such.
-    EXPECT_THROW(EngineCode::GetBestMove("4k4/9/9/9/9/9/9/9/9/4K4", kClassic, 6, ""), FenError);
+    EXPECT_THROW(EngineCode::GetBestMove("4k4/9/9/9/9/9/9/9/9/4K4", kClassic, 6, ""),
+                 engine::FenError);
     // The shared engine still serves the next request.
     EXPECT_EQ(EngineCode::GetBestMove(kMateInOne, kClassic, 1, ""), "b7b9");
 }
@@ -244,7 +246,7 @@ TEST(EngineCodeBook, WithoutHistoryAnyLinesFirstMove) {
         EXPECT_EQ(move, reference->moveFromString(Engine::moveToString(move)));
     }
     EXPECT_EQ(EngineCode::getBookMove({"a0a5 a9a8"}), 0) << "not a move of the position";
-    EXPECT_THROW(EngineCode::getBookMove({}), EngineError);
+    EXPECT_THROW(EngineCode::getBookMove({}), engine::EngineError);
 }
 
 TEST(EngineCodeBook, WithHistoryTheNextMoveOfAMatchingLine) {

@@ -527,18 +527,18 @@ TEST(EngineMakeMove, NullMoveRoundTrip) {
 TEST(EngineMakeMove, UndoWithoutAMatchingRecordThrows) {
     auto engine = loaded(kClassicStart);
     const Snapshot start = snapshot(*engine);
-    EXPECT_THROW(engine->takeBack(), EngineError);
-    EXPECT_THROW(engine->takeNullMove(), EngineError);
+    EXPECT_THROW(engine->takeBack(), engine::EngineError);
+    EXPECT_THROW(engine->takeNullMove(), engine::EngineError);
     expectSameState(start, snapshot(*engine));
 
     ASSERT_EQ(engine->makeMove(engine->moveFromString("h2e2")), 1);
     const Snapshot afterMove = snapshot(*engine);
-    EXPECT_THROW(engine->takeNullMove(), EngineError) << "the last record is a real move";
+    EXPECT_THROW(engine->takeNullMove(), engine::EngineError) << "the last record is a real move";
     expectSameState(afterMove, snapshot(*engine));
 
     engine->makeNullMove();
     const Snapshot afterNull = snapshot(*engine);
-    EXPECT_THROW(engine->takeBack(), EngineError) << "the last record is a null move";
+    EXPECT_THROW(engine->takeBack(), engine::EngineError) << "the last record is a null move";
     expectSameState(afterNull, snapshot(*engine));
 
     engine->takeNullMove();
@@ -587,12 +587,12 @@ TEST(EngineLoadMoves, TooManyMovesAreRefusedBeforeAnyIsPlayed) {
     EXPECT_EQ(engine->GetMoveStackSize(), Engine::MAX_LOADED_MOVES);
 
     const Snapshot full = snapshot(*engine);
-    EXPECT_THROW(engine->loadMoves("h0g2"), EngineError);
+    EXPECT_THROW(engine->loadMoves("h0g2"), engine::EngineError);
     expectSameState(full, snapshot(*engine));
 
     auto fresh = loaded(kClassicStart);
     const Snapshot start = snapshot(*fresh);
-    EXPECT_THROW(fresh->loadMoves(cycle + "h0g2"), EngineError);
+    EXPECT_THROW(fresh->loadMoves(cycle + "h0g2"), engine::EngineError);
     expectSameState(start, snapshot(*fresh));
 }
 
@@ -711,7 +711,7 @@ TEST(EnginePerft, HideGame) {
 TEST(EnginePerft, DepthLimits) {
     auto engine = loaded(kClassicStart);
     EXPECT_EQ(engine->Perft(0), 1u);
-    EXPECT_THROW(engine->Perft(Api::MAX_PLY + 1), EngineError);
+    EXPECT_THROW(engine->Perft(Api::MAX_PLY + 1), engine::EngineError);
     EXPECT_EQ(engine->GetMoveStackSize(), 0);
 }
 

@@ -314,7 +314,7 @@ TEST(EngineFen, RejectedTextNamesTheFault) {
         try {
             engine.setBoard(bad.fen, bad.mode);
             ADD_FAILURE() << "accepted";
-        } catch (const FenError& error) {
+        } catch (const engine::FenError& error) {
             EXPECT_THAT(error.what(), StartsWith("bad FEN: "));
             EXPECT_THAT(error.what(), HasSubstr(bad.message));
         }
@@ -330,7 +330,7 @@ TEST(EngineFen, ModeOtherThanClassicOrHideIsRejected) {
         try {
             engine.setBoard(kClassicStart, mode);
             ADD_FAILURE() << "mode " << mode << " accepted";
-        } catch (const EngineError& error) {
+        } catch (const engine::EngineError& error) {
             EXPECT_THAT(error.what(), HasSubstr("mode"));
         }
         EXPECT_FALSE(engine.HasPosition());
@@ -350,7 +350,7 @@ TEST(EngineFen, RejectedTextLeavesThePreviousPositionAsItWas) {
     all.push_back({kClassicStart.data(), 2, "mode"});
     for (const BadFen& bad : all) {
         SCOPED_TRACE(bad.fen);
-        EXPECT_THROW(engine->setBoard(bad.fen, bad.mode), EngineError);
+        EXPECT_THROW(engine->setBoard(bad.fen, bad.mode), engine::EngineError);
         expectSameState(before, snapshot(*engine, false));
         EXPECT_EQ(engine->GetRandomState(), randomState);
         EXPECT_EQ(engine->GetSideKey(), sideKey);
@@ -380,7 +380,8 @@ TEST(EngineMoveStrings, MoveFromStringFindsTheGeneratedMove) {
     for (const char* none : {"a0a5", "e2e3", "i9i8", "h2h2", "z9z9", "xxxx"})
         EXPECT_EQ(engine->moveFromString(none), 0) << none;
     for (const char* shortText : {"", "h", "h2", "h2e"})
-        EXPECT_THROW(engine->moveFromString(shortText), EngineError) << '"' << shortText << '"';
+        EXPECT_THROW(engine->moveFromString(shortText), engine::EngineError)
+            << '"' << shortText << '"';
 
     engine->setBoard("rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR b", kClassic);
     EXPECT_EQ(engine->moveFromString("h7e7"),

@@ -114,7 +114,7 @@ TEST(ExcludedMoves, ExcludingEveryLegalMoveLeavesNone) {
     ASSERT_GT(all.size(), 1u);
     EXPECT_EQ(engine->SearchPositionExcluding(3, all), 0);
     EXPECT_THROW(engine->SearchPositionExcluding(1, std::vector<std::string>{"h2e2", "e0"}),
-                 EngineError)
+                 engine::EngineError)
         << "a string shorter than a move";
 }
 

@@ -23,7 +23,7 @@ class GamePositionCheckRejects : public testing::TestWithParam<Impossible> {};
 
 TEST_P(GamePositionCheckRejects, NamesWhatCouldNotArise) {
     const auto engine = loaded(GetParam().fen, GetParam().mode);
-    EXPECT_EQ(GamePositionCheck::Problem(*engine), GetParam().problem);
+    EXPECT_EQ(engine::GamePositionCheck::Problem(*engine), GetParam().problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,8 +76,8 @@ class GamePositionCheckAccepts : public testing::TestWithParam<Possible> {};
 
 TEST_P(GamePositionCheckAccepts, FindsNoProblem) {
     const auto engine = loaded(GetParam().fen, GetParam().mode);
-    EXPECT_EQ(GamePositionCheck::Problem(*engine), "");
-    EXPECT_NO_THROW(GamePositionCheck::Require(*engine));
+    EXPECT_EQ(engine::GamePositionCheck::Problem(*engine), "");
+    EXPECT_NO_THROW(engine::GamePositionCheck::Require(*engine));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GamePositionCheck, RequireThrowsTheProblemAsABadFen) {
     const auto engine = loaded("3k5/9/9/9/9/9/9/9/RRR6/4K4 w");
     try {
-        GamePositionCheck::Require(*engine);
+        engine::GamePositionCheck::Require(*engine);
         FAIL() << "three rooks accepted";
-    } catch (const FenError& error) {
+    } catch (const engine::FenError& error) {
         EXPECT_STREQ(error.what(), "bad FEN: Red has 3 rooks: at most 2");
     }
 }

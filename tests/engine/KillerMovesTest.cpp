@@ -6,6 +6,8 @@
 
 namespace {
 
+using engine::KillerMoves;
+
 TEST(KillerMoves, TheNewestIsFirstAndTheOneBeforeSecond) {
     KillerMoves killers;
     EXPECT_EQ(killers.First(3), 0);

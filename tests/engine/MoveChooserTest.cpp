@@ -25,49 +25,50 @@ TEST(MoveChooser, AnUnweakenedChoiceIsTheSearchsMove) {
     const int expected = searched->searchPosition(5, "");
 
     auto chosen = loaded(kMiddlegame);
-    MoveChooser::Limits limits;
+    engine::MoveChooser::Limits limits;
     limits.depth = 5;
-    EXPECT_EQ(MoveChooser::Choose(*chosen, limits, {}), expected);
+    EXPECT_EQ(engine::MoveChooser::Choose(*chosen, limits, {}), expected);
     EXPECT_EQ(chosen->GetNodes(), searched->GetNodes()) << "the very same search";
     EXPECT_FALSE(chosen->getTimeControl().timeSet) << "no deadline of its own";
 }
 
 TEST(MoveChooser, SetsTheDeadlineAndTheSearchKind) {
     auto engine = loaded(kMiddlegame);
-    MoveChooser::Limits limits;
+    engine::MoveChooser::Limits limits;
     limits.depth = 2;
     limits.timeMs = 60000;
     limits.selective = true;
-    MoveChooser::Choose(*engine, limits, {});
+    engine::MoveChooser::Choose(*engine, limits, {});
     EXPECT_TRUE(engine->getTimeControl().timeSet);
     EXPECT_EQ(engine->getTimeControl().time, 60000);
     EXPECT_TRUE(engine->IsSelectiveSearch());
     limits.selective = false;
     limits.timeMs = 0;
-    MoveChooser::Choose(*engine, limits, {});
+    engine::MoveChooser::Choose(*engine, limits, {});
     EXPECT_FALSE(engine->IsSelectiveSearch());
     EXPECT_FALSE(engine->getTimeControl().timeSet) << "a choice without a deadline has none";
 }
 
 TEST(MoveChooser, LeavesOutTheExcludedMovesAndWeakensAsTheLevelSays) {
     auto engine = loaded(kMiddlegame);
-    MoveChooser::Limits limits;
+    engine::MoveChooser::Limits limits;
     limits.depth = 3;
-    const int best = MoveChooser::Choose(*engine, limits, {});
+    const int best = engine::MoveChooser::Choose(*engine, limits, {});
     const std::vector<std::string> excluded = {Engine::moveToString(best)};
     engine->setBoard(kMiddlegame, kClassic);
-    const int other = MoveChooser::Choose(*engine, limits, excluded);
+    const int other = engine::MoveChooser::Choose(*engine, limits, excluded);
     EXPECT_NE(other, 0);
     EXPECT_NE(other, best);
 
     // A weakened level plays what BotWeakness makes of the search's move, drawn from the seed.
-    limits.weakness = BotWeakness::FULL_OVERLOOK;
+    limits.weakness = engine::BotWeakness::FULL_OVERLOOK;
     limits.noiseSeed = 11;
     auto plain = loaded(kMiddlegame);
     const int searched = plain->searchPosition(3, "");
-    const int weakened = BotWeakness::Choose(*plain, searched, limits.weakness, limits.noiseSeed);
+    const int weakened =
+        engine::BotWeakness::Choose(*plain, searched, limits.weakness, limits.noiseSeed);
     auto chooser = loaded(kMiddlegame);
-    EXPECT_EQ(MoveChooser::Choose(*chooser, limits, {}), weakened);
+    EXPECT_EQ(engine::MoveChooser::Choose(*chooser, limits, {}), weakened);
 }
 
 TEST(MoveChooser, ALevelsLimitsAreItsSettings) {
@@ -76,7 +77,7 @@ TEST(MoveChooser, ALevelsLimitsAreItsSettings) {
     settings.depth = 7;
     settings.weakness = 22;
     settings.selective = 1;
-    const MoveChooser::Limits limits = EngineCode::LimitsFor(settings, 5);
+    const engine::MoveChooser::Limits limits = EngineCode::LimitsFor(settings, 5);
     EXPECT_EQ(limits.depth, 7);
     EXPECT_EQ(limits.timeMs, 3000);
     EXPECT_TRUE(limits.selective);
@@ -94,11 +95,11 @@ TEST(EngineCodeCheck, EveryLevelIsRequiredWhenAsked) {
     try {
         EngineCode::CheckBotTable(table, true);
         ADD_FAILURE() << "a level is missing";
-    } catch (const EngineError& error) {
+    } catch (const engine::EngineError& error) {
         EXPECT_THAT(error.what(), testing::HasSubstr("level \"Prask\" is missing"));
     }
     table["Prask"] = {{"selective", 2}};
-    EXPECT_THROW(EngineCode::CheckBotTable(table, true), EngineError);
+    EXPECT_THROW(EngineCode::CheckBotTable(table, true), engine::EngineError);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 namespace {
 
+using engine::Move;
+
 using Api = ChineseChessAIAPI;
 
 TEST(Move, FieldsReadBackAsWritten) {

@@ -9,6 +9,8 @@
 
 namespace {
 
+using engine::PrincipalVariation;
+
 std::vector<int> rootLine(const PrincipalVariation& pv) {
     return {pv.RootLine().begin(), pv.RootLine().end()};
 }

@@ -30,7 +30,7 @@ struct SearchRun {
 SearchRun searchWithReports(std::string_view fen, int depth) {
     auto engine = loaded(fen);
     SearchRun run;
-    engine->SetReportSink([&run](const SearchReport& iteration) {
+    engine->SetReportSink([&run](const engine::SearchReport& iteration) {
         std::vector<std::string> pv;
         for (const int move : iteration.principalVariation)
             pv.push_back(Engine::moveToString(move));
@@ -80,8 +80,8 @@ TEST(SearchReport, TheMatedSideCountsNegative) {
     EXPECT_TRUE(run.reports[0].pv.empty());
 }
 
-SearchReport scored(int score) {
-    SearchReport report;
+engine::SearchReport scored(int score) {
+    engine::SearchReport report;
     report.score = score;
     return report;
 }

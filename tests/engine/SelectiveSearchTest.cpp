@@ -176,13 +176,13 @@ TEST(SelectiveSearch, TheBotTableMemberTurnsItOnPerLevel) {
     EXPECT_EQ(EngineCode::SettingsFor(1).selective, 0) << "missing is plain";
     for (const json& bad : {json(2), json(-1), json(true), json("yes")}) {
         EXPECT_THROW(EngineCode::SetBotTable({{"Ambra", {{"depth", 1}, {"selective", bad}}}}),
-                     EngineError)
+                     engine::EngineError)
             << bad.dump();
         EXPECT_EQ(EngineCode::SettingsFor(0).selective, 1) << "the table before stays";
     }
     try {
         EngineCode::SetBotTable({{"Ambra", {{"depth", 1}, {"selective", 2}}}});
-    } catch (const EngineError& error) {
+    } catch (const engine::EngineError& error) {
         EXPECT_THAT(error.what(), HasSubstr("\"selective\" must be 0 or 1"));
     }
 

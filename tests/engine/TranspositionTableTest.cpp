@@ -6,6 +6,8 @@
 
 namespace {
 
+using engine::TranspositionTable;
+
 TEST(TranspositionTable, AKeyTakesTheSlotOfItsLow31BitsModuloTheSize) {
     TranspositionTable table(1024);
     table.Clear();

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto before = EngineCode::BotTable();
     try {
         EngineCode::LoadBotTableText(text, "fuzz input");
-    } catch (const EngineError&) {
+    } catch (const engine::EngineError&) {
         if (EngineCode::BotTable() != before) __builtin_trap();
         return 0;
     }
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try {
             const EngineCode::BotSettings settings = EngineCode::SettingsFor(level);
             if (settings.time < 0 || settings.depth < 0) __builtin_trap();
-        } catch (const EngineError&) {
+        } catch (const engine::EngineError&) {
         }
     }
     return 0;

@@ -29,7 +29,7 @@ void exercise(Engine& engine, std::string_view fen, int mode) {
     const int32_t key = engine.GetHashKey();
     try {
         engine.setBoard(fen, mode);
-    } catch (const EngineError&) {
+    } catch (const engine::EngineError&) {
         if (engine.GetBoard() != board || engine.GetHashKey() != key) __builtin_trap();
         return;
     }
@@ -37,7 +37,7 @@ void exercise(Engine& engine, std::string_view fen, int mode) {
     engine.Perft(2);
     try {
         engine_cli::PositionCheck::require(engine, fen);
-    } catch (const FenError&) {
+    } catch (const engine::FenError&) {
     }
 }
 

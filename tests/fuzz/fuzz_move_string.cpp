@@ -47,7 +47,7 @@ void exercise(Engine& engine, std::string_view text) {
     try {
         const int move = engine.moveFromString(text);
         if (move != 0 && engine.makeMove(move)) engine.takeBack();
-    } catch (const EngineError&) {
+    } catch (const engine::EngineError&) {
     }
     try {
         engine_cli::MoveText::legalMove(engine, text);

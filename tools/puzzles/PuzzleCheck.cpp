@@ -114,7 +114,7 @@ PuzzleVerdict checkPuzzle(const Puzzle& puzzle, bool prove) {
         verdict.problem = error.what();
         return verdict;
     }
-    verdict.problem = GamePositionCheck::Problem(engine);
+    verdict.problem = engine::GamePositionCheck::Problem(engine);
     if (verdict.problem.empty() && moves.size() % 2 == 0) verdict.problem = "help ends with Black";
     if (verdict.problem.empty()) verdict.problem = replayProblem(engine, moves);
     if (!prove || !verdict.problem.empty()) {

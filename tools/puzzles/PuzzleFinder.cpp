@@ -27,7 +27,7 @@ int chooseMove(Engine& game, Engine& searcher, const FinderOptions& options, std
 
 // The puzzle the position holds for Red to move, if it meets the options.
 bool examine(Engine& game, const FinderOptions& options, FoundPuzzle& puzzle) {
-    if (game.GetSide() != 0 || !GamePositionCheck::Problem(game).empty()) return false;
+    if (game.GetSide() != 0 || !engine::GamePositionCheck::Problem(game).empty()) return false;
     MateProver prover(game, RedMoves::ChecksOnly);
     puzzle.mateLength = prover.shortestMate(options.maxMate);
     if (puzzle.mateLength < options.minMate) return false;

@@ -10,7 +10,7 @@ namespace engine_cli {
 
 void PositionCheck::require(const ChineseChessAIAPI::Engine& engine, std::string_view fen) {
     requireSideField(fen);
-    GamePositionCheck::Require(engine);
+    engine::GamePositionCheck::Require(engine);
 }
 
 void PositionCheck::requireSideField(std::string_view fen) {
@@ -18,8 +18,8 @@ void PositionCheck::requireSideField(std::string_view fen) {
     const std::string_view rest = space == fen.npos ? std::string_view{} : fen.substr(space + 1);
     const std::string_view field = rest.substr(0, rest.find(' '));
     if (field != "w" && field != "r" && field != "b")
-        throw FenError("the side to move must be w (Red) or b (Black), not " +
-                       QuotedText::of(field));
+        throw engine::FenError("the side to move must be w (Red) or b (Black), not " +
+                               QuotedText::of(field));
 }
 
 }  // namespace engine_cli

@@ -17,7 +17,7 @@ SearchWorker::SearchWorker(LineSink infoSink)
     // Each finished iteration goes to the job, or out as its info line; the engine's own
     // bestmove line and hash messages are not wanted here. The search thread alone reads job_
     // while a search runs.
-    engine_->SetReportSink([this](const SearchReport& iteration) {
+    engine_->SetReportSink([this](const engine::SearchReport& iteration) {
         if (job_.onReport) {
             job_.onReport(iteration);
         } else {
@@ -143,12 +143,12 @@ void SearchWorker::runSearch() {
     std::string answer = "xxxx";
     try {
         // The deadline is the clock thread's: it raises the stop signal.
-        const MoveChooser::Limits limits{job_.depth, 0, job_.selective, job_.weakness,
-                                         job_.noiseSeed};
+        const engine::MoveChooser::Limits limits{job_.depth, 0, job_.selective, job_.weakness,
+                                                 job_.noiseSeed};
         const std::span<const std::string> excluded =
             job_.ban.empty() ? std::span<const std::string>()
                              : std::span<const std::string>(&job_.ban, 1);
-        answer = answerFor(MoveChooser::Choose(*engine_, limits, excluded));
+        answer = answerFor(engine::MoveChooser::Choose(*engine_, limits, excluded));
     } catch (const std::exception& error) {
         infoSink_(std::string("info string error: the search failed: ") + error.what());
     }

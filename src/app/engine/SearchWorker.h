@@ -54,7 +54,7 @@ class SearchWorker {
         std::function<void(const std::string&)> onBestMove;
         // Receives each finished iteration on the search thread; unset, the iteration goes to
         // the worker's info sink as its "info ..." line.
-        std::function<void(const SearchReport&)> onReport;
+        std::function<void(const engine::SearchReport&)> onReport;
     };
 
     using LineSink = std::function<void(const std::string&)>;

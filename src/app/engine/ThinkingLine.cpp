@@ -7,7 +7,7 @@
 
 namespace engine_cli {
 
-int ThinkingLine::Score(const SearchReport& iteration) {
+int ThinkingLine::Score(const engine::SearchReport& iteration) {
     if (!iteration.IsMate()) return iteration.score;
     // The mate score counts plies from the root; the protocol counts the mover's moves.
     const int plies = ChineseChessAIAPI::MATE_VALUE - std::abs(iteration.score);
@@ -15,7 +15,7 @@ int ThinkingLine::Score(const SearchReport& iteration) {
     return iteration.score > 0 ? MATE_BASE + moves : -MATE_BASE - moves;
 }
 
-std::string ThinkingLine::Of(const SearchReport& iteration) {
+std::string ThinkingLine::Of(const engine::SearchReport& iteration) {
     std::string line = std::to_string(iteration.depth);
     for (const int64_t number :
          {int64_t{Score(iteration)}, iteration.elapsedMs / 10, iteration.nodes}) {

@@ -13,8 +13,8 @@ class ThinkingLine {
   public:
     static constexpr int MATE_BASE = 100000;
 
-    static std::string Of(const SearchReport& iteration);
-    static int Score(const SearchReport& iteration);
+    static std::string Of(const engine::SearchReport& iteration);
+    static int Score(const engine::SearchReport& iteration);
 };
 
 }  // namespace engine_cli

@@ -9,7 +9,7 @@ namespace engine_cli {
 
 std::vector<std::string> Words::split(std::string_view line) {
     std::vector<std::string> words;
-    WordSplitter splitter(line, WordSplitter::WHITESPACE);
+    engine::WordSplitter splitter(line, engine::WordSplitter::WHITESPACE);
     for (std::string_view word; splitter.Next(word);)
         words.emplace_back(word);
     return words;

@@ -153,7 +153,7 @@ void XBoardSession::OnGo(const WordList&) {
     if (analyzing_) throw UsageError(std::string(NOT_NOW) + "leave analysis with exit first");
     if (Thinking()) EndSearch();
     force_ = false;
-    engineSide_ = scratch_.getSide();
+    engineSide_ = scratch_.GetSide();
     StartThinking();
 }
 
@@ -184,7 +184,7 @@ void XBoardSession::PlayUserMove(const std::string& move) {
     moves_.push_back(move);
     if (analyzing_) {
         EndSearch();
-    } else if (!force_ && scratch_.getSide() == engineSide_) {
+    } else if (!force_ && scratch_.GetSide() == engineSide_) {
         StartThinking();
     }
 }
@@ -356,7 +356,7 @@ SearchWorker::Job XBoardSession::JobFor(int depth) const {
     job.position = Game();
     job.depth = depth;
     job.hashMb = std::min(options_.hashMb(), limits_.maxHashMb);
-    job.onReport = [this](const SearchReport& iteration) {
+    job.onReport = [this](const engine::SearchReport& iteration) {
         if (post_) out_.line(ThinkingLine::Of(iteration));
     };
     return job;
@@ -390,8 +390,8 @@ void XBoardSession::Answer(uint64_t search, const std::string& move) {
 
 // The side to move has no legal move and loses, mated or not.
 std::string XBoardSession::NoMoveResult() const {
-    const int side = scratch_.getSide();
-    const bool mated = scratch_.isSquareAttacked(scratch_.getKingSquare(side), side ^ 1);
+    const int side = scratch_.GetSide();
+    const bool mated = scratch_.isSquareAttacked(scratch_.GetKingSquare(side), side ^ 1);
     if (side == 0) return mated ? "0-1 {Black mates}" : "0-1 {Red cannot move}";
     return mated ? "1-0 {Red mates}" : "1-0 {Black cannot move}";
 }

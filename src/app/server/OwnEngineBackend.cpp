@@ -27,13 +27,13 @@ std::string OwnEngineBackend::BestMove(const EngineRequest& request, const Level
     engine.Reset();
     engine.SetStopSignal(&stop);
     engine.setBoard(request.fen, kClassic);
-    MoveChooser::Limits limits;
+    engine::MoveChooser::Limits limits;
     limits.timeMs = level.timeMs == 0 ? capMs : std::min(level.timeMs, capMs);
     limits.depth = level.depth == 0 ? ChineseChessAIAPI::MAX_PLY - 1 : level.depth;
     const std::span<const std::string> excluded =
         request.ban.empty() ? std::span<const std::string>()
                             : std::span<const std::string>(&request.ban, 1);
-    const int move = MoveChooser::Choose(engine, limits, excluded);
+    const int move = engine::MoveChooser::Choose(engine, limits, excluded);
     engine.SetStopSignal(nullptr);
     return ChineseChessAIAPI::Engine::moveToString(move);
 }

@@ -139,7 +139,7 @@ TEST_P(PositionCheckErrors, RejectImpossiblePositions) {
     try {
         PositionSetup(GetParam().fen, 0).applyTo(*engine);
         FAIL() << "accepted " << GetParam().fen;
-    } catch (const FenError& error) {
+    } catch (const engine::FenError& error) {
         EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
             << error.what();
     }
