@@ -19,14 +19,14 @@ constexpr int SEARCHED_MOVE_LEAD = 10;
 class NoiseSource {
   public:
     explicit NoiseSource(uint64_t seed) : state_(seed) {}
-    uint64_t next() {
+    uint64_t Next() {
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         return z ^ (z >> 31);
     }
     // Uniform in [0, bound), bound > 0.
-    int below(int bound) { return static_cast<int>(next() % static_cast<uint64_t>(bound)); }
+    int Below(int bound) { return static_cast<int>(Next() % static_cast<uint64_t>(bound)); }
 
   private:
     uint64_t state_;
@@ -68,7 +68,7 @@ int BotWeakness::Choose(Engine& engine, int searched, int weakness, uint32_t see
     weakness = std::min(weakness, FULL_OVERLOOK);
     NoiseSource noise(uint64_t{seed} << 32 ^ static_cast<uint32_t>(engine.GetHashKey()) ^
                       static_cast<uint64_t>(engine.GetGamePly()) << 24);
-    const bool overlook = noise.below(2 * FULL_OVERLOOK) < weakness;
+    const bool overlook = noise.Below(2 * FULL_OVERLOOK) < weakness;
 
     std::array<Engine::ScoredMove, Engine::MAX_MOVES> roots;
     std::array<Engine::ScoredMove, Engine::MAX_MOVES> replies;
@@ -98,7 +98,7 @@ int BotWeakness::Choose(Engine& engine, int searched, int weakness, uint32_t see
         const int base = roots[i].move == searched
                              ? std::max(searchedScore, bestShallow) + SEARCHED_MOVE_LEAD
                              : roots[i].score;
-        const int score = base - noise.below(weakness);
+        const int score = base - noise.Below(weakness);
         if (score > chosenScore) {
             chosenScore = score;
             chosen = roots[i].move;

@@ -114,7 +114,7 @@ class ChineseChessAIAPI {
 
     // Named squares: letter = file, digit = rank (rank 9 is Black's back rank, at the top).
     // clang-format off
-    enum Square : int {
+    enum SquareName : int {
         A9 = 23,  B9, C9, D9, E9, F9, G9, H9, I9,
         A8 = 34,  B8, C8, D8, E8, F8, G8, H8, I8,
         A7 = 45,  B7, C7, D7, E7, F7, G7, H7, I7,

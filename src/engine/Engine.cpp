@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "engine/EngineError.h"
@@ -15,14 +16,12 @@ using Engine = ChineseChessAIAPI::Engine;
 struct ChineseChessAIAPI::Engine::LoadedPosition {
     std::array<int, BOARD_SIZE> board{};
     std::array<int, BOARD_SIZE> tempBoard{};
-    std::array<int, 2> kingSquare{};
+    std::array<Square, 2> kingSquare{};
     int side = RED;
     int sixty = 0;
 };
 
 namespace {
-
-using geometry::CellOf;
 
 // An empty board with its border: EMPTY on the playing cells, OFFBOARD on the border cells, so
 // that nothing walks off the array.
@@ -36,53 +35,53 @@ constexpr std::array<int, Api::BOARD_SIZE> MakeEmptyBoard() {
 constexpr std::array<int, Api::BOARD_SIZE> EMPTY_BOARD = MakeEmptyBoard();
 
 // The piece that starts on a square of the standard layout, for face-down pieces of the Hide
-// game; -1 where no piece starts (and on the kings' squares, which keep the face-down code).
-int StartingPieceOf(int cell) {
-    switch (cell) {
+// game; EMPTY where no piece starts (and on the kings' squares, which keep the face-down code).
+Piece StartingPieceOf(Square square) {
+    switch (square.Index()) {
         case Api::A9:
         case Api::I9:
-            return Api::BLACK_ROOK;
+            return Piece(Api::BLACK_ROOK);
         case Api::B9:
         case Api::H9:
-            return Api::BLACK_KNIGHT;
+            return Piece(Api::BLACK_KNIGHT);
         case Api::C9:
         case Api::G9:
-            return Api::BLACK_BISHOP;
+            return Piece(Api::BLACK_BISHOP);
         case Api::D9:
         case Api::F9:
-            return Api::BLACK_ADVISOR;
+            return Piece(Api::BLACK_ADVISOR);
         case Api::B7:
         case Api::H7:
-            return Api::BLACK_CANNON;
+            return Piece(Api::BLACK_CANNON);
         case Api::A6:
         case Api::C6:
         case Api::E6:
         case Api::G6:
         case Api::I6:
-            return Api::BLACK_PAWN;
+            return Piece(Api::BLACK_PAWN);
         case Api::A3:
         case Api::C3:
         case Api::E3:
         case Api::G3:
         case Api::I3:
-            return Api::RED_PAWN;
+            return Piece(Api::RED_PAWN);
         case Api::B2:
         case Api::H2:
-            return Api::RED_CANNON;
+            return Piece(Api::RED_CANNON);
         case Api::A0:
         case Api::I0:
-            return Api::RED_ROOK;
+            return Piece(Api::RED_ROOK);
         case Api::B0:
         case Api::H0:
-            return Api::RED_KNIGHT;
+            return Piece(Api::RED_KNIGHT);
         case Api::C0:
         case Api::G0:
-            return Api::RED_BISHOP;
+            return Piece(Api::RED_BISHOP);
         case Api::D0:
         case Api::F0:
-            return Api::RED_ADVISOR;
+            return Piece(Api::RED_ADVISOR);
         default:
-            return -1;
+            return Piece();
     }
 }
 
@@ -100,20 +99,22 @@ void ReadRank(std::string_view text, int rank, int mode, Engine::LoadedPosition&
         if (c >= '0' && c <= '9') {
             file += c - '0';
         } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-            const int piece = Api::CHAR_TO_PIECE(c);
-            if (piece < 0) throw FenError("unknown piece letter " + Quoted(c) + " in " + rankName);
+            const std::optional<Piece> piece = Piece::FromLetter(c);
+            if (!piece) throw FenError("unknown piece letter " + Quoted(c) + " in " + rankName);
             if (file > 8)
                 throw FenError(rankName + " holds more than 9 squares: the piece " + Quoted(c) +
                                " would land outside the playing area");
-            const int cell = CellOf(rank, file);
-            if (c == 'K') out.kingSquare[Api::RED] = cell;
-            if (c == 'k') out.kingSquare[Api::BLACK] = cell;
+            const Square square = Square::Of(rank, file);
+            const int cell = square.Index();
+            if (c == 'K') out.kingSquare[Api::RED] = square;
+            if (c == 'k') out.kingSquare[Api::BLACK] = square;
             if (mode == Api::MODE_CLASSIC) {
-                out.board[cell] = piece;
+                out.board[cell] = piece->Code();
             } else {
-                out.tempBoard[cell] = piece;
-                const int start = (c == 'X' || c == 'x') ? StartingPieceOf(cell) : -1;
-                out.board[cell] = start >= 0 ? start : piece;
+                out.tempBoard[cell] = piece->Code();
+                const bool faceDown = piece->Type() == Api::HIDE;
+                const Piece start = faceDown ? StartingPieceOf(square) : Piece();
+                out.board[cell] = (start.IsEmpty() ? *piece : start).Code();
             }
             ++file;
         } else {
@@ -208,7 +209,7 @@ void Engine::resetBoard() {
     side = RED;
     sixty = 0;
     hashKey = 0;
-    kingSquare = {0, 0};
+    kingSquare = {};
     moveCount = 0;
     searchPly = 0;
     gamePly = 0;
@@ -224,8 +225,9 @@ void Engine::resetBoard() {
 int32_t Engine::generateHashKey() const {
     int32_t key = 0;
     for (int cell = 0; cell < BOARD_SIZE; ++cell) {
-        const int piece = board[cell];
-        if (piece != EMPTY && piece != OFFBOARD) key ^= this->key(piece, cell);
+        const Square square(cell);
+        const Piece piece = At(square);
+        if (piece.IsPiece()) key ^= this->key(piece, square);
     }
     if (side == RED) key ^= sideKey;
     return key;
@@ -253,8 +255,8 @@ Engine::LoadedPosition Engine::ReadFen(std::string_view fen, int mode) {
                        " ranks: the text ends early");
     if (placementEnd == fen.npos || placementEnd + 1 >= fen.size())
         throw FenError("no side field after the placement");
-    if (position.kingSquare[RED] == 0) throw FenError("no Red king (K) on the board");
-    if (position.kingSquare[BLACK] == 0) throw FenError("no Black king (k) on the board");
+    if (position.kingSquare[RED] == Square()) throw FenError("no Red king (K) on the board");
+    if (position.kingSquare[BLACK] == Square()) throw FenError("no Black king (k) on the board");
     position.side = fen[placementEnd + 1] == 'b' ? BLACK : RED;
     position.sixty = ReadSixty(fen);
     return position;
@@ -276,10 +278,11 @@ void Engine::ApplyPosition(const LoadedPosition& position, int mode) {
     hashKey = generateHashKey();
     BuildPieceValues();
     for (int cell = 0; cell < BOARD_SIZE; ++cell) {
-        const int piece = board[cell];
-        if (piece == EMPTY || piece == OFFBOARD) continue;
-        SetOccupied(PIECE_COLOR[piece], cell);
-        materialSum += pieceValue[piece][cell];
+        const Square square(cell);
+        const Piece piece = At(square);
+        if (!piece.IsPiece()) continue;
+        SetOccupied(piece.Color(), square);
+        materialSum += Term(piece, square);
     }
     loaded = true;
 }
@@ -292,23 +295,24 @@ int Engine::moveFromString(std::string_view moveString) {
         return static_cast<int>(static_cast<unsigned char>(moveString[i]));
     };
     // Any bytes give a cell number; one off the playing area matches no generated move.
-    const int source = CellOf(code(1) - '0', code(0) - 'a');
-    const int target = CellOf(code(3) - '0', code(2) - 'a');
+    const Square source = Square::Of(code(1) - '0', code(0) - 'a');
+    const Square target = Square::Of(code(3) - '0', code(2) - 'a');
     for (const MoveStackItem& item : generateMoves(ALL_MOVES)) {
-        if (getSourceSquare(item.move) == source && getTargetSquare(item.move) == target)
-            return item.move;
+        const Move move(item.move);
+        if (move.Source() == source && move.Target() == target) return item.move;
     }
     return 0;
 }
 
 std::string Engine::moveToString(int move) {
     if (move == 0) return "xxxx";
-    return squareToString(getSourceSquare(move)) + squareToString(getTargetSquare(move));
+    const Move played(move);
+    return std::string(played.Source().Name()) + std::string(played.Target().Name());
 }
 
 std::string Engine::squareToString(int square) {
     if (square < 0 || square >= BOARD_SIZE) return "xx";
-    return std::string(COORDINATES[square]);
+    return std::string(Square(square).Name());
 }
 
 std::string Engine::PlacementText() const {
@@ -317,14 +321,14 @@ std::string Engine::PlacementText() const {
     for (int row = geometry::TOP_ROW; row <= BOTTOM_ROW; ++row) {
         int empty = 0;
         for (int column = geometry::FIRST_COLUMN; column <= geometry::LAST_COLUMN; ++column) {
-            const int piece = board[row * BOARD_COLUMNS + column];
-            if (piece == EMPTY) {
+            const Piece piece(board[row * BOARD_COLUMNS + column]);
+            if (piece.IsEmpty()) {
                 ++empty;
                 continue;
             }
             if (empty) text += std::to_string(empty);
             empty = 0;
-            text += PIECE_TO_CHAR[piece];
+            text += piece.Letter();
         }
         if (empty) text += std::to_string(empty);
         if (row != BOTTOM_ROW) text += '/';

@@ -14,8 +14,10 @@
 #include "engine/KillerMoves.h"
 #include "engine/Move.h"
 #include "engine/MoveStackItem.h"
+#include "engine/Piece.h"
 #include "engine/PrincipalVariation.h"
 #include "engine/SearchReport.h"
+#include "engine/Square.h"
 #include "engine/TimeControlItem.h"
 #include "engine/TranspositionTable.h"
 
@@ -93,12 +95,14 @@ class ChineseChessAIAPI::Engine {
     // --- Move encoding (see Move) -----------------------------------------------------------
     static constexpr int encodeMove(int sourceSquare, int targetSquare, int sourcePiece,
                                     int targetPiece, int captureFlag) {
-        return Move::Of(sourceSquare, targetSquare, sourcePiece, targetPiece, captureFlag).Code();
+        return Move::Of(Square(sourceSquare), Square(targetSquare), Piece(sourcePiece),
+                        Piece(targetPiece), captureFlag != 0)
+            .Code();
     }
-    static constexpr int getSourceSquare(int move) { return Move(move).Source(); }
-    static constexpr int getTargetSquare(int move) { return Move(move).Target(); }
-    static constexpr int getSourcePiece(int move) { return Move(move).Piece(); }
-    static constexpr int getTargetPiece(int move) { return Move(move).Captured(); }
+    static constexpr int getSourceSquare(int move) { return Move(move).Source().Index(); }
+    static constexpr int getTargetSquare(int move) { return Move(move).Target().Index(); }
+    static constexpr int getSourcePiece(int move) { return Move(move).MovingPiece().Code(); }
+    static constexpr int getTargetPiece(int move) { return Move(move).CapturedPiece().Code(); }
     static constexpr int getCaptureFlag(int move) { return Move(move).CaptureFlag(); }
 
     // --- Generation, attacks, make and take back -------------------------------------------
@@ -189,7 +193,7 @@ class ChineseChessAIAPI::Engine {
     int GetSixty() const { return sixty; }
     int32_t GetHashKey() const { return hashKey; }
     int GetMode() const { return MODE; }
-    int GetKingSquare(int color) const { return kingSquare[color]; }
+    int GetKingSquare(int color) const { return kingSquare[color].Index(); }
     int GetSearchPly() const { return searchPly; }
     int GetGamePly() const { return gamePly; }
     // True once the game is MAX_GAME_PLY plies long, when makeMove refuses any move.
@@ -223,14 +227,22 @@ class ChineseChessAIAPI::Engine {
     static LoadedPosition ReadFen(std::string_view fen, int mode);
     void ApplyPosition(const LoadedPosition& position, int mode);
     void BuildPieceValues();
-    void SetOccupied(int color, int cell) {
-        occupied[color][cell >> 6] |= uint64_t{1} << (cell & 63);
+    Piece At(Square square) const { return Piece(board[square.Index()]); }
+    void Put(Square square, Piece piece) { board[square.Index()] = piece.Code(); }
+    void SetOccupied(int color, Square square) {
+        occupied[color][square.Index() >> 6] |= uint64_t{1} << (square.Index() & 63);
     }
-    void ClearOccupied(int color, int cell) {
-        occupied[color][cell >> 6] &= ~(uint64_t{1} << (cell & 63));
+    void ClearOccupied(int color, Square square) {
+        occupied[color][square.Index() >> 6] &= ~(uint64_t{1} << (square.Index() & 63));
     }
-    bool IsFaceDown(int cell) const { return PIECE_TYPE[tempBoard[cell]] == HIDE; }
-    int32_t key(int piece, int square) const { return pieceKeys[piece * BOARD_SIZE + square]; }
+    bool IsFaceDown(Square square) const { return Piece(tempBoard[square.Index()]).Type() == HIDE; }
+    int32_t key(Piece piece, Square square) const {
+        return pieceKeys[piece.Code() * BOARD_SIZE + square.Index()];
+    }
+    // The evaluation term of a piece on a square (see BuildPieceValues).
+    int Term(Piece piece, Square square) const { return pieceValue[piece.Code()][square.Index()]; }
+    // Whether the king of `color` is attacked.
+    bool InCheck(int color) const { return isSquareAttacked(kingSquare[color].Index(), color ^ 1); }
     void Log(const std::string& line) const {
         if (logSink) logSink(line);
     }
@@ -255,7 +267,7 @@ class ChineseChessAIAPI::Engine {
     int sixty = 0;
     int32_t hashKey = 0;
     int MODE = 0;
-    std::array<int, 2> kingSquare{};
+    std::array<Square, 2> kingSquare{};
     bool loaded = false;
 
     // Undo stack: one record per move made and not yet taken back.

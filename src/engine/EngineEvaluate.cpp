@@ -19,29 +19,30 @@ constexpr int FACE_DOWN_CENTRE_BONUS = 500;  // a face-down piece on c6, f6, c3 
 constexpr float RANDOM_TERM_SPAN = 10.0f;
 constexpr int RANDOM_TERM_OFFSET = 5;
 
-constexpr bool IsCentreSquare(int cell) {
+constexpr bool IsCentreSquare(Square square) {
     using Api = ChineseChessAIAPI;
-    return cell == Api::C6 || cell == Api::F6 || cell == Api::C3 || cell == Api::F3;
+    for (const int centre : {Api::C6, Api::F6, Api::C3, Api::F3})
+        if (square == Square(centre)) return true;
+    return false;
 }
 
 // The evaluation term of a piece on a cell, from Red's point of view, in a game mode.
-constexpr int PieceSquareTerm(int piece, int cell, int mode, bool faceDown) {
+constexpr int PieceSquareTerm(Piece piece, Square square, int mode, bool faceDown) {
     using Api = ChineseChessAIAPI;
-    if (piece == Api::EMPTY || !Api::IsPlayingCell(cell)) return 0;
-    const int type = Api::TypeIndex(piece);
-    const bool red = Api::PIECE_COLOR[piece] == Api::RED;
+    if (piece.IsEmpty() || !square.IsPlayingCell()) return 0;
+    const int type = piece.TypeIndex();
+    const bool red = piece.Color() == Api::RED;
     const int positional = type < static_cast<int>(Api::PST.size())
-                               ? Api::PST[type][red ? cell : Api::MIRROR_SQUARE[cell]]
+                               ? Api::PST[type][(red ? square : square.Mirrored()).Index()]
                                : 0;
-    int value =
-        faceDown ? (red ? FACE_DOWN_VALUE : -FACE_DOWN_VALUE) : Api::MATERIAL_WEIGHTS[piece];
+    int value = faceDown ? (red ? FACE_DOWN_VALUE : -FACE_DOWN_VALUE) : piece.Weight();
     if (mode == Api::MODE_CLASSIC) {
         if (Api::EVALUATE_TYPES[type]) value += red ? positional : -positional;
     } else if (Api::EVALUATE_TYPES_1[type]) {
         int bonus = 0;
         if (faceDown) {
-            if (Api::PIECE_TYPE[piece] == Api::PAWN) bonus += FACE_DOWN_PAWN_BONUS;
-            if (IsCentreSquare(cell)) bonus += FACE_DOWN_CENTRE_BONUS;
+            if (piece.Type() == Api::PAWN) bonus += FACE_DOWN_PAWN_BONUS;
+            if (IsCentreSquare(square)) bonus += FACE_DOWN_CENTRE_BONUS;
         }
         value += red ? bonus + positional : -positional;
     }
@@ -55,7 +56,7 @@ constexpr PieceValues MakeFaceUpValues(int mode) {
     PieceValues values{};
     for (int piece = 0; piece < ChineseChessAIAPI::PIECE_CODES; ++piece)
         for (int cell = 0; cell < ChineseChessAIAPI::BOARD_SIZE; ++cell)
-            values[piece][cell] = PieceSquareTerm(piece, cell, mode, false);
+            values[piece][cell] = PieceSquareTerm(Piece(piece), Square(cell), mode, false);
     return values;
 }
 
@@ -75,25 +76,26 @@ void Engine::BuildPieceValues() {
     pieceValue = FACE_UP_VALUES[MODE == MODE_HIDE ? MODE_HIDE : MODE_CLASSIC];
     if (MODE != MODE_HIDE) return;
     for (int cell = 0; cell < BOARD_SIZE; ++cell) {
-        if (!IsPlayingCell(cell) || !IsFaceDown(cell)) continue;
+        const Square square(cell);
+        if (!square.IsPlayingCell() || !IsFaceDown(square)) continue;
         for (int piece = 0; piece < PIECE_CODES; ++piece)
-            pieceValue[piece][cell] = PieceSquareTerm(piece, cell, MODE, true);
+            pieceValue[piece][cell] = PieceSquareTerm(Piece(piece), square, MODE, true);
     }
 }
 
 int Engine::evaluate() const {
     int sum = materialSum;
     if (MODE != MODE_CLASSIC) {
-        for (int cell : {E6, E3}) {
-            const int piece = board[cell];
-            if (piece == EMPTY || !IsFaceDown(cell) || !EVALUATE_TYPES_1[TypeIndex(piece)])
+        for (const Square square : {Square(E6), Square(E3)}) {
+            const Piece piece = At(square);
+            if (piece.IsEmpty() || !IsFaceDown(square) || !EVALUATE_TYPES_1[piece.TypeIndex()])
                 continue;
             // Drawn for Black's pieces too, though only Red's count, so that the sequence of
             // draws (and with it a seeded bench) stays as it is.
             const int term =
                 static_cast<int>(std::floor(Helper::CustomRandom::Range(0.0f, RANDOM_TERM_SPAN))) -
                 RANDOM_TERM_OFFSET;
-            if (PIECE_COLOR[piece] == RED) sum += term;
+            if (piece.Color() == RED) sum += term;
         }
     }
     return side == RED ? sum : -sum;

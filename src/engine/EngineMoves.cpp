@@ -26,38 +26,35 @@ class MoveWriter {
           out_(out) {}
 
     // One destination: a capture of an opponent piece or, in full generation, a quiet move.
-    void Push(int source, int target, int sourcePiece) {
+    void Push(Square source, Square target, Piece piece) {
         using Api = ChineseChessAIAPI;
-        const int targetPiece = board_[target];
-        int move, score;
-        if (targetPiece != Api::EMPTY) {
-            if (Api::PIECE_COLOR[targetPiece] != opponent_) return;
-            move = Move::Of(source, target, sourcePiece, targetPiece, 1).Code();
-            // Past the table's end (a Black king's capture) the capture orders as 0; see
-            // MVV_LVA for why the table keeps its shape.
-            const int index = sourcePiece * Api::MVV_LVA_WIDTH + targetPiece;
-            score = Api::CAPTURE_SCORE +
-                    (index < static_cast<int>(Api::MVV_LVA.size()) ? Api::MVV_LVA[index] : 0);
-        } else {
-            if constexpr (onlyCaptures) return;
-            PushQuiet(source, target, sourcePiece);
+        const Piece victim(board_[target.Index()]);
+        if (victim.IsEmpty()) {
+            PushQuiet(source, target, piece);
             return;
         }
+        if (victim.Color() != opponent_) return;
+        const int move = Move::Of(source, target, piece, victim, true).Code();
+        // Past the table's end (a Black king's capture) the capture orders as 0; see
+        // MVV_LVA for why the table keeps its shape.
+        const int index = piece.Code() * Api::MVV_LVA_WIDTH + victim.Code();
+        const int score = Api::CAPTURE_SCORE +
+                          (index < static_cast<int>(Api::MVV_LVA.size()) ? Api::MVV_LVA[index] : 0);
         if (move == banMove_) return;
         out_[count_++] = {move, score};
     }
 
     // A destination known to be empty.
-    void PushQuiet(int source, int target, int sourcePiece) {
+    void PushQuiet(Square source, Square target, Piece piece) {
         if constexpr (onlyCaptures) return;
-        const int move = Move::Of(source, target, sourcePiece, 0, 0).Code();
+        const int move = Move::Quiet(source, target, piece).Code();
         int score;
         if (move == killer1_) {
             score = ChineseChessAIAPI::FIRST_KILLER_SCORE;
         } else if (move == killer2_) {
             score = ChineseChessAIAPI::SECOND_KILLER_SCORE;
         } else {
-            score = history_[sourcePiece * ChineseChessAIAPI::BOARD_SIZE + target];
+            score = history_[piece.Code() * ChineseChessAIAPI::BOARD_SIZE + target.Index()];
         }
         if (move == banMove_) return;
         out_[count_++] = {move, score};
@@ -84,31 +81,33 @@ int GenerateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
     for (int word = 0; word < 3; ++word) {
         for (uint64_t bits = own[word]; bits != 0; bits &= bits - 1) {
             const int cell = word * 64 + __builtin_ctzll(bits);
-            const int piece = board[cell];
+            const Square from(cell);
+            const Piece mover(board[cell]);
             // Guards and elephants keep their zones in the Classic game and while face-down.
             const bool zoned =
                 mode == Api::MODE_CLASSIC || Api::PIECE_TYPE[tempBoard[cell]] == Api::HIDE;
-            switch (Api::PIECE_TYPE[piece]) {
+            switch (mover.Type()) {
                 case Api::PAWN: {
                     // Forward only on its own half; forward and sideways across the river.
                     const int steps = zones[cell] != Api::ZONE_NONE ? 1 : 3;
                     for (int k = 0; k < steps; ++k) {
                         const int target = cell + Api::PAWN_MOVE_OFFSETS[side][k];
-                        if (board[target] != Api::OFFBOARD) writer.Push(cell, target, piece);
+                        if (board[target] != Api::OFFBOARD)
+                            writer.Push(from, Square(target), mover);
                     }
                     break;
                 }
                 case Api::KING:
                     for (int offset : Api::ORTHOGONALS)
                         if (zones[cell + offset] == Api::ZONE_PALACE)
-                            writer.Push(cell, cell + offset, piece);
+                            writer.Push(from, from.Plus(offset), mover);
                     break;
                 case Api::ADVISOR:
                     for (int offset : Api::DIAGONALS) {
                         const int target = cell + offset;
                         if (zoned ? zones[target] == Api::ZONE_PALACE
                                   : board[target] != Api::OFFBOARD)
-                            writer.Push(cell, target, piece);
+                            writer.Push(from, Square(target), mover);
                     }
                     break;
                 case Api::BISHOP:
@@ -117,7 +116,7 @@ int GenerateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
                         const int target = cell + Api::BISHOP_MOVE_OFFSETS[j];
                         if (zoned ? zones[target] != Api::ZONE_NONE
                                   : board[target] != Api::OFFBOARD)
-                            writer.Push(cell, target, piece);
+                            writer.Push(from, Square(target), mover);
                     }
                     break;
                 case Api::KNIGHT:
@@ -125,7 +124,8 @@ int GenerateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
                         if (board[cell + Api::ORTHOGONALS[j]] != Api::EMPTY) continue;
                         for (int k = 0; k < 2; ++k) {
                             const int target = cell + Api::KNIGHT_MOVE_OFFSETS[j][k];
-                            if (board[target] != Api::OFFBOARD) writer.Push(cell, target, piece);
+                            if (board[target] != Api::OFFBOARD)
+                                writer.Push(from, Square(target), mover);
                         }
                     }
                     break;
@@ -133,24 +133,26 @@ int GenerateAll(const std::array<int, ChineseChessAIAPI::BOARD_SIZE>& board,
                     for (int offset : Api::ORTHOGONALS) {
                         int target = cell + offset;
                         while (board[target] == Api::EMPTY) {
-                            writer.PushQuiet(cell, target, piece);
+                            writer.PushQuiet(from, Square(target), mover);
                             target += offset;
                         }
-                        if (board[target] != Api::OFFBOARD) writer.Push(cell, target, piece);
+                        if (board[target] != Api::OFFBOARD)
+                            writer.Push(from, Square(target), mover);
                     }
                     break;
                 case Api::CANNON:
                     for (int offset : Api::ORTHOGONALS) {
                         int target = cell + offset;
                         while (board[target] == Api::EMPTY) {
-                            writer.PushQuiet(cell, target, piece);
+                            writer.PushQuiet(from, Square(target), mover);
                             target += offset;
                         }
                         if (board[target] == Api::OFFBOARD) continue;
                         target += offset;  // jump the screen
                         while (board[target] == Api::EMPTY)
                             target += offset;
-                        if (board[target] != Api::OFFBOARD) writer.Push(cell, target, piece);
+                        if (board[target] != Api::OFFBOARD)
+                            writer.Push(from, Square(target), mover);
                     }
                     break;
                 default:  // a face-down marker of unknown kind never moves
@@ -247,27 +249,27 @@ bool Engine::makeMove(int move) {
     moveStack[moveCount++] = {move, sixty, hashKey, side};
 
     const Move played(move);
-    const int source = played.Source(), target = played.Target();
-    const int piece = played.Piece();
-    board[target] = piece;
-    board[source] = EMPTY;
+    const Square source = played.Source(), target = played.Target();
+    const Piece piece = played.MovingPiece();
+    Put(target, piece);
+    Put(source, Piece());
     hashKey ^= key(piece, source) ^ key(piece, target);
     ClearOccupied(side, source);
     SetOccupied(side, target);
-    materialSum += pieceValue[piece][target] - pieceValue[piece][source];
+    materialSum += Term(piece, target) - Term(piece, source);
     if (played.IsCapture()) {
-        const int captured = played.Captured();
+        const Piece captured = played.CapturedPiece();
         sixty = 0;
         hashKey ^= key(captured, target);
         ClearOccupied(side ^ 1, target);
-        materialSum -= pieceValue[captured][target];
+        materialSum -= Term(captured, target);
     } else {
         ++sixty;
     }
-    if (piece == RED_KING || piece == BLACK_KING) kingSquare[side] = target;
+    if (piece.IsKing()) kingSquare[side] = target;
     side ^= 1;
     hashKey ^= sideKey;
-    if (isSquareAttacked(kingSquare[side ^ 1], side)) {
+    if (InCheck(side ^ 1)) {
         takeBack();
         return false;
     }
@@ -280,22 +282,22 @@ void Engine::takeBack() {
     --gamePly;
     const UndoRecord& record = moveStack[--moveCount];
     const Move played(record.move);
-    const int source = played.Source(), target = played.Target();
-    const int piece = played.Piece();
+    const Square source = played.Source(), target = played.Target();
+    const Piece piece = played.MovingPiece();
     const int mover = side ^ 1;
-    board[source] = piece;
+    Put(source, piece);
     SetOccupied(mover, source);
     ClearOccupied(mover, target);
-    materialSum += pieceValue[piece][source] - pieceValue[piece][target];
+    materialSum += Term(piece, source) - Term(piece, target);
     if (played.IsCapture()) {
-        const int captured = played.Captured();
-        board[target] = captured;
+        const Piece captured = played.CapturedPiece();
+        Put(target, captured);
         SetOccupied(side, target);
-        materialSum += pieceValue[captured][target];
+        materialSum += Term(captured, target);
     } else {
-        board[target] = EMPTY;
+        Put(target, Piece());
     }
-    if (piece == RED_KING || piece == BLACK_KING) kingSquare[mover] = source;
+    if (piece.IsKing()) kingSquare[mover] = source;
     side = mover;
     sixty = record.sixty;
     hashKey = record.hashKey;

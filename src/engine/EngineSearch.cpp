@@ -186,8 +186,7 @@ int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
     // A selective search does not end a line in check: the check extension below searches the
     // evasions, so a mate on the horizon is seen.
     const bool atHorizon = depth == 0 || searchPly >= MAX_PLY - 1;
-    if (atHorizon &&
-        (!selective || searchPly >= MAX_PLY - 1 || !isSquareAttacked(kingSquare[side], side ^ 1))) {
+    if (atHorizon && (!selective || searchPly >= MAX_PLY - 1 || !InCheck(side))) {
         ++nodes;
         return quiescence(alpha, beta);
     }
@@ -197,7 +196,7 @@ int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
     if (a0 >= b) return a0;
     int a = a0;
     // Step 8. Check extension: a side in check searches one ply deeper.
-    const bool inCheck = isSquareAttacked(kingSquare[side], side ^ 1);
+    const bool inCheck = InCheck(side);
     if (inCheck) ++depth;
     // Selective stages of null-window nodes: a node whose static score is far enough above
     // beta, or stays above it when the side to move passes, cuts off; one far below alpha at
@@ -247,8 +246,7 @@ int Engine::negamax(int alpha, int beta, int depth, bool nullMove) {
         ++legal;
         // Quiet moves that give no check are pruned behind a futile null-window node's first
         // move, and searched one ply shallower late in any list, where good moves seldom stand.
-        const bool quietMove = selective && legal > 1 && !getCaptureFlag(move) &&
-                               !isSquareAttacked(kingSquare[side], side ^ 1);
+        const bool quietMove = selective && legal > 1 && !getCaptureFlag(move) && !InCheck(side);
         if (quietMove && futile && pruning) {
             takeBack();
             continue;

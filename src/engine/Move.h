@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/Piece.h"
+#include "engine/Square.h"
+
 namespace engine {
 
 // A move as the engine encodes it in one int: source cell, target cell, moving piece, captured
@@ -14,17 +17,24 @@ class Move {
 
     constexpr Move() = default;
     constexpr explicit Move(int code) : code_(code) {}
-    static constexpr Move Of(int sourceSquare, int targetSquare, int sourcePiece, int targetPiece,
-                             int captureFlag) {
-        return Move(sourceSquare | (targetSquare << TARGET_SHIFT) | (sourcePiece << PIECE_SHIFT) |
-                    (targetPiece << CAPTURED_SHIFT) | (captureFlag << CAPTURE_FLAG_SHIFT));
+    static constexpr Move Of(Square source, Square target, Piece piece, Piece captured,
+                             bool capture) {
+        return Move(source.Index() | (target.Index() << TARGET_SHIFT) |
+                    (piece.Code() << PIECE_SHIFT) | (captured.Code() << CAPTURED_SHIFT) |
+                    (int{capture} << CAPTURE_FLAG_SHIFT));
+    }
+    // A quiet move: nothing captured.
+    static constexpr Move Quiet(Square source, Square target, Piece piece) {
+        return Of(source, target, piece, Piece(), false);
     }
 
     constexpr int Code() const { return code_; }
-    constexpr int Source() const { return code_ & SQUARE_MASK; }
-    constexpr int Target() const { return (code_ >> TARGET_SHIFT) & SQUARE_MASK; }
-    constexpr int Piece() const { return (code_ >> PIECE_SHIFT) & PIECE_MASK; }
-    constexpr int Captured() const { return (code_ >> CAPTURED_SHIFT) & CAPTURED_MASK; }
+    constexpr Square Source() const { return Square(code_ & SQUARE_MASK); }
+    constexpr Square Target() const { return Square((code_ >> TARGET_SHIFT) & SQUARE_MASK); }
+    constexpr Piece MovingPiece() const { return Piece((code_ >> PIECE_SHIFT) & PIECE_MASK); }
+    constexpr Piece CapturedPiece() const {
+        return Piece((code_ >> CAPTURED_SHIFT) & CAPTURED_MASK);
+    }
     constexpr int CaptureFlag() const { return (code_ >> CAPTURE_FLAG_SHIFT) & 1; }
     constexpr bool IsCapture() const { return CaptureFlag() != 0; }
 
