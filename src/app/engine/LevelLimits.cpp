@@ -8,11 +8,13 @@
 namespace engine_cli {
 
 void LevelLimits::narrow(const EngineCode::BotSettings& level, SearchWorker::Job& job) {
-    job.depth = std::min(job.depth, std::clamp(level.depth, 1, GoCommand::MAX_DEPTH));
-    const int64_t levelMs = int64_t{level.time} * 1000;
-    job.weakness = level.weakness;
-    job.selective = level.selective != 0;
-    if (levelMs > 0) job.budgetMs = job.budgetMs > 0 ? std::min(job.budgetMs, levelMs) : levelMs;
+    // The level's limits as every bot move reads them; the go command's can only shorten them.
+    const engine::MoveChooser::Limits limits = EngineCode::LimitsFor(level, job.noiseSeed);
+    job.depth = std::min(job.depth, std::clamp(limits.depth, 1, GoCommand::MAX_DEPTH));
+    job.weakness = limits.weakness;
+    job.selective = limits.selective;
+    if (limits.timeMs > 0)
+        job.budgetMs = job.budgetMs > 0 ? std::min(job.budgetMs, limits.timeMs) : limits.timeMs;
 }
 
 }  // namespace engine_cli
