@@ -128,6 +128,10 @@ struct LocalizationConstanceId {
     static constexpr std::string_view stats_best_run_txt = "stats_best_run_txt";
     static constexpr std::string_view stats_solved_txt = "stats_solved_txt";
     static constexpr std::string_view level_popup_title = "level_popup_title";
+    static constexpr std::string_view puzzle_goal_txt = "puzzle_goal_txt";
+    static constexpr std::string_view puzzle_easy_txt = "puzzle_easy_txt";
+    static constexpr std::string_view puzzle_medium_txt = "puzzle_medium_txt";
+    static constexpr std::string_view puzzle_hard_txt = "puzzle_hard_txt";
     static constexpr auto All =
         std::to_array<std::string_view>({setting_btn,
                                          share_btn,
@@ -241,7 +245,11 @@ struct LocalizationConstanceId {
                                          stats_run_txt,
                                          stats_best_run_txt,
                                          stats_solved_txt,
-                                         level_popup_title});
+                                         level_popup_title,
+                                         puzzle_goal_txt,
+                                         puzzle_easy_txt,
+                                         puzzle_medium_txt,
+                                         puzzle_hard_txt});
 };
 
 }  // namespace localization

@@ -68,6 +68,17 @@ void AddBar(host::Node& area, UIInroomView& view, UIInroomView::Parts& parts) {
     title.SetBold(true);
     title.SetWrap(false);
     parts.levelTxt = &title;
+
+    // The puzzle's goal between the bar and the board.
+    host::Node& strip = ScreenStrips::AddStrip(area, InroomLayout::kGoal, InroomLayout::kGoalHeight,
+                                               true, InroomLayout::kBarHeight);
+    auto& goal =
+        LayoutWidgets::AddText<host::Text>(strip, "Text", InroomLayout::kGoalFontSize,
+                                           LayoutWidgets::kInkOnDark, {24.0f, 0.0f}, {24.0f, 0.0f});
+    goal.SetWrap(false);
+    goal.SetBestFit(LayoutWidgets::kFitFloor);
+    goal.GetNode().SetActive(false);
+    parts.goalTxt = &goal;
 }
 
 // The hint level, a dark button astride the hint button's top edge, flush with its right end

@@ -32,6 +32,9 @@ struct InroomLayout {
     static constexpr host::Vector2 kCountsSize{420.0f, 52.0f};
     static constexpr float kCountsFontSize = 26.0f;
     static constexpr float kTitleFontSize = 36.0f;
+    // The puzzle's goal, in the strip below the bar.
+    static constexpr float kGoalHeight = 72.0f;
+    static constexpr float kGoalFontSize = 30.0f;
     // The result plates say who won above the level played. They sit just below the board's
     // checkmate banner at the board centre, so both read top to bottom; the plate keeps the
     // button picture's 3:1 shape so the defeat plate can be drawn whole while it rocks.
@@ -66,6 +69,7 @@ struct InroomLayout {
     static constexpr std::string_view kFooter = "Footer";
     static constexpr std::string_view kLeaveButton = "LeaveButton";
     static constexpr std::string_view kLevelTitle = "LevelTitle";
+    static constexpr std::string_view kGoal = "Goal";
     static constexpr std::string_view kSettingButton = "SettingButton";
     static constexpr std::string_view kReloadButton = "ReloadButton";
     static constexpr std::string_view kLevelButton = "LevelButton";

@@ -23,6 +23,7 @@
 #include "screens/InroomLayout.h"
 #include "screens/InroomReviewPrompt.h"
 #include "screens/InroomStatistics.h"
+#include "screens/PuzzleGoal.h"
 #include "screens/SavedGameStore.h"
 #include "screens/UIMoveListPanel.h"
 #include "sound/SoundConstanceId.h"
@@ -301,6 +302,11 @@ void UIInroomView::ShowLevelTitle(std::string_view key, int number) {
     const std::string title = LevelTitle(key, number);
     for (host::Text* text : {parts_.levelTxt, parts_.victoryTxt, parts_.loseTxt, parts_.drawTxt})
         if (text != nullptr) text->SetText(title);
+    if (parts_.goalTxt != nullptr) {
+        const bool puzzle = typePress_ == kHard;
+        parts_.goalTxt->GetNode().SetActive(puzzle);
+        if (puzzle) parts_.goalTxt->SetText(PuzzleGoal::Text(LEVEL_HARD()));
+    }
 }
 
 void UIInroomView::ShowHelpButton(bool shown) {

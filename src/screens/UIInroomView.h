@@ -116,6 +116,8 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
         // Where the board is built when the screen joins its scene.
         host::Node* roomParent = nullptr;
         host::Text* levelTxt = nullptr;
+        // Below the bar in the puzzles: the pack's difficulty and the goal.
+        host::Text* goalTxt = nullptr;
         host::Node* reloadBtn = nullptr;
         host::Node* levelBtn = nullptr;
         host::Node* helpBtn = nullptr;
