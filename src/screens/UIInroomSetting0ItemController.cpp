@@ -12,6 +12,7 @@
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
 #include "localization/LocalizationConstanceId.h"
+#include "screens/PuzzleGoal.h"
 #include "screens/UIInroomSetting0Controller.h"
 #include "ui/LayoutWidgets.h"
 
@@ -104,8 +105,10 @@ void UIInroomSetting0ItemController::OnChangeValue() {
     }
     GetNode().SetActive(true);
     if (host::Text* text = levelTxt.Get())
-        text->SetText(UIInroomSetting0Controller::LevelText(
-            localization::LocalizationConstanceId::level_hard_detail_txt, item->Id() + 1));
+        text->SetText(
+            UIInroomSetting0Controller::LevelText(
+                localization::LocalizationConstanceId::level_hard_detail_txt, item->Id() + 1) +
+            " · " + PuzzleGoal::Difficulty(item->Id()));
     if (host::Image* solved = solvedImg.Get())
         solved->GetNode().SetActive(PreferenceStores::Player().IsHardSolved(item->Id()));
 }

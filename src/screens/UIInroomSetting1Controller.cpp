@@ -86,7 +86,9 @@ std::unique_ptr<host::Node> Build() {
     host::Node& panel =
         LayoutWidgets::AddDialogPanel(*root, UIInroomSetting1Controller::kPanelSize);
     LayoutWidgets::AddDialogTitle(panel, LocalizationConstanceId::chinese_chess_mode_hard_title,
-                                  LayoutWidgets::kTitleFontSize, kMargin, kTitleTop, kTitleHeight);
+                                  LayoutWidgets::kTitleFontSize, LayoutWidgets::kCloseClearance,
+                                  kTitleTop, kTitleHeight);
+    host::Button& close = LayoutWidgets::AddCloseButton(panel);
 
     host::Image& colorImg = AddColorRow(panel);
     auto& colorPress = colorImg.GetNode().Parent()->AddComponent<host::Button>();
@@ -115,6 +117,7 @@ std::unique_ptr<host::Node> Build() {
     controller.SetWidgets(&list, &colorImg, UIInroomSetting0ItemController::Make());
     colorPress.Clicked().Add([&controller] { controller.PressColor(); });
     ok.Clicked().Add([&controller] { controller.PressOk(); });
+    close.Clicked().Add([&controller] { controller.Hide(); });
     root->SetActive(false);
     return root;
 }

@@ -26,6 +26,7 @@ using Choice = std::pair<int, int>;
 const std::string kPanel = "UIInroomSetting1Controller/Panel/";
 const std::string kColor = kPanel + "ColorRow/Control/ColorButton";
 const std::string kOk = kPanel + "OkButton";
+const std::string kClose = kPanel + "CloseButton";
 
 class HardListPanelTest : public ::testing::Test {
   protected:
@@ -69,7 +70,7 @@ TEST_F(HardListPanelTest, ListsThePuzzlesNumberedFromOneWithTheOpeningOneSelecte
     const std::vector<int> visible = List().ActiveDataIndices();
     ASSERT_FALSE(visible.empty());
     EXPECT_EQ(visible.front(), 3);
-    EXPECT_EQ(TextOf(3), "Puzzle 4");
+    EXPECT_EQ(TextOf(3), "Puzzle 4 · Easy");
     EXPECT_EQ(Selected(), std::vector<int>{3});
     EXPECT_EQ(panel.CurrentSelect(), CellOf(3));
     // The chosen cell starts right below the list's top edge, its spacing in view.
@@ -79,7 +80,7 @@ TEST_F(HardListPanelTest, ListsThePuzzlesNumberedFromOneWithTheOpeningOneSelecte
     panel.Hide();
     panel.Show(0, 0);
     Settle();
-    EXPECT_EQ(TextOf(0), "Puzzle 1");
+    EXPECT_EQ(TextOf(0), "Puzzle 1 · Easy");
     EXPECT_EQ(Selected(), std::vector<int>{0});
 }
 
@@ -153,13 +154,24 @@ TEST_F(HardListPanelTest, PuzzlesArrivingWhileOpenAreShownSortedAndKeepTheChoice
         ASSERT_EQ(panel.ChessHardItems()[i]->Id(), static_cast<int>(i));
     EXPECT_EQ(panel.LevelId(), 5);
     EXPECT_EQ(Selected(), std::vector<int>{5});
-    EXPECT_EQ(TextOf(5), "Puzzle 6");
+    EXPECT_EQ(TextOf(5), "Puzzle 6 · Easy");
 
     // Once hidden, the panel no longer follows the configuration.
     panel.Hide();
     EXPECT_TRUE(fixture.gameManager->ConfigGame().OnUpdateChessHardItemLst.Empty());
     fixture.ArrivePacks({0});
     EXPECT_EQ(panel.ChessHardItems().size(), 30u);
+}
+
+// The close button leaves the panel with nothing chosen, whatever was tapped.
+TEST_F(HardListPanelTest, CloseLeavesWithoutAChange) {
+    panel.Show(0, 2);
+    Settle();
+    ASSERT_TRUE(TapCell(4));
+    ASSERT_TRUE(fixture.Tap(kColor));
+    ASSERT_TRUE(fixture.Tap(kClose));
+    EXPECT_FALSE(panel.GetNode().ActiveSelf());
+    EXPECT_TRUE(raised.empty());
 }
 
 TEST_F(HardListPanelTest, ShowingAgainSubscribesOnce) {
@@ -222,7 +234,9 @@ TEST_F(HardListPanelTest, CellsNeverReadPuzzlesARebuildReplaced) {
         if (visible.empty()) continue;
         ASSERT_TRUE(TapCell(visible.front()));
         EXPECT_EQ(panel.LevelId(), items[static_cast<std::size_t>(visible.front())]->Id());
-        EXPECT_EQ(TextOf(visible.front()), "Puzzle " + std::to_string(panel.LevelId() + 1));
+        EXPECT_EQ(TextOf(visible.front())
+                      .rfind("Puzzle " + std::to_string(panel.LevelId() + 1) + " · ", 0),
+                  0u);
     }
     for (const auto& item : old)
         EXPECT_TRUE(item.expired()) << "the replaced puzzles are let go";

@@ -98,7 +98,8 @@ TEST_P(ScreensScreenshotTest, EveryScreenAndPopup) {
     ASSERT_TRUE(TapIn("UIInroomView", "PasteButton"));
     Save("inroom_moves_paste_error");
     CloseAllPopups();
-    ASSERT_TRUE(TapIn("UIInroomView", "CloseButton"));
+    ASSERT_TRUE(driver.TapPath(Inroom()->MoveList()->GetNode().Path() + "/Panel/CloseButton"));
+    driver.AdvanceSeconds(1.0f);
     ASSERT_TRUE(TapIn("UIInroomView", "LevelButton"));
     ASSERT_TRUE(TapIn("UIInroomView", "LevelDropDown", 0.5f));
     ASSERT_TRUE(
