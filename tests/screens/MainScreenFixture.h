@@ -81,7 +81,8 @@ class MainScreenFixture {
                                   StandTemplate<UIViewBase>("UIHelpRoomView")};
         settings.popupTemplates = {StandTemplate<UIPopupBase>("UISettingPopup"),
                                    StandTemplate<UIPopupBase>("UIChooseLanguagePopup"),
-                                   StandTemplate<UIPopupBase>("UIOtherGamePopup")};
+                                   StandTemplate<UIPopupBase>("UIOtherGamePopup"),
+                                   StandTemplate<UIPopupBase>("UIStatisticsPopup")};
         Quorin::MiniPopup::StandardUI::Install(root, std::move(settings));
         driver_.AdvanceFrames(1);
     }

@@ -89,6 +89,22 @@ TEST(MainScreenTest, SettingsOpenOverTheMenuWithoutArguments) {
     EXPECT_EQ(fixture.events, std::vector<Event>{Pressed("PressSetting")});
 }
 
+// The statistics open over the menu with no arguments: Classic at the stored level.
+TEST(MainScreenTest, StatisticsOpenOverTheMenu) {
+    MainScreenFixture fixture;
+    UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+    fixture.ShowMainScreen();
+
+    ASSERT_TRUE(
+        fixture.Tap(ButtonPath(MainScreenLayout::kFooter, MainScreenLayout::kStatisticsButton)));
+
+    auto* statistics = fixture.Shown<UIPopupBase>("UIStatisticsPopup");
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_TRUE(statistics->lastData.empty());
+    EXPECT_TRUE(fixture.MainScreenShown());
+    EXPECT_EQ(fixture.events, std::vector<Event>{Pressed("PressStatistics")});
+}
+
 TEST(MainScreenTest, ShareCopiesTheInvitationWithTheStoreLinkAndConfirms) {
     MainScreenFixture fixture;
     UIMainScreenView::SetLANGUAGE_ID(kEnglish);
