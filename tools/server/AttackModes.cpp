@@ -120,32 +120,71 @@ struct Probe {
     }
 };
 
-// Opens `count` connections with `threads` threads; failures are counted.
-std::vector<std::unique_ptr<TlsClient>> OpenMany(const Context& context,
-                                                 const AttackOptions& options, int count,
-                                                 int& failed) {
-    std::mutex mutex;
-    std::vector<std::unique_ptr<TlsClient>> open;
-    std::atomic<int> next{0};
-    std::atomic<int> failures{0};
-    std::vector<std::thread> openers;
-    for (int t = 0; t < std::min(count, 64); ++t)
-        openers.emplace_back([&] {
-            while (next++ < count) {
-                try {
-                    auto client = Connect(context, options);
-                    std::lock_guard lock(mutex);
-                    open.push_back(std::move(client));
-                } catch (const std::exception&) {
-                    ++failures;
-                }
-            }
-        });
-    for (std::thread& opener : openers)
-        opener.join();
-    failed = failures;
-    return open;
-}
+// Connections that send the start of a request header and then one byte a second; each opens
+// and starts at once, so the server's header deadline counts from its own start.
+class SlowClients {
+  public:
+    SlowClients(const Context& context, const AttackOptions& options)
+        : context_(context), options_(options) {}
+
+    // Opens the connections on a few threads while Drip goes on.
+    void Open() {
+        std::vector<std::thread> openers;
+        std::atomic<int> next{0};
+        for (int t = 0; t < std::min(options_.connections, 64); ++t)
+            openers.emplace_back([&] {
+                while (next++ < options_.connections)
+                    OpenOne();
+            });
+        for (std::thread& opener : openers)
+            opener.join();
+    }
+    // One byte to each open one; notes those the server closed.
+    void Drip() {
+        std::lock_guard lock(mutex_);
+        for (Slow& slow : slow_) {
+            if (slow.closedAfter >= 0) continue;
+            if (slow.client->Closed() || !slow.client->Write("a"))
+                slow.closedAfter = Since(slow.opened) / 1000;
+        }
+    }
+    std::vector<double> ClosedAfter() {
+        std::lock_guard lock(mutex_);
+        std::vector<double> closed;
+        for (const Slow& slow : slow_)
+            if (slow.closedAfter >= 0) closed.push_back(slow.closedAfter);
+        return closed;
+    }
+    std::size_t Opened() {
+        std::lock_guard lock(mutex_);
+        return slow_.size();
+    }
+    int NotOpened() const { return notOpened_; }
+
+  private:
+    struct Slow {
+        std::unique_ptr<TlsClient> client;
+        Clock::time_point opened;
+        double closedAfter = -1.0;
+    };
+
+    void OpenOne() {
+        try {
+            Slow slow{Connect(context_, options_), Clock::now()};
+            slow.client->Write(HeaderStart(options_) + "X-Slow: ");
+            std::lock_guard lock(mutex_);
+            slow_.push_back(std::move(slow));
+        } catch (const std::exception&) {
+            ++notOpened_;
+        }
+    }
+
+    const Context& context_;
+    const AttackOptions& options_;
+    std::mutex mutex_;
+    std::vector<Slow> slow_;
+    std::atomic<int> notOpened_{0};
+};
 
 }  // namespace
 
@@ -153,11 +192,8 @@ bool SlowHeaders(const AttackOptions& options) {
     const Context context(options);
     const long rssStart = ResidentKb(options.pid);
     const auto start = Clock::now();
-    int notOpened = 0;
-    auto slow = OpenMany(context, options, options.connections, notOpened);
-    for (auto& client : slow)
-        client->Write(HeaderStart(options) + "X-Slow: ");
-    std::vector<double> closedAfter(slow.size(), -1.0);
+    SlowClients slow(context, options);
+    std::thread opener([&] { slow.Open(); });
     std::atomic<bool> stop{false};
     Probe probe;
     std::thread prober([&] { probe.Run(context, options, stop); });
@@ -165,31 +201,27 @@ bool SlowHeaders(const AttackOptions& options) {
     const auto end = start + std::chrono::seconds(options.seconds);
     while (Clock::now() < end) {
         const auto tick = Clock::now();
-        for (std::size_t i = 0; i < slow.size(); ++i) {
-            if (closedAfter[i] >= 0) continue;
-            if (slow[i]->Closed() || !slow[i]->Write("a")) closedAfter[i] = Since(start) / 1000;
-        }
+        slow.Drip();
         rssPeak = std::max(rssPeak, ResidentKb(options.pid));
         std::this_thread::sleep_until(tick + Millis(1000));
     }
+    opener.join();
     stop = true;
     prober.join();
-    std::vector<double> closed;
-    for (double seconds : closedAfter)
-        if (seconds >= 0) closed.push_back(seconds);
-    const std::size_t stillOpen = slow.size() - closed.size();
-    slow.clear();
+    const std::vector<double> closed = slow.ClosedAfter();
+    const std::size_t opened = slow.Opened();
+    const std::size_t stillOpen = opened - closed.size();
     std::printf(
         "slow_opened %zu slow_not_opened %d slow_closed %zu slow_close_median_s %.1f "
-        "slow_still_open %zu probes %zu probe_p50 %.1fms probe_p99 %.1fms probe_failures %d "
-        "rss_start_kb %ld rss_peak_kb %ld\n",
-        closedAfter.size(), notOpened, closed.size(), Percentile(closed, 0.5), stillOpen,
-        probe.latencies.size() + static_cast<std::size_t>(probe.failures),
+        "slow_close_max_s %.1f slow_still_open %zu probes %zu probe_p50 %.1fms probe_p99 %.1fms "
+        "probe_failures %d rss_start_kb %ld rss_peak_kb %ld\n",
+        opened, slow.NotOpened(), closed.size(), Percentile(closed, 0.5), Percentile(closed, 1.0),
+        stillOpen, probe.latencies.size() + static_cast<std::size_t>(probe.failures),
         Percentile(probe.latencies, 0.5), Percentile(probe.latencies, 0.99), probe.failures,
         rssStart, rssPeak);
     if (!probe.firstFailure.empty())
         std::printf("first probe failure: %s\n", probe.firstFailure.c_str());
-    return probe.failures == 0 && stillOpen == 0 && notOpened == 0;
+    return probe.failures == 0 && stillOpen == 0 && slow.NotOpened() == 0;
 }
 
 bool HeaderFlood(const AttackOptions& options) {

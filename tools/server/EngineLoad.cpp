@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kMaxClients = 1000;
 constexpr int kMaxSeconds = 300;
-constexpr int kConnectSeconds = 3;
+constexpr int kConnectSeconds = 5;
 // The game's client gives up on an answer after this long.
 constexpr int kPatienceSeconds = 10;
 

@@ -23,10 +23,14 @@ using Status = WorkerPool::Outcome::Status;
 using Reply = std::function<void(HttpAnswer)>;
 
 constexpr std::string_view kFormType = "application/x-www-form-urlencoded";
-// Engines that check requests: a check takes microseconds, so a few serve every connection;
-// as many as the threads of the event loop, so none of them waits for one.
-constexpr int kScratchEngines = 4;
-constexpr int kLoopThreads = kScratchEngines;
+// Threads of the event loop: TLS handshakes are its heaviest work, so a burst of new clients
+// is spread over the cores (a few at most; the engines need the rest). Each has its engine for
+// checking requests (a check takes microseconds), so none of them waits for one.
+int LoopThreads() {
+    constexpr unsigned kMost = 8;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores / 2, 2u, kMost));
+}
 
 long long MillisSince(Clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
@@ -91,7 +95,7 @@ EngineServer::EngineServer(const ServerConfig& config, RequestLog& log, Pools po
     : config_(config),
       limits_(LimitsOf(config)),
       log_(log),
-      scratch_(kScratchEngines),
+      scratch_(LoopThreads()),
       reader_(config_, scratch_),
       pools_(std::move(pools)) {}
 
@@ -114,7 +118,7 @@ int EngineServer::Port() const {
 }
 
 void EngineServer::Serve() {
-    if (network_ && !stopping_) network_->Run(kLoopThreads);
+    if (network_ && !stopping_) network_->Run(LoopThreads());
 }
 
 void EngineServer::Stop() {

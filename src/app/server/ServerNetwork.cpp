@@ -129,13 +129,15 @@ void ServerNetwork::OnAccept(const boost::system::error_code& error, tcp::socket
         });
         return;
     }
+    // Answers are small and go out in a few writes: none of them waits for an acknowledgement.
+    boost::system::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
     bool refused = false;
     {
         std::lock_guard lock(mutex_);
         if (open_.size() - refusing_ >= cap_) {
             refused = true;
             if (refusing_ >= kRefusals) {
-                boost::system::error_code ignored;
                 socket.close(ignored);
                 return Accept();
             }
