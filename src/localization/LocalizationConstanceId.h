@@ -132,6 +132,14 @@ struct LocalizationConstanceId {
     static constexpr std::string_view puzzle_easy_txt = "puzzle_easy_txt";
     static constexpr std::string_view puzzle_medium_txt = "puzzle_medium_txt";
     static constexpr std::string_view puzzle_hard_txt = "puzzle_hard_txt";
+    static constexpr std::string_view share_text = "share_text";
+    static constexpr std::string_view hint_level_strong = "hint_level_strong";
+    static constexpr std::string_view hint_level_strong_title = "hint_level_strong_title";
+    static constexpr std::string_view hint_level_auto_title = "hint_level_auto_title";
+    static constexpr std::string_view hint_level_fixed_title = "hint_level_fixed_title";
+    static constexpr std::string_view offline_level_title = "offline_level_title";
+    static constexpr std::string_view solution_watched_next_title = "solution_watched_next_title";
+    static constexpr std::string_view confirm_quit_title = "confirm_quit_title";
     static constexpr auto All =
         std::to_array<std::string_view>({setting_btn,
                                          share_btn,
@@ -249,7 +257,15 @@ struct LocalizationConstanceId {
                                          puzzle_goal_txt,
                                          puzzle_easy_txt,
                                          puzzle_medium_txt,
-                                         puzzle_hard_txt});
+                                         puzzle_hard_txt,
+                                         share_text,
+                                         hint_level_strong,
+                                         hint_level_strong_title,
+                                         hint_level_auto_title,
+                                         hint_level_fixed_title,
+                                         offline_level_title,
+                                         solution_watched_next_title,
+                                         confirm_quit_title});
 };
 
 }  // namespace localization
