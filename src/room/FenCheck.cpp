@@ -69,4 +69,25 @@ host::Result<std::string> FenCheck::Classic(std::string_view text) {
     return host::Result<std::string>::Ok(std::move(fen));
 }
 
+host::Result<std::string> FenCheck::Pasted(std::string_view text) {
+    if (text.size() > kMaxPastedLength) return Fail("the text is too long for a position");
+    std::string_view line;
+    while (!text.empty() && line.find_first_not_of(" \t\r") == std::string_view::npos) {
+        const std::size_t end = text.find('\n');
+        line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start != std::string_view::npos) line.remove_prefix(start);
+    constexpr std::string_view kOldPrefix = "FEN ";
+    if (line.starts_with(kOldPrefix)) line.remove_prefix(kOldPrefix.size());
+    return Classic(line);
+}
+
+std::string FenCheck::Standard(std::string_view position) {
+    std::string fen(position);
+    fen.append(" - - 0 1");
+    return fen;
+}
+
 }  // namespace room

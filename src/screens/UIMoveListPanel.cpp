@@ -317,8 +317,9 @@ std::string UIMoveListPanel::RecordText() const {
     const game::GameRecord* record = Record();
     if (record == nullptr) return {};
     const std::vector<std::string> moves = WrittenMoves();
-    std::string text = "FEN ";
-    text.append(record->StartFen()).append("\n");
+    // Standard FEN, so other programs take the position too.
+    std::string text = room::FenCheck::Standard(record->StartFen());
+    text.append("\n");
     const std::size_t offset = FirstMoveIsBlack() ? 1 : 0;
     for (std::size_t ply = 0; ply < moves.size(); ++ply) {
         const std::size_t place = ply + offset;
@@ -475,7 +476,7 @@ void UIMoveListPanel::PressPaste() {
         ShowFailure(LocalizationConstanceId::fen_paste_failed_title, "there is no clipboard");
         return;
     }
-    const auto fen = room::FenCheck::Classic(services_.clipboardText());
+    const auto fen = room::FenCheck::Pasted(services_.clipboardText());
     if (!fen) {
         ShowFailure(LocalizationConstanceId::fen_paste_failed_title, fen.Error());
         return;

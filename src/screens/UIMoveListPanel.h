@@ -93,7 +93,8 @@ class UIMoveListPanel : public host::Component, public host::ScrollListDataSourc
 
     // The shown game's moves in the chosen notation, oldest first.
     std::vector<std::string> WrittenMoves() const;
-    // The text copied: "FEN <start>", then one line per full move ("1. 炮二平五 马８进７").
+    // The text copied: the start as standard FEN ("<board> w - - 0 1"), then one line per full
+    // move ("1. 炮二平五 马８进７").
     std::string RecordText() const;
     // The saved games the list shows, newest first (file names).
     const std::vector<std::string>& SavedNames() const { return savedNames_; }

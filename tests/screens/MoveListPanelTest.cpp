@@ -125,8 +125,9 @@ TEST_F(MoveListPanelTest, CopiesTheStartAndTheMoveListWithABanner) {
     view->StartFromRecord(Opening());
     ASSERT_TRUE(fixture.Tap("SafeArea/Footer/MovesButton"));
     ASSERT_TRUE(fixture.Tap(kPanel + "CopyButton"));
+    // Standard FEN that other programs read, then the moves.
     EXPECT_EQ(copied,
-              std::string("FEN ") + kStart + "\n1. 炮二平五 马８进７\n2. 马二进三 车９平８\n");
+              std::string(kStart) + " - - 0 1\n1. 炮二平五 马８进７\n2. 马二进三 车９平８\n");
     EXPECT_EQ(fixture.Banner(), "Game record copied");
 }
 
@@ -230,6 +231,32 @@ TEST_F(MoveListPanelTest, APastedPositionIsCheckedThenPlayedAgainstTheBot) {
     // A restart begins from the pasted position again.
     view->Reload();
     EXPECT_EQ(fixture.Room().BoardFen(), "3k5/9/9/9/9/9/9/9/4R4/4K4 w");
+}
+
+// What the game copies pastes back: the standard FEN with its move list, and the form it
+// copied before ("FEN <board> w"), both starting the game from the copied start.
+TEST_F(MoveListPanelTest, WhatTheGameCopiesPastesBack) {
+    view->StartFromRecord(Opening());
+    ASSERT_TRUE(fixture.Tap("SafeArea/Footer/MovesButton"));
+    ASSERT_TRUE(fixture.Tap(kPanel + "CopyButton"));
+    const std::string pieces = "3k5/9/9/9/9/9/9/9/4R4/4K4";
+    for (const std::string& text :
+         {copied, "\n  FEN " + pieces + " b\n1. ... 将４平５\n", pieces + " w - - 0 1"}) {
+        SCOPED_TRACE(text);
+        clipboard = text;
+        if (!panel->IsShown()) {
+            ASSERT_TRUE(fixture.Tap("SafeArea/Footer/MovesButton"));
+        }
+        ASSERT_TRUE(fixture.Tap(kPanel + "PasteButton"));
+        if (UIYesNoMessageBoxPopup* box = fixture.YesNoBox()) box->PressOk();
+        fixture.Driver().AdvanceFrames(2);
+        EXPECT_FALSE(panel->IsShown());
+        const std::string start = text == copied                         ? std::string(kStart)
+                                  : text.find(" b") != std::string::npos ? pieces + " b"
+                                                                         : pieces + " w";
+        EXPECT_EQ(fixture.Room().Record().StartFen(), start);
+        EXPECT_TRUE(fixture.Room().Record().Empty());
+    }
 }
 
 TEST(MoveListShelf, SavesUnderFreeNamesAndListsTheNewestFirst) {
