@@ -84,6 +84,8 @@ void ArtCatalog::AddBoardAndMarkers() {
         [](Painter& p, FontLibrary&) { MarkerArt::DrawDestination(p); });
     Add(Plain(ArtNames::kSelection, MarkerArt::kSelectionSize, MarkerArt::kSelectionSize),
         [](Painter& p, FontLibrary&) { MarkerArt::DrawSelection(p); });
+    Add(Plain(ArtNames::kCheck, MarkerArt::kSelectionSize, MarkerArt::kSelectionSize),
+        [](Painter& p, FontLibrary&) { MarkerArt::DrawCheck(p); });
 }
 
 void ArtCatalog::AddControls() {

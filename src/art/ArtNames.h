@@ -13,6 +13,7 @@ struct ArtNames {
     static constexpr std::string_view kLastMove = "marker_last_move";
     static constexpr std::string_view kDestination = "marker_destination";
     static constexpr std::string_view kSelection = "marker_selection";
+    static constexpr std::string_view kCheck = "marker_check";
     static constexpr std::string_view kButtonRed = "button_red";
     static constexpr std::string_view kButtonGreen = "button_green";
     static constexpr std::string_view kButtonBlue = "button_blue";

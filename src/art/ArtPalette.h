@@ -42,6 +42,7 @@ struct ArtPalette {
     static constexpr host::Color kLastMove = host::Color::FromBytes(32, 120, 220);
     static constexpr host::Color kDestination = host::Color::FromBytes(40, 160, 72);
     static constexpr host::Color kSelection = host::Color::FromBytes(255, 210, 70);
+    static constexpr host::Color kCheck = host::Color::FromBytes(226, 40, 32);
     // Icons and light text on dark backgrounds.
     static constexpr host::Color kIcon = host::Color::FromBytes(255, 248, 232);
     static constexpr host::Color kOffSlash = host::Color::FromBytes(220, 52, 40);

@@ -48,4 +48,13 @@ void MarkerArt::DrawSelection(Painter& painter) {
                  Paint::Solid(host::Color::White().WithAlpha(0.7f)));
 }
 
+void MarkerArt::DrawCheck(Painter& painter) {
+    constexpr ArtPoint kCentre{kSelectionSize / 2.0f, kSelectionSize / 2.0f - 1.0f};
+    constexpr float kRadius = 40.0f;
+    const host::Color alarm = ArtPalette::kCheck;
+    const Shape ring = Shape::Circle(kCentre, kRadius);
+    painter.Fill(ring.Outline(10.0f), Paint::Solid(alarm.WithAlpha(0.45f)), 8.0f);
+    painter.Fill(ring.Outline(4.0f), Paint::Solid(alarm));
+}
+
 }  // namespace art

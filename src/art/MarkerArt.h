@@ -14,6 +14,8 @@ class MarkerArt {
     static void DrawLastMove(Painter& painter);
     static void DrawDestination(Painter& painter);
     static void DrawSelection(Painter& painter);
+    // A red glowing ring around a king in check, as large as the selection.
+    static void DrawCheck(Painter& painter);
 };
 
 }  // namespace art

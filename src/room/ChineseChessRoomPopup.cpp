@@ -146,7 +146,11 @@ void ChineseChessRoomPopup::StartGame(const game::GameStart& start,
     SetActive(scene_.secondLastPosTransf, false);
     SetActive(scene_.chieuTuongTransf, false);
     SetActive(scene_.chieuHetTransf, false);
+    SetActive(scene_.checkMarkTransf, false);
+    StopRoutine(checkBannerHandle_);
+    checkBannerHandle_ = {};
     isChieuTuonging_ = false;
+    builtInNoticeShown_ = false;
     gameOver_ = false;
     moving_ = false;
     ++gameSerial_;
@@ -434,11 +438,43 @@ void ChineseChessRoomPopup::DrawPieces() {
     }
 }
 
+// Check: the king in check is ringed for as long as the check lasts, and the banner shows
+// briefly in the band beside that king's side of the board, off the pieces.
 void ChineseChessRoomPopup::ShowCheck(bool attacked, bool canMove) {
     isChieuTuonging_ = attacked;
-    SetActive(scene_.chieuTuongTransf, attacked && canMove);
+    StopRoutine(checkBannerHandle_);
+    checkBannerHandle_ = {};
+    const bool check = attacked && canMove;
+    SetActive(scene_.chieuTuongTransf, check);
     SetActive(scene_.chieuHetTransf, attacked && !canMove);
-    if (attacked && canMove) PlayRoomSound(SoundConstanceId::ChieuTuong59eda0ff076b0);
+    MarkKingInCheck(attacked);
+    if (!check) return;
+    if (host::Node* banner = scene_.chieuTuongTransf.Get()) {
+        if (const host::Node* band = BandOf(game_.CurrentTeam()))
+            banner->SetLocalPosition(band->LocalPosition());
+        checkBannerHandle_ = StartRoutine(HideCheckBannerLater());
+    }
+    PlayRoomSound(SoundConstanceId::ChieuTuong59eda0ff076b0);
+}
+
+host::Routine ChineseChessRoomPopup::HideCheckBannerLater() {
+    co_await host::WaitSeconds(kCheckBannerSeconds);
+    SetActive(scene_.chieuTuongTransf, false);
+}
+
+void ChineseChessRoomPopup::MarkKingInCheck(bool attacked) {
+    host::Node* mark = scene_.checkMarkTransf.Get();
+    if (mark == nullptr) return;
+    const Chess* king = attacked ? game_.Position().KingOf(game_.CurrentTeam()) : nullptr;
+    mark->SetActive(king != nullptr);
+    if (king != nullptr)
+        mark->SetLocalPosition(GetBoardPos()[king->currentPosition.Y][king->currentPosition.X]);
+}
+
+// The band at a side's end of the board: Red's below unless the board is turned.
+const host::Node* ChineseChessRoomPopup::BandOf(Team team) const {
+    const bool lower = (team == Team::Red) != isReverse_;
+    return lower ? scene_.lowerBandTransf.Get() : scene_.upperBandTransf.Get();
 }
 
 void ChineseChessRoomPopup::ReDrawChessEat() {

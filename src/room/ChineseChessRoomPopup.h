@@ -52,6 +52,8 @@ class ChineseChessRoomPopup : public host::Component {
     static constexpr float kMoveSeconds = 0.1f;
     static constexpr float kBotStartSeconds = 0.2f;
     static constexpr float kPlayShakeSeconds = 0.3f;
+    // The check banner shows this long; the ring on the king stays while the check lasts.
+    static constexpr float kCheckBannerSeconds = 1.5f;
 
     // File letter to column ("a" 0 .. "i" 8) and column to file letter.
     static const std::map<std::string, int, std::less<>> FENToPos;
@@ -197,12 +199,18 @@ class ChineseChessRoomPopup : public host::Component {
     void DrawPieces();
     // Shows the check or checkmate banner of the side to move.
     void ShowCheck(bool attacked, bool canMove);
+    host::Routine HideCheckBannerLater();
+    void MarkKingInCheck(bool attacked);
+    const host::Node* BandOf(Team team) const;
+    // Tells the player, once a game, that an online level plays on the built-in engine.
+    void NoticeBuiltInLevel();
     // Ends the game when the verdict is an end by the repetition rules; true then.
     bool EndByRepetitionRules(const game::GameVerdict& verdict);
     void ShowBanForbidden(game::MoveRefusal refusal) const;
 
     void PlayRoomSound(std::string_view clip) const;
 
+    void ShowThinking();
     host::Routine IEBotCheckFight();
     std::string AskRemoteEngine(const std::string& fen, const std::string& banMove);
     void PlayBotMove(const std::string& move);
@@ -226,6 +234,8 @@ class ChineseChessRoomPopup : public host::Component {
     // A replay runs: moves apply at once, silently, with no bot turn or end report.
     bool replaying_ = false;
     host::RoutineHandle botCheckFightHandle_;
+    host::RoutineHandle checkBannerHandle_;
+    bool builtInNoticeShown_ = false;
     bool isChieuTuonging_ = false;
     bool gameOver_ = false;
     bool moving_ = false;

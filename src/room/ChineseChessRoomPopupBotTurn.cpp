@@ -14,12 +14,14 @@
 #include "host/scene/Awaitables.h"
 #include "host/scene/Node.h"
 #include "host/scene/Scene.h"
+#include "localization/LocalizationConstanceId.h"
 #include "room/ChineseChessRoomPopup.h"
 #include "room/InroomHost.h"
 #include "room/RemoteEngineClient.h"
 
 namespace room {
 
+using localization::LocalizationConstanceId;
 using Quorin::xDebug;
 
 namespace {
@@ -50,8 +52,27 @@ bool ChineseChessRoomPopup::IsBotTurnRunning() const {
     return IsRoutineRunning(botCheckFightHandle_);
 }
 
+// The overlay guards the board and shows its thinking plate in the band of the bot's side.
+void ChineseChessRoomPopup::ShowThinking() {
+    auto* overlay = scene_.uiLoadingController.Get();
+    if (overlay == nullptr) return;
+    host::Node* plate = overlay->Board();
+    const host::Node* band = BandOf(game_.BotTeam().value_or(game_.CurrentTeam()));
+    if (plate != nullptr && plate->Parent() != nullptr && band != nullptr) {
+        const float y = plate->Parent()->WorldToLocal(band->WorldPosition()).y;
+        plate->SetLocalPosition({plate->LocalPosition().x, y});
+    }
+    overlay->Show();
+}
+
+void ChineseChessRoomPopup::NoticeBuiltInLevel() {
+    if (builtInNoticeShown_) return;
+    builtInNoticeShown_ = true;
+    ShowBanner(LocalizationConstanceId::offline_level_title);
+}
+
 host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
-    if (auto* overlay = scene_.uiLoadingController.Get()) overlay->Show();
+    ShowThinking();
     co_await host::WaitSeconds(kBotStartSeconds);
 
     const std::string fen = BoardFen();
@@ -64,8 +85,9 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
     const bool online = botTurnOptions_.networkReachable ? botTurnOptions_.networkReachable()
                                                          : host::Http::IsReachable();
     const int botLv = game_.BotLv();
-    if (botLv >= EngineCode::LEVEL_COUNT && game_.Mode() == board::ChineseChessMode::Classic &&
-        online && GameManager::IsExists()) {
+    const bool onlineLevel =
+        botLv >= EngineCode::LEVEL_COUNT && game_.Mode() == board::ChineseChessMode::Classic;
+    if (onlineLevel && online && GameManager::IsExists()) {
         const std::string url = AskRemoteEngine(fen, banMove);
         if (!url.empty()) {
             co_await host::WaitUntil([this] { return remote_->Poll(); });
@@ -81,6 +103,8 @@ host::Routine ChineseChessRoomPopup::IEBotCheckFight() {
     }
 
     if (bestMove.empty()) {
+        // The player chose the online level: say that the built-in engine plays instead.
+        if (onlineLevel) NoticeBuiltInLevel();
         // One search that leaves out every forbidden move.
         botSearch_.Start(GetScene().Tasks(), fen, static_cast<int>(game_.Mode()), botLv, forbidden);
         co_await host::WaitUntil([this] { return botSearch_.Poll(); });

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/ArtNames.h"
 #include "art/BoardGeometry.h"
@@ -20,8 +21,9 @@
 #include "room/RoomScene.h"
 #include "room/UIChooseChessController.h"
 #include "ui/LayoutWidgets.h"
-#include "ui/LoadingOverlayLayout.h"
+#include "ui/LoadingAnimation.h"
 #include "ui/UILoadingBaseController.h"
+#include "ui/UILoadingController.h"
 
 namespace room {
 
@@ -35,7 +37,7 @@ using Quorin::MiniPopup::LayoutWidgets;
 
 constexpr float kCell = BoardGeometry::kCell;
 constexpr float kSelectionSize = 96.0f;
-constexpr float kClockSize = 150.0f;
+constexpr float kClockSize = 56.0f;
 constexpr float kBannerFontSize = 48.0f;
 
 host::Image& AddPicture(host::Node& parent, std::string name, std::string_view sprite,
@@ -98,9 +100,8 @@ std::unique_ptr<host::Node> MakeMarker() {
 }
 
 host::Node& AddBanner(host::Node& parent, std::string name, std::string_view sprite,
-                      std::string_view textKey) {
-    host::Image& banner =
-        LayoutWidgets::AddSliced(parent, std::move(name), sprite, RoomLayout::kBannerSize);
+                      std::string_view textKey, host::Vector2 size) {
+    host::Image& banner = LayoutWidgets::AddSliced(parent, std::move(name), sprite, size);
     banner.SetRaycastTarget(false);
     auto& text = LayoutWidgets::AddText<host::Text>(banner.GetNode(), "Text", kBannerFontSize,
                                                     LayoutWidgets::kInkOnDark, {60.0f, 24.0f},
@@ -120,17 +121,54 @@ host::Node& AddRow(host::Node& room, std::string name, float y) {
     return row;
 }
 
-// The overlay's thinking clock: a ring around its turning piece that fills and empties.
-void AddClock(Quorin::MiniPopup::UILoadingBaseController& overlay) {
-    host::Node* icon = overlay.LoadingIcon();
-    if (icon == nullptr || icon->Parent() == nullptr) return;
-    host::Image& ring =
-        AddPicture(*icon->Parent(), "Clock", ArtNames::kSelection, {kClockSize, kClockSize});
-    ring.SetRaycastTarget(false);
-    ring.SetFillMethod(host::ImageFillMethod::Radial360);
-    ring.GetNode().SetLocalPosition(icon->LocalPosition());
-    ring.GetNode().SetSiblingIndex(icon->SiblingIndex());
-    ring.GetNode().AddComponent<ClockEffect>().SetImage(&ring);
+// The bot's turn over the board: a clear guard that takes the board's taps and, beside the
+// bot's side, a small plate with a turning piece in a filling clock ring and popping dots. The
+// board stays in full view.
+std::unique_ptr<host::Node> MakeThinkingOverlay() {
+    auto root = std::make_unique<host::Node>("UILoading");
+    root->Layout().FillParent();
+    auto& guard = root->AddComponent<host::Image>();
+    guard.SetColor(host::Color::Clear());
+    guard.SetRaycastTarget(true);
+
+    host::Image& plate =
+        LayoutWidgets::AddSliced(*root, "Board", ArtNames::kPanelDark, RoomLayout::kThinkingSize);
+    plate.SetRaycastTarget(false);
+    host::Node& panel = plate.GetNode();
+    // The room moves it to the bot's band when a turn starts.
+    panel.SetLocalPosition(
+        {RoomLayout::kThinkingX, RoomLayout::kUpperBandY - RoomLayout::kBoardCentreY});
+    constexpr float kIconSize = 44.0f;
+    constexpr float kIconX = -48.0f;
+    host::Image& clock = AddPicture(panel, "Clock", ArtNames::kSelection, {kClockSize, kClockSize});
+    clock.SetRaycastTarget(false);
+    clock.SetFillMethod(host::ImageFillMethod::Radial360);
+    clock.GetNode().SetLocalPosition({kIconX, 0.0f});
+    clock.GetNode().AddComponent<ClockEffect>().SetImage(&clock);
+    host::Image& icon = AddPicture(panel, "Icon", ArtNames::kPieceHidden, {kIconSize, kIconSize});
+    icon.SetRaycastTarget(false);
+    icon.GetNode().SetLocalPosition({kIconX, 0.0f});
+
+    constexpr float kDotSize = 26.0f;
+    constexpr float kDotSpacing = 24.0f;
+    host::Node& row = panel.CreateChild("Dots");
+    row.Layout().sizeDelta = {kDotSpacing * 3.0f, kDotSize};
+    row.SetLocalPosition({22.0f, 0.0f});
+    std::vector<host::Node*> dots;
+    for (int i = 0; i < 3; ++i) {
+        host::Image& dot = AddPicture(row, "Dot" + std::to_string(i), ArtNames::kDestination,
+                                      {kDotSize, kDotSize});
+        dot.SetRaycastTarget(false);
+        dot.GetNode().SetLocalPosition({(static_cast<float>(i) - 1.0f) * kDotSpacing, 0.0f});
+        dots.push_back(&dot.GetNode());
+    }
+    row.AddComponent<LoadingAnimation>().SetDots(dots);
+
+    auto& controller = root->AddComponent<Quorin::MiniPopup::UILoadingController>();
+    controller.SetBoard(&panel);
+    controller.SetLoadingIcon(&icon.GetNode());
+    root->SetActive(false);
+    return root;
 }
 
 }  // namespace
@@ -173,6 +211,11 @@ ChineseChessRoomPopup& RoomLayout::Build(host::Node& parent, bool playButton) {
     highlight.SetImg(&selection.GetNode());
     selection.GetNode().SetActive(false);
     scene.uiChooseChessController = &highlight;
+    host::Image& checkMark = AddPicture(markers, "CheckMark", ArtNames::kCheck,
+                                        {RoomLayout::kCheckMarkSize, RoomLayout::kCheckMarkSize});
+    checkMark.SetRaycastTarget(false);
+    checkMark.GetNode().SetActive(false);
+    scene.checkMarkTransf = &checkMark.GetNode();
     scene.debugControllerObj = host::Template("Marker", [] { return MakeMarker(); });
     scene.debugControllerParent = &markers;
 
@@ -181,12 +224,19 @@ ChineseChessRoomPopup& RoomLayout::Build(host::Node& parent, bool playButton) {
     scene.blackDeadParent = &AddRow(root, "BlackDead", kBlackRowY);
     scene.redDeadParent = &AddRow(root, "RedDead", kRedRowY);
 
-    scene.chieuTuongTransf = &AddBanner(root, "CheckBanner", ArtNames::kBannerBlue,
-                                        LocalizationConstanceId::chieu_tuong_title);
+    for (const bool upper : {true, false}) {
+        host::Node& band = root.CreateChild(upper ? "UpperBand" : "LowerBand");
+        band.SetLocalPosition({0.0f, upper ? kUpperBandY : kLowerBandY});
+        (upper ? scene.upperBandTransf : scene.lowerBandTransf) = &band;
+    }
+    // The check banner goes to the band of the side in check when it shows.
+    scene.chieuTuongTransf =
+        &AddBanner(root, "CheckBanner", ArtNames::kBannerBlue,
+                   LocalizationConstanceId::chieu_tuong_title, kCheckBannerSize);
+    scene.chieuTuongTransf->SetLocalPosition({0.0f, kLowerBandY});
     scene.chieuHetTransf = &AddBanner(root, "CheckmateBanner", ArtNames::kBannerRed,
-                                      LocalizationConstanceId::chieu_het_title);
-    for (host::Node* banner : {scene.chieuTuongTransf.Get(), scene.chieuHetTransf.Get()})
-        banner->SetLocalPosition({0.0f, kBoardCentreY});
+                                      LocalizationConstanceId::chieu_het_title, kBannerSize);
+    scene.chieuHetTransf->SetLocalPosition({0.0f, kBoardCentreY});
 
     if (playButton) {
         host::Button& play = LayoutWidgets::AddButton<host::Text>(
@@ -197,11 +247,10 @@ ChineseChessRoomPopup& RoomLayout::Build(host::Node& parent, bool playButton) {
         scene.playTransf = &play.GetNode();
     }
 
-    // The overlay covers the board only, so the screen's own buttons stay usable.
-    host::Node& overlayNode = board.AddChild(Quorin::MiniPopup::LoadingOverlayLayout::Plain());
-    auto* overlay = overlayNode.GetComponent<Quorin::MiniPopup::UILoadingBaseController>();
-    if (overlay != nullptr) AddClock(*overlay);
-    scene.uiLoadingController = overlay;
+    // The guard covers the board only, so the screen's own buttons stay usable.
+    host::Node& overlayNode = board.AddChild(MakeThinkingOverlay());
+    scene.uiLoadingController =
+        overlayNode.GetComponent<Quorin::MiniPopup::UILoadingBaseController>();
 
     auto& room = root.AddComponent<ChineseChessRoomPopup>();
     room.SetScene(std::move(scene));

@@ -11,8 +11,8 @@ class UIChooseChessController;
 
 // The scene objects a room works with, made by its layout: the three anchors of the grid, the
 // templates its piece views, markers and captured-piece views are cloned from with the parents
-// they are cloned under, the last-move markers, the two banners, the overlay and the play
-// button (which the help room's board has).
+// they are cloned under, the last-move markers, the two banners, the check mark, the bands
+// beside the board, the overlay and the play button (which the help room's board has).
 struct RoomScene {
     // Square (0, 0); the horizontal position of xTransf marks column 8, the vertical position
     // of yTransf row 9.
@@ -35,6 +35,12 @@ struct RoomScene {
     host::Weak<host::Node> secondLastPosTransf;
     host::Weak<host::Node> chieuTuongTransf;
     host::Weak<host::Node> chieuHetTransf;
+    // The ring on the king in check, shown while the check lasts.
+    host::Weak<host::Node> checkMarkTransf;
+    // Above and below the board, clear of every square's piece: where the check banner, the
+    // screen's banners and the bot's thinking indicator go. Upper is the top of the screen.
+    host::Weak<host::Node> upperBandTransf;
+    host::Weak<host::Node> lowerBandTransf;
     host::Weak<Quorin::MiniPopup::UILoadingBaseController> uiLoadingController;
     // May be missing.
     host::Weak<host::Node> playTransf;

@@ -12,7 +12,7 @@ namespace Quorin::MiniPopup {
 // The short banner: a ribbon picture with a line (or two) of rich text on its face, driven by a
 // UIMessageFloatController. Built hidden.
 struct MessageBannerLayout {
-    static constexpr host::Vector2 kSize{660.0f, 124.0f};
+    static constexpr host::Vector2 kSize{660.0f, 96.0f};
 
     // Blue ribbon for notices, red for warnings.
     static std::unique_ptr<host::Node> Notice(std::string name = "UIMessageFloat");

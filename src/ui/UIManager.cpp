@@ -175,6 +175,15 @@ bool UIManager::IsLastPopup(const Core::UIPopupBase* uiPopupBase) {
     return manager->uiPopupBaseStack_.back().Get() == uiPopupBase;
 }
 
+void UIManager::SetBannerAnchor(const host::Node* anchor) {
+    UIManager* manager = Instance();
+    if (manager == nullptr) return;
+    for (::UIMessageFloatController* banner :
+         {manager->MessageFloatController(), manager->MessageWarningFloatController()}) {
+        if (banner != nullptr) banner->SetRestAnchor(anchor);
+    }
+}
+
 void UIManager::MessageBanner(std::string_view messageContent) {
     ShowOn(&UIManager::MessageFloatController, messageContent);
 }

@@ -58,6 +58,9 @@ class UIManager : public MiniSingleton::Singleton<UIManager> {
     static void HideAllPopup();
     static bool IsLastPopup(const Core::UIPopupBase* uiPopupBase);
 
+    // The notice and warning banners rest at the height of `anchor` while it is shown (a game
+    // screen keeps them off its board); null puts them back in their usual place.
+    static void SetBannerAnchor(const host::Node* anchor);
     static void MessageBanner(std::string_view messageContent);
     static void MessageWarningBanner(std::string_view messageContent);
     static void MessageTopFloat(std::string_view messageContent);

@@ -45,17 +45,25 @@ std::optional<std::pair<float, float>> DialogSpan(const host::Node& space) {
 
 }  // namespace
 
+float UIMessageFloatController::BaseRestY() const {
+    const host::Node* parent = GetNode().Parent();
+    const host::Node* anchor = restAnchor_.Get();
+    if (parent == nullptr || anchor == nullptr || !anchor->ActiveInHierarchy()) return kRestY;
+    return parent->WorldToLocal(anchor->WorldPosition()).y;
+}
+
 float UIMessageFloatController::RestY() const {
     const host::Node& node = GetNode();
     const host::Node* parent = node.Parent();
-    if (parent == nullptr) return kRestY;
+    const float base = BaseRestY();
+    if (parent == nullptr) return base;
     const auto dialog = DialogSpan(*parent);
-    if (!dialog) return kRestY;
+    if (!dialog) return base;
     const host::Rect own = node.LocalRect();
     const auto [dialogBottom, dialogTop] = *dialog;
-    if (kRestY + own.y + own.height + kDialogGap <= dialogBottom ||
-        kRestY + own.y - kDialogGap >= dialogTop) {
-        return kRestY;
+    if (base + own.y + own.height + kDialogGap <= dialogBottom ||
+        base + own.y - kDialogGap >= dialogTop) {
+        return base;
     }
     const float above = dialogTop + kDialogGap - own.y;
     const host::Rect screen = parent->LocalRect();
@@ -68,7 +76,8 @@ void UIMessageFloatController::Show(std::string_view msg) {
     node.SetActive(true);
     if (host::RichText* text = msgTxt_.Get()) text->SetText(std::string(msg));
     const float restY = RestY();
-    SlideTo(restY, restY - kSlideDistance);
+    // Anchored between a board and buttons, it appears in place: a slide would cross them.
+    SlideTo(restY, restAnchor_.Get() != nullptr ? restY : restY - kSlideDistance);
     timeOut_ = Time().Time() + kStaySeconds;
 }
 

@@ -30,8 +30,12 @@ class UIMessageFloatController : public host::Component {
     void SetMessageText(host::RichText* text) { msgTxt_ = host::Weak<host::RichText>(text); }
     // Game time at which the banner hides.
     double TimeOut() const { return timeOut_; }
-    // Where the banner rests now: kRestY, or clear of the open dialog.
+    // Where the banner rests now: kRestY (or at the anchor's height while it has one), or clear
+    // of the open dialog.
     float RestY() const;
+    // A screen whose middle holds what the banner must not cover (a board) names the height
+    // where it rests instead: the anchor node's; null goes back to kRestY.
+    void SetRestAnchor(const host::Node* anchor) { restAnchor_ = anchor; }
 
   protected:
     void Update() override;
@@ -39,7 +43,11 @@ class UIMessageFloatController : public host::Component {
   private:
     void SlideTo(float restY, float fromY);
 
+    // The height of the resting place when there is no dialog in the way.
+    float BaseRestY() const;
+
     host::Weak<host::RichText> msgTxt_;
+    host::Weak<const host::Node> restAnchor_;
     double timeOut_ = 0.0;
     float restY_ = kRestY;
 };

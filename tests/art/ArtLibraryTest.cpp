@@ -36,9 +36,9 @@ TEST(ArtLibrary, EveryNamedPictureHasItsSizeAndInkAtScalesOneAndTwo) {
     EXPECT_EQ(unique.size(), names.size()) << "names repeat";
     for (const std::string_view expected :
          {ArtNames::kPieceHidden, ArtNames::kBoard, ArtNames::kLastMove, ArtNames::kDestination,
-          ArtNames::kSelection, ArtNames::kButtonRed, ArtNames::kPanelLight, ArtNames::kPanelDark,
-          ArtNames::kBannerRed, ArtNames::kSoundOn, ArtNames::kSoundOff, ArtNames::kMusicOn,
-          ArtNames::kMusicOff, ArtNames::kLogo}) {
+          ArtNames::kSelection, ArtNames::kCheck, ArtNames::kButtonRed, ArtNames::kPanelLight,
+          ArtNames::kPanelDark, ArtNames::kBannerRed, ArtNames::kSoundOn, ArtNames::kSoundOff,
+          ArtNames::kMusicOn, ArtNames::kMusicOff, ArtNames::kLogo}) {
         EXPECT_TRUE(unique.contains(expected)) << expected;
     }
     // The flag of every shipped language.

@@ -9,6 +9,8 @@
 #include "base/xDebug.h"
 #include "engine/EngineCode.h"
 #include "game/RoomFen.h"
+#include "localization/LocalizationConstanceId.h"
+#include "localization/LocalizationManager.h"
 #include "tests/room/RoomFixture.h"
 #include "tests/support/HttpsTestServer.h"
 #include "tests/support/TempDirectory.h"
@@ -50,6 +52,35 @@ class LogLines {
     std::vector<std::string> lines_;
     Quorin::xDebug::Capture capture_;
 };
+
+std::string OfflineNotice() {
+    return Quorin::MiniLocalization::LocalizationManager::GetText(
+        localization::LocalizationConstanceId::offline_level_title);
+}
+
+// At an online level without a network the built-in engine plays, and the player is told so
+// once a game; a built-in level tells nothing.
+TEST(BotTurn, TheOnlineLevelOfflineSaysOnceAGameThatTheBuiltInEnginePlays) {
+    RoomFixture room;
+    InstallQuickLevels();
+    room.NewClassic(EngineCode::LEVEL_COUNT, true);
+    ASSERT_TRUE(room.WaitForBot());
+    EXPECT_EQ(room.Banner(), OfflineNotice());
+    room.Driver().AdvanceSeconds(3.0f);
+    ASSERT_EQ(room.Banner(), "");
+    ASSERT_TRUE(room.Play({0, 6}, {0, 5}));
+    ASSERT_TRUE(room.WaitForBot());
+    EXPECT_EQ(room.Banner(), "") << "once a game";
+
+    room.NewClassic(EngineCode::LEVEL_COUNT, true);
+    ASSERT_TRUE(room.WaitForBot());
+    EXPECT_EQ(room.Banner(), OfflineNotice()) << "again in the next game";
+
+    room.Driver().AdvanceSeconds(3.0f);
+    room.NewClassic(EngineCode::LEVEL_COUNT - 1, true);
+    ASSERT_TRUE(room.WaitForBot());
+    EXPECT_EQ(room.Banner(), "");
+}
 
 TEST(BotTurnFen, IsTheGridWithTheSideToMoveAndNothingElse) {
     const std::vector<std::unique_ptr<board::Chess>> classic = board::ChessLayout::Classic();
@@ -95,6 +126,7 @@ TEST_F(OnlineBot, PlaysTheServicesMoveAtAnOnlineLevel) {
     EXPECT_EQ(room_.room->Record().StartFen(), kClassicBlackToMove);
     EXPECT_EQ(room_.room->Record().Moves(), std::vector<std::string>{"h7e7"});
     EXPECT_TRUE(log.Contains("Send HTTP REQUEST to " + server_.Url() + "/engine"));
+    EXPECT_EQ(room_.Banner(), "") << "the online level played: nothing to tell";
 }
 
 struct FallbackCase {
@@ -121,6 +153,7 @@ TEST_P(OnlineBotFallback, LetsTheBuiltInEngineAnswerWhenTheServiceGivesNoUsableM
     EXPECT_NE(room_.room->LastMoveLst()[0], c.body);
     EXPECT_EQ(room_.room->CurrentTeam(), board::Team::Red);
     EXPECT_FALSE(room_.room->Scene().uiLoadingController.Get()->GetNode().ActiveSelf());
+    EXPECT_EQ(room_.Banner(), OfflineNotice());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OnlineBotFallback,

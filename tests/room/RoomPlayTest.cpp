@@ -5,7 +5,10 @@
 #include <tuple>
 #include <vector>
 
+#include "host/core/Rect.h"
+#include "host/widgets/Image.h"
 #include "localization/LocalizationManager.h"
+#include "room/ChessController.h"
 #include "room/RepetitionBan.h"
 #include "room/UIChooseChessController.h"
 #include "tests/room/RoomFixture.h"
@@ -164,6 +167,73 @@ TEST(RoomCheck, TheBannerAndSoundComeOnceAndTheBannerGoesWithTheCheck) {
     EXPECT_TRUE(room.host.ends.empty());
 }
 
+bool Overlap(const host::Rect& a, const host::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// Every piece view on the board whose rectangle the node's rectangle meets.
+int PiecesUnder(const RoomFixture& room, const host::Node& node) {
+    int covered = 0;
+    for (ChessController* view : room.room->ChessControllers())
+        if (view->GetNode().ActiveInHierarchy())
+            covered += Overlap(node.WorldRect(), view->GetNode().WorldRect()) ? 1 : 0;
+    return covered;
+}
+
+struct CheckCase {
+    const char* name;
+    // The checking move, and the answer that ends the check.
+    CustomVector2 from, to, escapeFrom, escapeTo;
+    // The king in check, and whether the banner shows above the board (Black's end).
+    CustomVector2 king;
+    bool above;
+};
+
+class RoomCheckShown : public testing::TestWithParam<CheckCase> {};
+
+// The check is shown off the pieces: the banner briefly, beside the board at the end of the
+// side in check, and a ring on the king in check for as long as the check lasts.
+TEST_P(RoomCheckShown, BrieflyBesideTheBoardWithTheKingRingedWhileItLasts) {
+    const CheckCase& c = GetParam();
+    RoomFixture room;
+    room.NewPosition({{-17, 4, 9}, {17, 3, 0}, {-1, 0, 9}, {1, 8, 0}},
+                     c.above ? Team::Red : Team::Black, std::nullopt);
+    ASSERT_TRUE(room.Play(c.from, c.to));
+    ASSERT_TRUE(room.room->IsChieuTuonging());
+    const host::Node& banner = *room.room->Scene().chieuTuongTransf.Get();
+    const host::Node& ring = *room.room->Scene().checkMarkTransf.Get();
+    ASSERT_TRUE(banner.ActiveInHierarchy());
+    EXPECT_EQ(PiecesUnder(room, banner), 0);
+    const host::Node& board = *room.Driver().Find("Screens/Screen/ChessRoom/Board");
+    const host::Rect boardRect = board.WorldRect();
+    EXPECT_FALSE(Overlap(banner.WorldRect(), boardRect));
+    if (c.above) {
+        EXPECT_GT(banner.WorldRect().y, boardRect.y);
+    } else {
+        EXPECT_LT(banner.WorldRect().y, boardRect.y);
+    }
+    ASSERT_TRUE(ring.ActiveInHierarchy());
+    const ChessController* king = room.ViewOn(c.king);
+    ASSERT_NE(king, nullptr);
+    EXPECT_EQ(ring.WorldPosition(), king->GetNode().WorldPosition());
+
+    // The banner goes after a moment; the ring stays while the check lasts.
+    room.Driver().AdvanceSeconds(ChineseChessRoomPopup::kCheckBannerSeconds + 0.1f);
+    EXPECT_FALSE(banner.ActiveInHierarchy());
+    EXPECT_TRUE(ring.ActiveInHierarchy());
+    ASSERT_TRUE(room.Play(c.escapeFrom, c.escapeTo));
+    EXPECT_FALSE(room.room->IsChieuTuonging());
+    EXPECT_FALSE(ring.ActiveInHierarchy());
+    EXPECT_FALSE(banner.ActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, RoomCheckShown,
+    testing::Values(CheckCase{"BlackInCheck", {0, 9}, {0, 0}, {3, 0}, {3, 1}, {3, 0}, true},
+                    CheckCase{"RedInCheck", {8, 0}, {8, 9}, {4, 9}, {4, 8}, {4, 9}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The last move of each case ends the game; the side to move then has no legal move.
 struct EndCase {
     const char* name;
@@ -229,6 +299,40 @@ TEST(RoomStart, TheBotMovingFirstStartsAtOnceWithoutTheTurnBanner) {
     EXPECT_FALSE(room.room->Scene().uiLoadingController.Get()->GetNode().ActiveSelf());
     EXPECT_EQ(room.room->CurrentTeam(), board::Team::Red);
     EXPECT_EQ(room.room->LastMoveLst().size(), 1u);
+}
+
+// While the bot thinks the board stays in full view (nothing dims it or lies on its pieces),
+// a small plate beside the bot's end of the board says so, and the board takes no taps.
+TEST(RoomStart, WhileTheBotThinksTheBoardStaysInViewAndTakesNoTaps) {
+    RoomFixture room;
+    room.NewClassic(0, true);
+    room.Driver().AdvanceFrames(2);
+    ASSERT_TRUE(room.room->IsBotTurnRunning());
+    auto* overlay = room.room->Scene().uiLoadingController.Get();
+    ASSERT_TRUE(overlay->GetNode().ActiveInHierarchy());
+    const host::Rect boardRect = room.Driver().Find("Screens/Screen/ChessRoom/Board")->WorldRect();
+    // Every picture of the overlay that reaches over the board is clear.
+    std::vector<const host::Node*> nodes{&overlay->GetNode()};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        for (std::size_t child = 0; child < nodes[i]->ChildCount(); ++child)
+            nodes.push_back(&nodes[i]->Child(child));
+        const auto* image = nodes[i]->GetComponent<host::Image>();
+        if (image != nullptr && nodes[i]->ActiveInHierarchy() &&
+            Overlap(nodes[i]->WorldRect(), boardRect)) {
+            EXPECT_EQ(image->GetColor().a, 0.0f) << nodes[i]->Path();
+        }
+    }
+    host::Node* plate = overlay->Board();
+    ASSERT_NE(plate, nullptr);
+    EXPECT_TRUE(plate->ActiveInHierarchy());
+    EXPECT_EQ(PiecesUnder(room, *plate), 0);
+    EXPECT_FALSE(Overlap(plate->WorldRect(), boardRect));
+    EXPECT_GT(plate->WorldRect().y, boardRect.y) << "beside Black, the bot's side, at the top";
+
+    ASSERT_TRUE(room.TapPiece({7, 7}));
+    EXPECT_EQ(room.room->CurrentSelect(), nullptr);
+    ASSERT_TRUE(room.WaitForBot());
+    EXPECT_FALSE(overlay->GetNode().ActiveInHierarchy());
 }
 
 TEST(RoomStart, AGameStartStartsTheGameItsValuesStarted) {
