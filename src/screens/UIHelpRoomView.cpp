@@ -86,8 +86,9 @@ void SetActive(host::Node* node, bool active) {
 
 }  // namespace
 
+// Solved: gold; unsolved: blue, a colour of a button that works (grey looks disabled).
 const std::array<std::string_view, 2> UIHelpRoomView::helpSprs = {art::ArtNames::kButtonGold,
-                                                                  art::ArtNames::kButtonGray};
+                                                                  art::ArtNames::kButtonBlue};
 
 UIHelpRoomView::UIHelpRoomView(EventLog logCustom) : logCustom_(std::move(logCustom)) {}
 
@@ -121,6 +122,10 @@ void UIHelpRoomView::OnCustomAwake() {
 
 void UIHelpRoomView::OnCustomShow(const Quorin::MiniPopup::Core::InstantiateData& instantiateData) {
     UIViewBase::OnCustomShow(instantiateData);
+    // Banners rest above the board (below it the step buttons leave no room), never over its
+    // pieces.
+    if (ChineseChessRoomPopup* room = Room())
+        UIManager::SetBannerAnchor(room->Scene().upperBandTransf.Get());
     if (auto* panel = Setting1(); panel != nullptr && panel->GetNode().ActiveSelf()) panel->Hide();
     if (const int* fenId = Quorin::MiniPopup::Core::ArgumentAt<int>(instantiateData, 0))
         OnUpdateFenId(*fenId);
@@ -301,19 +306,21 @@ void UIHelpRoomView::ArrangeOffer() {
     offer_ = Delay(kOfferSeconds, [this] { OfferNextPuzzle(); });
 }
 
+// The player has only watched this solution, not solved the puzzle: the offer says so, and
+// the next puzzle opens on the game screen to be played, not here with its solution shown.
 void UIHelpRoomView::OfferNextPuzzle() {
     offer_ = {};
     if (!GetNode().ActiveInHierarchy()) return;
     UIManager::YesNoMessageBox(
         LocalizationManager::GetText(LocalizationConstanceId::message_box_notification_popup_title),
-        LocalizationManager::GetText(LocalizationConstanceId::play_harder_level_title), [this] {
+        LocalizationManager::GetText(LocalizationConstanceId::solution_watched_next_title), [this] {
             // The puzzle list may have been rebuilt while the box was open.
             if (!GameManager::IsExists()) return;
             const int count =
                 static_cast<int>(GameManager::Instance()->ConfigGame().ChessHardItemLst().size());
             if (UIInroomView::LEVEL_HARD() >= count - 1) return;
             UIInroomView::SetLEVEL_HARD(UIInroomView::LEVEL_HARD() + 1);
-            OnUpdateFenId(UIInroomView::LEVEL_HARD());
+            PlayStoredPuzzle();
         });
 }
 
@@ -348,10 +355,14 @@ void UIHelpRoomView::PressHelp() {
 void UIHelpRoomView::PressPlay() {
     // The game screen plays the stored puzzle: make it the one shown here.
     if (chessHardItem != nullptr) UIInroomView::SetLEVEL_HARD(chessHardItem->Id());
+    PlayStoredPuzzle();
+    Log("PressPlay");
+}
+
+void UIHelpRoomView::PlayStoredPuzzle() {
     UIManager::HideAllPopup();
     UIManager::HideAllView();
     UIManager::ShowView(UIViewConstanceId::UIInroomView, {UIInroomView::kHard});
-    Log("PressPlay");
 }
 
 void UIHelpRoomView::PressLeaveRoom() {

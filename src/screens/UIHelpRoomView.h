@@ -127,6 +127,8 @@ class UIHelpRoomView : public Quorin::MiniPopup::Core::UIViewBase, public room::
     void ShowLevelTitle();
     void ArrangeOffer();
     void OfferNextPuzzle();
+    // Opens the game screen on the stored puzzle, to be played.
+    void PlayStoredPuzzle();
     void StopOffer();
     void Subscribe();
     void Unsubscribe();

@@ -4,13 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "config/StoredBool.h"
+#include "host/core/Rect.h"
 #include "host/scene/Input.h"
+#include "host/widgets/Button.h"
 #include "localization/LocalizationConstanceId.h"
 #include "localization/LocalizationManager.h"
+#include "room/ChessController.h"
 #include "screens/HelpRoomLayout.h"
 #include "screens/InroomLayout.h"
 #include "screens/MainScreenLayout.h"
 #include "tests/screens/HelpRoomFixture.h"
+#include "ui/UIMessageFloatController.h"
 
 namespace {
 
@@ -54,14 +59,24 @@ TEST(HelpRoomFlow, LastStepOffersTheNextPuzzleAfterTwoAndAHalfSeconds) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->TitleText()->GetText(),
               Text(LocalizationConstanceId::message_box_notification_popup_title));
+    // Only watched, not solved: the offer does not congratulate, and the puzzle stays unsolved.
     EXPECT_EQ(box->ContentText()->GetText(),
+              Text(LocalizationConstanceId::solution_watched_next_title));
+    EXPECT_NE(box->ContentText()->GetText(),
               Text(LocalizationConstanceId::play_harder_level_title));
+    EXPECT_FALSE(StoredBool::GetBool(UIInroomView::HardModeKey(helproomtest::kTwoMoves), false));
 
+    // Yes opens the next puzzle to be played on the game screen, its solution not shown.
     box->PressOk();
     fixture.Driver().AdvanceFrames(2);
     EXPECT_EQ(UIInroomView::LEVEL_HARD(), helproomtest::kTwoMoves + 1);
-    EXPECT_EQ(fixture.view->ChessHardItem()->Id(), helproomtest::kCapture);
-    EXPECT_EQ(fixture.view->CurrentId(), 0);
+    EXPECT_FALSE(fixture.Shown("UIHelpRoomView"));
+    ASSERT_TRUE(fixture.Shown("UIInroomView"));
+    auto* game = Quorin::MiniPopup::UIManager::GetView<UIInroomView>("UIInroomView");
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->TypePress(), UIInroomView::kHard);
+    EXPECT_EQ(game->MoveCount(), 0);
+    EXPECT_FALSE(StoredBool::GetBool(UIInroomView::HardModeKey(helproomtest::kTwoMoves), false));
 }
 
 TEST(HelpRoomFlow, NoOfferOnceTheRoomWasLeftOrAtTheLastPuzzle) {
@@ -80,6 +95,33 @@ TEST(HelpRoomFlow, NoOfferOnceTheRoomWasLeftOrAtTheLastPuzzle) {
     fixture.Next();
     fixture.Driver().AdvanceSeconds(3.0f);
     EXPECT_EQ(fixture.YesNoBox(), nullptr);
+}
+
+bool Overlap(const host::Rect& a, const host::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// A tap on the board points at the play button with a banner that covers no piece and no
+// button of the room.
+TEST(HelpRoomFlow, TheBannerOfATapCoversNoPieceAndNoButton) {
+    HelpRoomFixture fixture;
+    const UIHelpRoomView& view = fixture.Show(helproomtest::kTwoMoves);
+    ChessController* piece = view.Room()->ChessControllers().front();
+    ASSERT_TRUE(fixture.Driver().TapPath(piece->GetNode().Path()));
+    const host::Node& banner = fixture.ui.banner->GetNode();
+    ASSERT_TRUE(banner.ActiveInHierarchy());
+    for (ChessController* shown : view.Room()->ChessControllers()) {
+        if (shown->GetNode().ActiveInHierarchy()) {
+            EXPECT_FALSE(Overlap(banner.WorldRect(), shown->GetNode().WorldRect()));
+        }
+    }
+    for (const host::Button* button :
+         fixture.Driver().Find("Screens/UIHelpRoomView")->GetComponentsInChildren<host::Button>()) {
+        const host::Node& node = button->GetNode();
+        if (node.GetComponent<ChessController>() != nullptr) continue;
+        EXPECT_FALSE(Overlap(banner.WorldRect(), node.WorldRect())) << node.Path();
+    }
 }
 
 TEST(HelpRoomFlow, PlayOpensTheGameScreenOnThePuzzle) {
