@@ -63,8 +63,9 @@ void SetActive(host::Node* node, bool active) {
 
 }  // namespace
 
+// Solved: gold; unsolved: blue, a colour of a button that works (grey looks disabled).
 const std::array<std::string_view, 2> UIInroomView::helpSprs = {art::ArtNames::kButtonGold,
-                                                                art::ArtNames::kButtonGray};
+                                                                art::ArtNames::kButtonBlue};
 
 UIInroomView::UIInroomView(Services services)
     : services_(std::move(services)), analytics_(services_.logCustom, services_.customEvent) {}
@@ -123,6 +124,9 @@ void UIInroomView::SubscribePanels() {
 
 void UIInroomView::OnCustomShow(const Quorin::MiniPopup::Core::InstantiateData& instantiateData) {
     UIViewBase::OnCustomShow(instantiateData);
+    // Banners rest below the board, never over its pieces.
+    if (ChineseChessRoomPopup* room = room_.Get())
+        UIManager::SetBannerAnchor(room->Scene().lowerBandTransf.Get());
     // Hiding dropped the panels' handlers; shown again with its game kept, it needs them too.
     SubscribePanels();
     const int* game = Quorin::MiniPopup::Core::ArgumentAt<int>(instantiateData, 0);
@@ -502,25 +506,31 @@ void UIInroomView::PressSetting() {
     Log("PressSetting");
 }
 
+// A confirmed change starts a new game; a game under way is given up only when the player says
+// so, as for Restart. Declining keeps the game and the stored settings as they were.
 void UIInroomView::OnUpdateInroomSetting0(int colorId, int firstId, int levelId) {
     if (typePress_ != kClassic && typePress_ != kHide) return;
-    SetCOLOR(colorId);
-    SetLEVEL(levelId);
-    if (typePress_ == kHide)
-        SetFIRST_HIDE(firstId);
-    else
-        SetFIRST_CLASSIC(firstId);
-    Reload();
-    Log("OnUpdateInroomSetting0" + std::to_string(colorId) + "_" + std::to_string(firstId) + "_" +
-        std::to_string(levelId));
+    ConfirmIfUnderWay(LocalizationConstanceId::confirm_reload_room_title, [=, this] {
+        SetCOLOR(colorId);
+        SetLEVEL(levelId);
+        if (typePress_ == kHide)
+            SetFIRST_HIDE(firstId);
+        else
+            SetFIRST_CLASSIC(firstId);
+        Reload();
+        Log("OnUpdateInroomSetting0" + std::to_string(colorId) + "_" + std::to_string(firstId) +
+            "_" + std::to_string(levelId));
+    });
 }
 
 void UIInroomView::OnUpdateInroomSetting1(int colorId, int levelId) {
     if (typePress_ != kHard) return;
-    SetCOLOR(colorId);
-    SetLEVEL_HARD(levelId);
-    Reload();
-    Log("OnUpdateInroomSetting1_" + std::to_string(colorId) + "_" + std::to_string(levelId));
+    ConfirmIfUnderWay(LocalizationConstanceId::confirm_reload_room_title, [=, this] {
+        SetCOLOR(colorId);
+        SetLEVEL_HARD(levelId);
+        Reload();
+        Log("OnUpdateInroomSetting1_" + std::to_string(colorId) + "_" + std::to_string(levelId));
+    });
 }
 
 void UIInroomView::Log(std::string_view content) const {

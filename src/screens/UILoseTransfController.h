@@ -7,8 +7,8 @@
 // back, each way in kRockSeconds. Disabling stops the loop.
 class UILoseTransfController : public host::Component {
   public:
-    static constexpr float kFromDegrees = -5.0f;
-    static constexpr float kToDegrees = 5.0f;
+    static constexpr float kFromDegrees = -6.0f;
+    static constexpr float kToDegrees = 13.0f;
     static constexpr float kRockSeconds = 0.7f;
 
     void SetIconImg(host::Node* icon) { iconImg_ = icon; }

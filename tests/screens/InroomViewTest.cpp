@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <variant>
 
+#include "art/ArtNames.h"
 #include "config/StoredBool.h"
+#include "host/core/Rect.h"
 #include "host/device/StoreReview.h"
 #include "localization/LocalizationConstanceId.h"
+#include "room/ChessController.h"
 #include "screens/InroomLayout.h"
 #include "screens/UIInroomSetting0Controller.h"
 #include "screens/UILoseTransfController.h"
 #include "tests/screens/InroomFixture.h"
+#include "ui/UIMessageFloatController.h"
 
 namespace {
 
@@ -51,6 +56,41 @@ TEST(InroomView, ClassicWithNothingStoredIsRedToMoveAtLevelFive) {
     EXPECT_EQ(game.PlayedCount(SoundConstanceId::Tap02), 1);
     EXPECT_EQ(game.PlayedCount(SoundConstanceId::JoinRoom59caf5ea85aff), 1);
     EXPECT_TRUE(UIInroomView::I_AM_FIRST());
+}
+
+bool Overlap(const host::Rect& a, const host::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// "Your move!" and every banner of the game screen rest below the board, over no piece and
+// none of the screen's buttons, all the while they show; other screens keep their place.
+TEST(InroomView, BannersNeverCoverThePiecesOrTheButtons) {
+    for (const int mode : {UIInroomView::kClassic, UIInroomView::kHard}) {
+        SCOPED_TRACE(mode);
+        InroomFixture game;
+        UIInroomView& view = game.Show(mode);
+        if (mode == UIInroomView::kHard) Quorin::MiniPopup::UIManager::MessageBanner("Notice");
+        const host::Node& banner = game.ui.banner->GetNode();
+        // From the moment it shows until it hides after its stay.
+        for (int step = 0; step < 6; ++step) {
+            ASSERT_TRUE(banner.ActiveInHierarchy()) << step;
+            for (ChessController* piece : game.Room().ChessControllers()) {
+                if (!piece->GetNode().ActiveInHierarchy()) continue;
+                EXPECT_FALSE(Overlap(banner.WorldRect(), piece->GetNode().WorldRect()))
+                    << step << " " << piece->GetNode().Path();
+            }
+            for (const host::Node* button :
+                 {view.GetParts().levelBtn, view.GetParts().undoBtn, view.GetParts().hintBtn}) {
+                EXPECT_FALSE(Overlap(banner.WorldRect(), button->WorldRect())) << step;
+            }
+            game.Driver().AdvanceSeconds(0.25f);
+        }
+    }
+    InroomFixture menu;
+    Quorin::MiniPopup::UIManager::MessageBanner("Elsewhere");
+    menu.Driver().AdvanceSeconds(1.2f);
+    EXPECT_FLOAT_EQ(menu.ui.banner->GetNode().LocalPosition().y, UIMessageFloatController::kRestY);
 }
 
 TEST(InroomView, BotMovesFirstWhenChosen) {
@@ -124,7 +164,7 @@ TEST(InroomView, OverFullPuzzleLeavesTheThirdRooksSquareEmpty) {
     EXPECT_EQ(grid[9][4]->Id, -17);
 }
 
-enum class Press { Reload, Leave, BackKey };
+enum class Press { Reload, Leave, BackKey, Level };
 
 struct ConfirmCase {
     Press press;
@@ -153,19 +193,36 @@ TEST_P(InroomConfirm, AsksOnceAMoveWasMade) {
         case Press::BackKey:
             view.OnCustomForceClose();
             break;
+        case Press::Level: {
+            // The level panel confirmed with a change (the bot moves first).
+            ASSERT_TRUE(game.Driver().TapPath(view.GetParts().levelBtn->Path()));
+            host::Node& panel = view.Setting0()->GetNode();
+            ASSERT_TRUE(game.Driver().TapPath(panel.FindInDescendants("FirstButton")->Path()));
+            ASSERT_TRUE(game.Driver().TapPath(panel.FindInDescendants("OkButton")->Path()));
+            break;
+        }
     }
-    const std::string action = GetParam().press == Press::Reload ? "PressReload" : "LeaveRoom";
+    const bool restarts = GetParam().press == Press::Reload || GetParam().press == Press::Level;
+    const std::string action = GetParam().press == Press::Reload  ? "PressReload"
+                               : GetParam().press == Press::Level ? "OnUpdateInroomSetting00_1_4"
+                                                                  : "LeaveRoom";
     if (GetParam().moved) {
         UIYesNoMessageBoxPopup* box = game.YesNoBox();
         ASSERT_NE(box, nullptr);
         EXPECT_FALSE(game.Logged(action));
+        EXPECT_EQ(box->ContentText()->GetText(),
+                  Text(restarts ? LocalizationConstanceId::confirm_reload_room_title
+                                : LocalizationConstanceId::confirm_leave_room_title));
+        // Nothing changes before the answer: the game and the stored choice are as they were.
+        EXPECT_EQ(view.MoveCount(), 1);
+        EXPECT_EQ(UIInroomView::FIRST_CLASSIC(), 0);
         box->PressOk();
         game.Driver().AdvanceFrames(2);
     } else {
         EXPECT_EQ(game.YesNoBox(), nullptr);
     }
     EXPECT_TRUE(game.Logged(action));
-    if (GetParam().press == Press::Reload) {
+    if (restarts) {
         EXPECT_EQ(view.MoveCount(), 0);
         EXPECT_EQ(game.Room().LastMoveLst().size(), 0u);
         EXPECT_TRUE(view.GetNode().ActiveInHierarchy());
@@ -174,12 +231,12 @@ TEST_P(InroomConfirm, AsksOnceAMoveWasMade) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, InroomConfirm,
-                         testing::Values(ConfirmCase{Press::Reload, false},
-                                         ConfirmCase{Press::Reload, true},
-                                         ConfirmCase{Press::Leave, false},
-                                         ConfirmCase{Press::Leave, true},
-                                         ConfirmCase{Press::BackKey, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, InroomConfirm,
+    testing::Values(ConfirmCase{Press::Reload, false}, ConfirmCase{Press::Reload, true},
+                    ConfirmCase{Press::Leave, false}, ConfirmCase{Press::Leave, true},
+                    ConfirmCase{Press::BackKey, true}, ConfirmCase{Press::Level, false},
+                    ConfirmCase{Press::Level, true}));
 
 long long IntAttribute(const UIInroomView::EventAttributes& attributes, std::size_t i) {
     return std::get<long long>(attributes.at(i).second);
@@ -273,6 +330,27 @@ TEST(InroomView, DefeatCountsTheLossAndEndsTheRun) {
     EXPECT_TRUE(Shown(parts.gameOverTransf));
     EXPECT_FALSE(Shown(parts.nextLevelBtn)) << "no next level after a defeat";
     EXPECT_EQ(game.PlayedCount(SoundConstanceId::LoseGame5a0e89f1c58a0), 1);
+}
+
+// The defeat plate's icon swings from -6 degrees to 13 and back, 0.7 seconds each way.
+TEST(InroomView, TheDefeatPlateRocksFromMinusSixToThirteenDegrees) {
+    InroomFixture game;
+    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    view.SetChieuHet(true, false, true);
+    host::Node* icon = view.GetParts().loseTransf->FindInDescendants(InroomLayout::kIcon);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(icon->LocalRotation(), -6.0f);
+    float low = icon->LocalRotation();
+    float high = low;
+    // Two swings at 60 frames a second.
+    for (int frame = 0; frame < 84; ++frame) {
+        game.Driver().AdvanceFrames(1);
+        low = std::min(low, icon->LocalRotation());
+        high = std::max(high, icon->LocalRotation());
+    }
+    EXPECT_NEAR(low, -6.0f, 0.05f);
+    EXPECT_NEAR(high, 13.0f, 0.2f);
+    EXPECT_NEAR(icon->LocalRotation(), -6.0f, 0.2f);
 }
 
 // A draw is played, not won or lost: the event says so after its five attributes, the run of
@@ -391,6 +469,8 @@ TEST(InroomView, HelpOpensTheHelpRoomSolvedOrNot) {
         StoredBool::SetBool(UIInroomView::HardModeKey(0), solved);
         UIInroomView& view = game.Show(UIInroomView::kHard);
         EXPECT_EQ(view.GetParts().helpImg->Sprite(), UIInroomView::helpSprs[solved ? 0 : 1]);
+        // Usable either way, so never in the grey of a disabled button.
+        EXPECT_NE(view.GetParts().helpImg->Sprite(), art::ArtNames::kButtonGray);
         std::string help(InroomLayout::kSafeArea);
         help.append("/Footer/").append(InroomLayout::kHelpButton);
         ASSERT_TRUE(game.Tap(help));
