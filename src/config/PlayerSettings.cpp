@@ -24,9 +24,9 @@ constexpr PlayerSettings::Range kLevelRange{0, PlayerSettings::kLevelCount - 1,
                                             PlayerSettings::kDefaultLevel, false};
 // A puzzle id; whether the configuration has it is the game screen's business.
 constexpr PlayerSettings::Range kPuzzleRange{0, std::numeric_limits<int>::max(), 0, false};
-constexpr PlayerSettings::Range kHintLevelRange{PlayerSettings::kHintLevelOfBot,
+constexpr PlayerSettings::Range kHintLevelRange{PlayerSettings::kHintLevelStrong,
                                                 PlayerSettings::kLevelCount - 1,
-                                                PlayerSettings::kHintLevelOfBot, false};
+                                                PlayerSettings::kHintLevelStrong, false};
 constexpr PlayerSettings::Range kCountRange{0, PlayerSettings::kMaxCount, 0, true};
 
 }  // namespace

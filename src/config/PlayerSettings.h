@@ -58,6 +58,8 @@ class PlayerSettings {
     // Far beyond any player's games, and far enough below the int's end that a count of it
     // can still be raised by one.
     static constexpr int kMaxCount = 1000000000;
+    // Strong hints, the default: the strongest built-in level that answers quickly.
+    static constexpr int kHintLevelStrong = -2;
 
     // The valid values of a stored int: a value outside reads as the nearest end when
     // `clamp`, else as `fallback`.
@@ -110,7 +112,8 @@ class PlayerSettings {
     void SetFirstClassic(int first);
     int FirstHide() const;
     void SetFirstHide(int first);
-    // The hint level index (0..kLevelCount - 1), or kHintLevelOfBot (else kHintLevelOfBot).
+    // The hint level index (0..kLevelCount - 1), kHintLevelOfBot, or kHintLevelStrong (when
+    // nothing or anything else is stored).
     int HintLevel() const;
     void SetHintLevel(int level);
     // The move list writes WXF notation (stored 1) instead of Chinese (anything else).

@@ -15,9 +15,11 @@
 #include "room/RoomHint.h"
 #include "sound/SoundConstanceId.h"
 #include "sound/SoundManager.h"
+#include "ui/UIManager.h"
 
 using localization::LocalizationConstanceId;
 using Quorin::MiniLocalization::LocalizationManager;
+using Quorin::MiniPopup::UIManager;
 using Quorin::MiniSound::SoundConstanceId;
 using Quorin::MiniSound::SoundManager;
 
@@ -44,15 +46,33 @@ bool UndoHintControls::Hint(bool ended) {
     return true;
 }
 
+namespace {
+
+bool IsFixedLevel(int stored) {
+    return stored >= 0 && stored < EngineCode::LEVEL_COUNT;
+}
+
+}  // namespace
+
 int UndoHintControls::NextHintLevel() {
     PlayerSettings& settings = PreferenceStores::Player();
-    const int level = settings.HintLevel();
-    // The bot's level, then each engine level, then the bot's again.
-    const int next = level < 0                              ? 0
-                     : level + 1 >= EngineCode::LEVEL_COUNT ? PlayerSettings::kHintLevelOfBot
-                                                            : level + 1;
+    const int stored = settings.HintLevel();
+    // Strong, the bot's level, each engine level, then strong again.
+    const int next = stored == PlayerSettings::kHintLevelOfBot                      ? 0
+                     : IsFixedLevel(stored) && stored + 1 < EngineCode::LEVEL_COUNT ? stored + 1
+                     : IsFixedLevel(stored) ? PlayerSettings::kHintLevelStrong
+                                            : PlayerSettings::kHintLevelOfBot;
     settings.SetHintLevel(next);
     ShowHintLevel();
+    const std::string_view meaning =
+        next == PlayerSettings::kHintLevelOfBot ? LocalizationConstanceId::hint_level_auto_title
+        : IsFixedLevel(next)                    ? LocalizationConstanceId::hint_level_fixed_title
+                                                : LocalizationConstanceId::hint_level_strong_title;
+    std::string text = LocalizationManager::GetText(meaning);
+    constexpr std::string_view kLevel = "$level";
+    if (const std::size_t at = text.find(kLevel); at != std::string::npos)
+        text.replace(at, kLevel.size(), std::to_string(HintLevel() + 1));
+    UIManager::MessageBanner(text);
     SoundManager::PlaySound(SoundConstanceId::Tap02);
     return next;
 }
@@ -60,7 +80,8 @@ int UndoHintControls::NextHintLevel() {
 int UndoHintControls::HintLevel() const {
     const PlayerSettings& settings = PreferenceStores::Player();
     const int stored = settings.HintLevel();
-    if (stored >= 0 && stored < EngineCode::LEVEL_COUNT) return stored;
+    if (IsFixedLevel(stored)) return stored;
+    if (stored != PlayerSettings::kHintLevelOfBot) return kStrongHintLevel;
     const room::ChineseChessRoomPopup* room = room_.Get();
     const int bot = room != nullptr ? room->BotLv() : settings.Level();
     return std::clamp(bot, 0, EngineCode::LEVEL_COUNT - 1);
@@ -79,9 +100,11 @@ void UndoHintControls::ShowHintLevel() {
     if (parts_.hintLevelTxt == nullptr) return;
     const int stored = PreferenceStores::Player().HintLevel();
     parts_.hintLevelTxt->SetText(
-        stored >= 0 && stored < EngineCode::LEVEL_COUNT
+        IsFixedLevel(stored)
             ? std::to_string(stored + 1)
-            : LocalizationManager::GetText(LocalizationConstanceId::hint_level_auto));
+            : LocalizationManager::GetText(stored == PlayerSettings::kHintLevelOfBot
+                                               ? LocalizationConstanceId::hint_level_auto
+                                               : LocalizationConstanceId::hint_level_strong));
 }
 
 void UndoHintControls::ShowCounts() {

@@ -16,10 +16,14 @@ class RoomHint;
 
 // The game screen's take-back and hint controls: the footer's two buttons, usable only when
 // they would act; the hint level badge; and the undos and hints used in the game, shown below
-// the result plates. A hint is searched at the stored hint level, or at the bot's level when
-// the stored one follows it.
+// the result plates. A hint is searched at the stored hint level: strong (the default), the
+// bot's level, or a level the player chose.
 class UndoHintControls {
   public:
+    // The strongest built-in level whose search answers within about a second (levels 1 to 6
+    // take at most about a second on a desktop; levels 7 and 8 search for three and four).
+    static constexpr int kStrongHintLevel = 5;
+
     struct Parts {
         host::Node* undoBtn = nullptr;
         host::Node* hintBtn = nullptr;
@@ -38,8 +42,9 @@ class UndoHintControls {
     bool Undo();
     // Asks for a hint at HintLevel() with a tap sound; false when none is asked.
     bool Hint(bool ended);
-    // Stores the next hint level (the bot's, then 1 to 8, then the bot's again), shows it and
-    // plays the tap; gives the level stored.
+    // Stores the next hint choice (strong, the bot's level, then 1 to 8, then strong again),
+    // shows it on the badge, says in a banner what it means and plays the tap; gives the value
+    // stored.
     int NextHintLevel();
     int HintLevel() const;
     // Withdraws a hint shown or searched.

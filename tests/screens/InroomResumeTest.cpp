@@ -11,6 +11,7 @@
 #include "room/RoomHint.h"
 #include "screens/InroomLayout.h"
 #include "screens/SavedGameStore.h"
+#include "screens/UndoHintControls.h"
 #include "tests/screens/InroomFixture.h"
 #include "tests/screens/MainScreenFixture.h"
 #include "tests/support/TempDirectory.h"
@@ -202,19 +203,28 @@ TEST(InroomButtons, UndoAndHintFollowTheGameAndTheBannerCountsThem) {
     EXPECT_TRUE(game.Room().Record().Empty());
     EXPECT_TRUE(game.Logged("PressUndo"));
 
-    // The hint level badge steps from the bot's level through the engine's.
+    // Hints are strong by default; the badge steps to the bot's level, then through the
+    // engine's, and each step says in a banner what it means.
+    EXPECT_EQ(parts.hintLevelTxt->GetText(), "Strong");
+    EXPECT_EQ(view.HintLevel(), UndoHintControls::kStrongHintLevel);
+    view.PressHintLevel();
+    EXPECT_EQ(UIInroomView::HINT_LEVEL(), UIInroomView::kHintLevelOfBot);
     EXPECT_EQ(parts.hintLevelTxt->GetText(), "Auto");
     EXPECT_EQ(view.HintLevel(), 4);
+    EXPECT_EQ(game.Banner(), "Hints: the bot's level (level 5)");
     view.PressHintLevel();
     EXPECT_EQ(UIInroomView::HINT_LEVEL(), 0);
     EXPECT_EQ(parts.hintLevelTxt->GetText(), "1");
+    EXPECT_EQ(game.Banner(), "Hints: level 1");
     ASSERT_TRUE(TapFooter(game, InroomLayout::kHintButton));
     EXPECT_TRUE(game.Logged("PressHint_0"));
     ASSERT_TRUE(Settle(game));
     EXPECT_TRUE(game.Room().Record().Empty()) << "a hint plays nothing";
     for (int i = 0; i < 8; ++i)
         view.PressHintLevel();
-    EXPECT_EQ(UIInroomView::HINT_LEVEL(), UIInroomView::kHintLevelOfBot);
+    EXPECT_EQ(UIInroomView::HINT_LEVEL(), PlayerSettings::kHintLevelStrong);
+    EXPECT_EQ(parts.hintLevelTxt->GetText(), "Strong");
+    EXPECT_EQ(game.Banner(), "Hints: strong (level 6)");
 
     // A won game: the buttons rest and the banner names the undos and hints.
     view.SetChieuHet(true, true, true);
