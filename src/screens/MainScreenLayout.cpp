@@ -126,7 +126,7 @@ void AddFooter(host::Node& area, UIMainScreenView& view) {
          LocalizationConstanceId::statistics_btn, &UIMainScreenView::PressStatistics},
         {MainScreenLayout::kOtherGameButton, ArtNames::kButtonBlue,
          LocalizationConstanceId::other_game_btn, &UIMainScreenView::PressOtherGame},
-        {MainScreenLayout::kShareButton, ArtNames::kButtonGray, LocalizationConstanceId::share_btn,
+        {MainScreenLayout::kShareButton, ArtNames::kButtonBlue, LocalizationConstanceId::share_btn,
          &UIMainScreenView::PressShare},
     };
     const float count = static_cast<float>(std::size(buttons));

@@ -59,8 +59,12 @@ void UIMainScreenView::OnCustomShow(
     Quorin::MiniSound::SoundManager::PlaySound(Quorin::MiniSound::SoundConstanceId::Tap02);
 }
 
+// The back key asks before the game closes, as it does in a game; a second press answers no.
 void UIMainScreenView::OnCustomForceClose() {
-    if (services_.quit) services_.quit();
+    if (!services_.quit) return;
+    UIManager::YesNoMessageBox(
+        LocalizationManager::GetText(LocalizationConstanceId::notification_title),
+        LocalizationManager::GetText(LocalizationConstanceId::confirm_quit_title), services_.quit);
 }
 
 void UIMainScreenView::StartGame(int mode) {
@@ -111,7 +115,11 @@ std::string UIMainScreenView::ShareText() const {
     std::string link = services_.storeLink;
     if (link.empty() && GameManager::IsExists())
         link = GameManager::Instance()->ConfigGame().StoreLink();
-    return std::string(kShareText) + link;
+    // The invitation is in the player's language, with the link where its "$link" stands.
+    std::string text = LocalizationManager::GetText(LocalizationConstanceId::share_text);
+    const std::size_t at = text.find(kShareLinkKey);
+    if (at == std::string::npos) return text + link;
+    return text.replace(at, kShareLinkKey.size(), link);
 }
 
 void UIMainScreenView::PressShare() {

@@ -17,16 +17,17 @@ class ShareService;
 
 // The main menu: starts a Classic, Hide or hard game, opens the settings and the other games
 // and shares the game's store link. On its first show without a stored language it opens the
-// language choice, which the player must answer. The back key quits the program. Every press is
-// reported with the screen's id as the event name and the handler's name as the content. Its
-// static LANGUAGE_ID reaches the stored language choice, which the player's settings keep.
+// language choice, which the player must answer. The back key asks before it quits the program.
+// Every press is reported with the screen's id as the event name and the handler's name as the
+// content. Its static LANGUAGE_ID reaches the stored language choice, which the player's settings
+// keep.
 class UIMainScreenView : public Quorin::MiniPopup::Core::UIViewBase {
   public:
     static constexpr std::string_view kLanguageIdKey = PlayerSettings::kLanguageIdKey;
     // The language id meaning that no language has been chosen yet.
     static constexpr int kNoLanguage = PlayerSettings::kNoLanguage;
-    // The shared text is this followed by the store link.
-    static constexpr std::string_view kShareText = "Chơi cờ tướng miễn phí tại: ";
+    // Where the store link goes in the shared text of the language files.
+    static constexpr std::string_view kShareLinkKey = "$link";
 
     // Reports a named event: event name, content, error.
     using EventLog = std::function<void(std::string_view eventName, std::string_view content,

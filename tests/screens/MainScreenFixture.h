@@ -20,6 +20,7 @@
 #include "tests/support/driver/HeadlessDriver.h"
 #include "ui/StandardUI.h"
 #include "ui/UIManager.h"
+#include "ui/UIYesNoMessageBoxPopup.h"
 #include "ui/core/UIPopupBase.h"
 #include "ui/core/UIViewBase.h"
 
@@ -103,6 +104,15 @@ class MainScreenFixture {
         host::Node* node = driver_.Find("Screens/" + std::string(name));
         if (node == nullptr || !node->ActiveInHierarchy()) return nullptr;
         return node->GetComponent<Stand<Base>>();
+    }
+    // The yes/no box on top of the popups, while it is shown.
+    UIYesNoMessageBoxPopup* YesNoBox() const {
+        const auto* manager = Quorin::MiniPopup::UIManager::Instance();
+        if (manager == nullptr) return nullptr;
+        const auto stack = manager->PopupStack();
+        if (stack.empty() || stack.back() == nullptr) return nullptr;
+        auto* box = dynamic_cast<UIYesNoMessageBoxPopup*>(stack.back());
+        return box != nullptr && box->GetNode().ActiveSelf() ? box : nullptr;
     }
     bool MainScreenShown() {
         host::Node* node = driver_.Find("Screens/UIMainScreenView");

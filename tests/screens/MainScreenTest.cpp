@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "art/ArtNames.h"
 #include "config/PreferenceStores.h"
 #include "host/device/ShareService.h"
+#include "host/widgets/Image.h"
+#include "localization/LocalizationConstanceId.h"
+#include "localization/LocalizationManager.h"
+#include "localization/SystemLanguage.h"
 #include "screens/MainScreenLayout.h"
 #include "screens/MenuPanel.h"
 #include "screens/UIInroomView.h"
@@ -105,18 +110,38 @@ TEST(MainScreenTest, StatisticsOpenOverTheMenu) {
     EXPECT_EQ(fixture.events, std::vector<Event>{Pressed("PressStatistics")});
 }
 
+// The invitation is written in the chosen language.
 TEST(MainScreenTest, ShareCopiesTheInvitationWithTheStoreLinkAndConfirms) {
-    MainScreenFixture fixture;
-    UIMainScreenView::SetLANGUAGE_ID(kEnglish);
-    fixture.ShowMainScreen();
+    using Quorin::MiniLocalization::SystemLanguage;
+    const std::pair<SystemLanguage, std::string> cases[] = {
+        {SystemLanguage::English, "Play Xiangqi (Chinese chess) for free at: "},
+        {SystemLanguage::Vietnamese, "Chơi cờ tướng miễn phí tại: "},
+        {SystemLanguage::ChineseSimplified, "免费下中国象棋，就在："},
+        {SystemLanguage::ChineseTraditional, "免費下中國象棋，就在："},
+    };
+    for (const auto& [language, invitation] : cases) {
+        SCOPED_TRACE(invitation);
+        MainScreenFixture fixture;
+        UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+        fixture.ShowMainScreen();
+        Quorin::MiniLocalization::LocalizationManager::ChooseLanguage(static_cast<int>(language));
+        fixture.Driver().AdvanceFrames(1);
 
-    ASSERT_TRUE(fixture.Tap(ButtonPath(MainScreenLayout::kFooter, MainScreenLayout::kShareButton)));
+        ASSERT_TRUE(
+            fixture.Tap(ButtonPath(MainScreenLayout::kFooter, MainScreenLayout::kShareButton)));
 
-    const std::string expected =
-        "Chơi cờ tướng miễn phí tại: " + std::string(mainscreentest::kStoreLink);
-    EXPECT_EQ(fixture.clipboard, std::vector<std::string>{expected});
-    EXPECT_NE(fixture.Driver().Find(host::ShareService::kBannerName), nullptr);
-    EXPECT_EQ(fixture.events, std::vector<Event>{Pressed("PressShare")});
+        // A button that works does not wear the grey of a disabled one.
+        host::Node* share = fixture.Driver().Find(
+            "Screens/UIMainScreenView/" +
+            ButtonPath(MainScreenLayout::kFooter, MainScreenLayout::kShareButton));
+        ASSERT_NE(share, nullptr);
+        EXPECT_NE(share->GetComponent<host::Image>()->Sprite(), art::ArtNames::kButtonGray);
+
+        const std::string expected = invitation + std::string(mainscreentest::kStoreLink);
+        EXPECT_EQ(fixture.clipboard, std::vector<std::string>{expected});
+        EXPECT_NE(fixture.Driver().Find(host::ShareService::kBannerName), nullptr);
+        EXPECT_EQ(fixture.events, std::vector<Event>{Pressed("PressShare")});
+    }
 }
 
 TEST(MainScreenTest, AFailedShareShowsNoBannerAndIsStillReported) {
@@ -199,14 +224,30 @@ TEST(MainScreenTest, TheLanguageChoiceIsForcedOnlyWhileNoLanguageIsStored) {
     }
 }
 
-TEST(MainScreenTest, TheBackKeyQuits) {
-    MainScreenFixture fixture;
-    UIMainScreenView::SetLANGUAGE_ID(kEnglish);
-    fixture.ShowMainScreen();
+// The back key asks first; no, or the back key again, keeps the game open.
+TEST(MainScreenTest, TheBackKeyAsksBeforeQuitting) {
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        MainScreenFixture fixture;
+        UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+        fixture.ShowMainScreen();
 
-    fixture.BackKey();
-
-    EXPECT_EQ(fixture.quits, 1);
+        fixture.BackKey();
+        EXPECT_EQ(fixture.quits, 0);
+        UIYesNoMessageBoxPopup* box = fixture.YesNoBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->ContentText()->GetText(),
+                  Quorin::MiniLocalization::LocalizationManager::GetText(
+                      localization::LocalizationConstanceId::confirm_quit_title));
+        if (yes) {
+            box->PressOk();
+        } else {
+            fixture.BackKey();
+        }
+        fixture.Driver().AdvanceFrames(2);
+        EXPECT_EQ(fixture.quits, yes ? 1 : 0);
+        EXPECT_TRUE(fixture.MainScreenShown());
+    }
 }
 
 struct MenuCase {

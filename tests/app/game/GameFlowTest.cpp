@@ -153,8 +153,16 @@ TEST_F(GameFlow, FromTheFirstStartToAGameAndBack) {
     EXPECT_FALSE(IsShown("UIInroomView"));
     EXPECT_TRUE(Logged("UIMainScreenView", "PressClassic"));
     EXPECT_TRUE(Logged("UIChooseLanguagePopup", "PressOk_English"));
-    // The back key on the menu quits.
+    // The back key on the menu asks first; yes quits.
     BackKey();
+    driver.AdvanceSeconds(0.5f);
+    EXPECT_EQ(quits, 0);
+    const auto asked = made.ui.manager->PopupStack();
+    ASSERT_FALSE(asked.empty());
+    auto* quit = dynamic_cast<UIYesNoMessageBoxPopup*>(asked.back());
+    ASSERT_NE(quit, nullptr);
+    Screenshot("game_quit_confirmation");
+    quit->PressOk();
     EXPECT_EQ(quits, 1);
 }
 
