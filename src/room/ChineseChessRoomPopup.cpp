@@ -465,15 +465,15 @@ host::Routine ChineseChessRoomPopup::HideCheckBannerLater() {
 void ChineseChessRoomPopup::MarkKingInCheck(bool attacked) {
     host::Node* mark = scene_.checkMarkTransf.Get();
     if (mark == nullptr) return;
-    const Chess* king = attacked ? game_.Position().KingOf(game_.CurrentTeam()) : nullptr;
+    const board::Chess* king = attacked ? game_.Position().KingOf(game_.CurrentTeam()) : nullptr;
     mark->SetActive(king != nullptr);
     if (king != nullptr)
         mark->SetLocalPosition(GetBoardPos()[king->currentPosition.Y][king->currentPosition.X]);
 }
 
 // The band at a side's end of the board: Red's below unless the board is turned.
-const host::Node* ChineseChessRoomPopup::BandOf(Team team) const {
-    const bool lower = (team == Team::Red) != isReverse_;
+const host::Node* ChineseChessRoomPopup::BandOf(board::Team team) const {
+    const bool lower = (team == board::Team::Red) != isReverse_;
     return lower ? scene_.lowerBandTransf.Get() : scene_.upperBandTransf.Get();
 }
 

@@ -201,7 +201,7 @@ class ChineseChessRoomPopup : public host::Component {
     void ShowCheck(bool attacked, bool canMove);
     host::Routine HideCheckBannerLater();
     void MarkKingInCheck(bool attacked);
-    const host::Node* BandOf(Team team) const;
+    const host::Node* BandOf(board::Team team) const;
     // Tells the player, once a game, that an online level plays on the built-in engine.
     void NoticeBuiltInLevel();
     // Ends the game when the verdict is an end by the repetition rules; true then.

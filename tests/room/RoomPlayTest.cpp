@@ -184,9 +184,9 @@ int PiecesUnder(const RoomFixture& room, const host::Node& node) {
 struct CheckCase {
     const char* name;
     // The checking move, and the answer that ends the check.
-    CustomVector2 from, to, escapeFrom, escapeTo;
+    board::CustomVector2 from, to, escapeFrom, escapeTo;
     // The king in check, and whether the banner shows above the board (Black's end).
-    CustomVector2 king;
+    board::CustomVector2 king;
     bool above;
 };
 
@@ -198,7 +198,7 @@ TEST_P(RoomCheckShown, BrieflyBesideTheBoardWithTheKingRingedWhileItLasts) {
     const CheckCase& c = GetParam();
     RoomFixture room;
     room.NewPosition({{-17, 4, 9}, {17, 3, 0}, {-1, 0, 9}, {1, 8, 0}},
-                     c.above ? Team::Red : Team::Black, std::nullopt);
+                     c.above ? board::Team::Red : board::Team::Black, std::nullopt);
     ASSERT_TRUE(room.Play(c.from, c.to));
     ASSERT_TRUE(room.room->IsChieuTuonging());
     const host::Node& banner = *room.room->Scene().chieuTuongTransf.Get();

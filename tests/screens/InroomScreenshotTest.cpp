@@ -99,11 +99,11 @@ TEST_P(InroomLooks, TurnThinkingCheckHintLevelAndDefeat) {
     game.Driver().AdvanceSeconds(2.0f);
 
     // Red's rook gives check along the top rank; Black's king is ringed.
-    std::vector<std::unique_ptr<Chess>> pieces;
+    std::vector<std::unique_ptr<board::Chess>> pieces;
     for (const auto& [id, x, y] : {std::tuple{-17, 4, 9}, {17, 3, 0}, {-1, 0, 9}, {1, 8, 0}})
-        pieces.push_back(std::make_unique<Chess>(id, CustomVector2{x, y}, true));
-    game.Room().NewGame(ChineseChessMode::Classic, std::move(pieces), {}, Team::Red, {}, false,
-                        std::nullopt, 0);
+        pieces.push_back(std::make_unique<board::Chess>(id, board::CustomVector2{x, y}, true));
+    game.Room().NewGame(board::ChineseChessMode::Classic, std::move(pieces), {}, board::Team::Red,
+                        {}, false, std::nullopt, 0);
     game.Driver().AdvanceSeconds(2.0f);
     ASSERT_TRUE(game.Play({0, 9}, {0, 0}));
     game.Driver().AdvanceSeconds(0.2f);
