@@ -124,7 +124,7 @@ void UIHelpRoomView::OnCustomShow(const Quorin::MiniPopup::Core::InstantiateData
     UIViewBase::OnCustomShow(instantiateData);
     // Banners rest above the board (below it the step buttons leave no room), never over its
     // pieces.
-    if (ChineseChessRoomPopup* room = Room())
+    if (room::ChineseChessRoomPopup* room = Room())
         UIManager::SetBannerAnchor(room->Scene().upperBandTransf.Get());
     if (auto* panel = Setting1(); panel != nullptr && panel->GetNode().ActiveSelf()) panel->Hide();
     if (const int* fenId = Quorin::MiniPopup::Core::ArgumentAt<int>(instantiateData, 0))

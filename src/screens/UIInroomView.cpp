@@ -125,7 +125,7 @@ void UIInroomView::SubscribePanels() {
 void UIInroomView::OnCustomShow(const Quorin::MiniPopup::Core::InstantiateData& instantiateData) {
     UIViewBase::OnCustomShow(instantiateData);
     // Banners rest below the board, never over its pieces.
-    if (ChineseChessRoomPopup* room = room_.Get())
+    if (room::ChineseChessRoomPopup* room = room_.Get())
         UIManager::SetBannerAnchor(room->Scene().lowerBandTransf.Get());
     // Hiding dropped the panels' handlers; shown again with its game kept, it needs them too.
     SubscribePanels();

@@ -175,7 +175,7 @@ bool Overlap(const host::Rect& a, const host::Rect& b) {
 // Every piece view on the board whose rectangle the node's rectangle meets.
 int PiecesUnder(const RoomFixture& room, const host::Node& node) {
     int covered = 0;
-    for (ChessController* view : room.room->ChessControllers())
+    for (room::ChessController* view : room.room->ChessControllers())
         if (view->GetNode().ActiveInHierarchy())
             covered += Overlap(node.WorldRect(), view->GetNode().WorldRect()) ? 1 : 0;
     return covered;
@@ -214,12 +214,12 @@ TEST_P(RoomCheckShown, BrieflyBesideTheBoardWithTheKingRingedWhileItLasts) {
         EXPECT_LT(banner.WorldRect().y, boardRect.y);
     }
     ASSERT_TRUE(ring.ActiveInHierarchy());
-    const ChessController* king = room.ViewOn(c.king);
+    const room::ChessController* king = room.ViewOn(c.king);
     ASSERT_NE(king, nullptr);
     EXPECT_EQ(ring.WorldPosition(), king->GetNode().WorldPosition());
 
     // The banner goes after a moment; the ring stays while the check lasts.
-    room.Driver().AdvanceSeconds(ChineseChessRoomPopup::kCheckBannerSeconds + 0.1f);
+    room.Driver().AdvanceSeconds(room::ChineseChessRoomPopup::kCheckBannerSeconds + 0.1f);
     EXPECT_FALSE(banner.ActiveInHierarchy());
     EXPECT_TRUE(ring.ActiveInHierarchy());
     ASSERT_TRUE(room.Play(c.escapeFrom, c.escapeTo));

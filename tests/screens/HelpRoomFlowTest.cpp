@@ -107,11 +107,11 @@ bool Overlap(const host::Rect& a, const host::Rect& b) {
 TEST(HelpRoomFlow, TheBannerOfATapCoversNoPieceAndNoButton) {
     HelpRoomFixture fixture;
     const UIHelpRoomView& view = fixture.Show(helproomtest::kTwoMoves);
-    ChessController* piece = view.Room()->ChessControllers().front();
+    room::ChessController* piece = view.Room()->ChessControllers().front();
     ASSERT_TRUE(fixture.Driver().TapPath(piece->GetNode().Path()));
     const host::Node& banner = fixture.ui.banner->GetNode();
     ASSERT_TRUE(banner.ActiveInHierarchy());
-    for (ChessController* shown : view.Room()->ChessControllers()) {
+    for (room::ChessController* shown : view.Room()->ChessControllers()) {
         if (shown->GetNode().ActiveInHierarchy()) {
             EXPECT_FALSE(Overlap(banner.WorldRect(), shown->GetNode().WorldRect()));
         }
@@ -119,7 +119,7 @@ TEST(HelpRoomFlow, TheBannerOfATapCoversNoPieceAndNoButton) {
     for (const host::Button* button :
          fixture.Driver().Find("Screens/UIHelpRoomView")->GetComponentsInChildren<host::Button>()) {
         const host::Node& node = button->GetNode();
-        if (node.GetComponent<ChessController>() != nullptr) continue;
+        if (node.GetComponent<room::ChessController>() != nullptr) continue;
         EXPECT_FALSE(Overlap(banner.WorldRect(), node.WorldRect())) << node.Path();
     }
 }

@@ -75,7 +75,7 @@ TEST(InroomView, BannersNeverCoverThePiecesOrTheButtons) {
         // From the moment it shows until it hides after its stay.
         for (int step = 0; step < 6; ++step) {
             ASSERT_TRUE(banner.ActiveInHierarchy()) << step;
-            for (ChessController* piece : game.Room().ChessControllers()) {
+            for (room::ChessController* piece : game.Room().ChessControllers()) {
                 if (!piece->GetNode().ActiveInHierarchy()) continue;
                 EXPECT_FALSE(Overlap(banner.WorldRect(), piece->GetNode().WorldRect()))
                     << step << " " << piece->GetNode().Path();
