@@ -249,7 +249,7 @@ void ProtocolSession::onGo(const WordList& words) {
     SearchWorker::Job job = jobFor(words);
     if (bans_.size() > 1)
         info("the engine bans one move per search: only " + bans_[0] + " is banned");
-    job.ban = bans_.empty() ? "" : bans_[0];
+    if (!bans_.empty()) job.excluded.push_back(bans_[0]);
     worker_.start(std::move(job));
     bans_.clear();
 }

@@ -60,7 +60,8 @@ void SearchWorker::start(Job job) {
     if (entries != engine_->GetHashEntries()) engine_->SetHashEntries(entries);
     engine_->SetNodeLimit(job.maxNodes);
     job.position.applyTo(*engine_);
-    if (!job.ban.empty()) MoveText::legalMove(*engine_, job.ban);
+    for (const std::string& move : job.excluded)
+        MoveText::legalMove(*engine_, move);
     job_ = std::move(job);
     {
         const std::lock_guard lock(mutex_);
@@ -145,10 +146,7 @@ void SearchWorker::runSearch() {
         // The deadline is the clock thread's: it raises the stop signal.
         const engine::MoveChooser::Limits limits{job_.depth, 0, job_.selective, job_.weakness,
                                                  job_.noiseSeed};
-        const std::span<const std::string> excluded =
-            job_.ban.empty() ? std::span<const std::string>()
-                             : std::span<const std::string>(&job_.ban, 1);
-        answer = answerFor(engine::MoveChooser::Choose(*engine_, limits, excluded));
+        answer = answerFor(engine::MoveChooser::Choose(*engine_, limits, job_.excluded));
     } catch (const std::exception& error) {
         infoSink_(std::string("info string error: the search failed: ") + error.what());
     }

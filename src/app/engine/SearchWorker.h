@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/engine/PositionSetup.h"
 #include "engine/Engine.h"
@@ -37,7 +38,9 @@ class SearchWorker {
         int depth = 1;
         int64_t budgetMs = 0;  // time allowed, 0 for no deadline
         Hold hold = Hold::None;
-        std::string ban;  // one move the search must not play, "" for none
+        // Root moves the search must not play (a ban, and the moves the repetition rules
+        // forbid); each must be a legal move of the position.
+        std::vector<std::string> excluded;
         int hashMb = 16;
         // A table of this many entries instead of hashMb's, 0 for hashMb's; fuzzing and tests
         // give tiny searches a tiny table.
@@ -73,7 +76,7 @@ class SearchWorker {
     bool stopping() const;
 
     // Loads the job's position and starts the search; throws, starting nothing, when the
-    // position or the ban move does not load. Call when not busy() or stopping(): a search
+    // position or an excluded move does not load. Call when not busy() or stopping(): a search
     // that is ending is waited for first.
     void start(Job job);
     // Ends the running search at its next clock poll and releases a held answer.
