@@ -182,6 +182,7 @@ void XBoardSession::PlayUserMove(const std::string& move) {
     scratch_.makeMove(code);
     scratch_.loadMoves("");  // the next move is generated from the root again
     moves_.push_back(move);
+    repetition_.Play(move);
     if (analyzing_) {
         EndSearch();
     } else if (!force_ && scratch_.GetSide() == engineSide_) {
@@ -303,6 +304,7 @@ void XBoardSession::UseGame(std::string fen, std::vector<std::string> moves) {
     }
     fen_ = std::move(fen);
     moves_ = std::move(moves);
+    repetition_.Reset(Game());
 }
 
 PositionSetup XBoardSession::Game() const {
@@ -354,6 +356,7 @@ void XBoardSession::StartAnalysis() {
 SearchWorker::Job XBoardSession::JobFor(int depth) const {
     SearchWorker::Job job;
     job.position = Game();
+    job.excluded = repetition_.Excluded();
     job.depth = depth;
     job.hashMb = std::min(options_.hashMb(), limits_.maxHashMb);
     job.onReport = [this](const engine::SearchReport& iteration) {
@@ -385,6 +388,7 @@ void XBoardSession::Answer(uint64_t search, const std::string& move) {
     }
     scratch_.loadMoves("");
     moves_.push_back(move);
+    repetition_.Play(move);
     out_.line("move " + move);
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/engine/EngineOptions.h"
 #include "app/engine/PositionSetup.h"
+#include "app/engine/RepetitionGuard.h"
 #include "app/engine/SearchWorker.h"
 #include "app/engine/SessionLimits.h"
 #include "app/engine/SyncedOutput.h"
@@ -29,6 +30,9 @@ namespace engine_cli {
 // "?", analyze/exit/".", option Level=N / Hash=N, quit; random, computer, name, draw and ics
 // are taken and change nothing. The engine does not ponder: hard is taken and thinking still
 // happens only on its own move.
+//
+// Every search, own move or analysis, leaves out the moves the game's repetition rules forbid
+// in the game played since new or setboard (see RepetitionGuard).
 //
 // Answers: "Illegal move: <move>" for a move that is not legal, "Error (<reason>): <command>"
 // for any other bad or unknown command; either leaves everything as it was. An own move with
@@ -104,6 +108,8 @@ class XBoardSession {
     uint32_t gameSeed_ = std::random_device{}();
     std::string fen_;
     std::vector<std::string> moves_;
+    // The game of fen_ and moves_, for the moves its repetition rules forbid.
+    RepetitionGuard repetition_;
     bool force_ = false;
     int engineSide_ = 1;  // 0 Red, 1 Black
     bool analyzing_ = false;

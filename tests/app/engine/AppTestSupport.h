@@ -14,6 +14,14 @@ inline constexpr const char* START =
     "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR w - - 0 1";
 // Black to move and checkmated: rook a9 checks along rank 9, rook b8 guards rank 8.
 inline constexpr const char* BLACK_MATED = "R3k4/1R7/9/9/9/9/9/9/9/3K5 b - - 0 1";
+// Black's two rooks outweigh Red's one, which then checks from a9 and a8 while Black's king
+// steps between e9 and e8 (PERPETUAL_CHECKS). Red's a8a9 next would check a third time round
+// the same cycle, a perpetual check the repetition rules forbid; to a search that scores a
+// repeated position as a draw it is Red's best move by far.
+inline constexpr const char* ROOK_DOWN = "4k4/9/R8/9/9/9/9/2r6/1r7/3K5 w - - 0 1";
+inline const std::vector<std::string> PERPETUAL_CHECKS = {"a7a9", "e9e8", "a9a8", "e8e9",
+                                                          "a8a9", "e9e8", "a9a8", "e8e9"};
+inline constexpr const char* FORBIDDEN_CHECK = "a8a9";
 
 inline bool isNumber(const std::string& word, bool mayBeNegative) {
     const size_t first = mayBeNegative && word.size() > 1 && word[0] == '-' ? 1 : 0;

@@ -325,6 +325,32 @@ TEST_F(XBoard, AMateScoresAsTheProtocolCountsIt) {
     }));
 }
 
+// The game's repetition rules bind the engine: behind on material, it does not repeat its
+// perpetual check a third time, though the search alone would.
+TEST_F(XBoard, TheEngineDoesNotRepeatAForbiddenPerpetualCheck) {
+    sendAll({"new", "force", "sd 4", std::string("setboard ") + app_test::ROOK_DOWN});
+    for (const std::string& move : app_test::PERPETUAL_CHECKS)
+        EXPECT_TRUE(send("usermove " + move).empty()) << move;
+    send("go");
+    const std::string move = waitForMove();
+    EXPECT_NE(move, app_test::FORBIDDEN_CHECK);
+    EXPECT_TRUE(app_test::isLegalIn(
+        PositionSetup(app_test::ROOK_DOWN, 0, app_test::PERPETUAL_CHECKS), move))
+        << move;
+}
+
+// Taken back, moves no longer count: two cycles earlier the check repeats only a second time,
+// which is allowed, and the engine plays it.
+TEST_F(XBoard, TakenBackMovesNoLongerCountAsRepetitions) {
+    std::vector<std::string> lines = {"new", "force", "sd 4",
+                                      std::string("setboard ") + app_test::ROOK_DOWN};
+    for (const std::string& move : app_test::PERPETUAL_CHECKS)
+        lines.push_back("usermove " + move);
+    sendAll(lines);
+    sendAll({"remove", "remove", "go"});
+    EXPECT_EQ(waitForMove(), app_test::FORBIDDEN_CHECK);
+}
+
 // Analysis thinks on the side to move without ever moving, starts over after each change of
 // position, and ends with exit; ping is answered meanwhile.
 TEST_F(XBoard, AnalyzeThinksWithoutMovingUntilExit) {
