@@ -40,6 +40,7 @@ ProtocolSession::ProtocolSession(std::istream& in, std::ostream& out, Limits lim
     // The scratch engine never searches: the smallest table will do.
     scratch_->SetHashEntries(Engine::MIN_HASH_ENTRIES);
     position_.applyTo(*scratch_);
+    repetition_.Reset(position_);
 }
 
 ProtocolSession::~ProtocolSession() = default;
@@ -73,6 +74,7 @@ void ProtocolSession::reset() {
     bans_.clear();
     scratch_->Reset();
     position_.applyTo(*scratch_);
+    repetition_.Reset(position_);
 }
 
 void ProtocolSession::refuseLongLine() {
@@ -222,7 +224,8 @@ void ProtocolSession::onPosition(const WordList& words) {
 }
 
 // Checks the position on the scratch engine and makes it current; a position that fails
-// leaves the previous one in place. A new position drops the ban moves.
+// leaves the previous one in place. A new position drops the ban moves; its game is followed
+// for the repetition rules.
 void ProtocolSession::usePosition(const PositionSetup& next) {
     try {
         next.applyTo(*scratch_);
@@ -231,6 +234,7 @@ void ProtocolSession::usePosition(const PositionSetup& next) {
         throw;
     }
     position_ = next;
+    repetition_.Reset(position_);
     bans_.clear();
 }
 
@@ -250,6 +254,8 @@ void ProtocolSession::onGo(const WordList& words) {
     if (bans_.size() > 1)
         info("the engine bans one move per search: only " + bans_[0] + " is banned");
     if (!bans_.empty()) job.excluded.push_back(bans_[0]);
+    for (std::string& move : repetition_.Excluded())
+        job.excluded.push_back(std::move(move));
     worker_.start(std::move(job));
     bans_.clear();
 }

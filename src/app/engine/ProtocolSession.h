@@ -12,6 +12,7 @@
 #include "app/engine/EngineOptions.h"
 #include "app/engine/GoCommand.h"
 #include "app/engine/PositionSetup.h"
+#include "app/engine/RepetitionGuard.h"
 #include "app/engine/SearchWorker.h"
 #include "app/engine/SessionLimits.h"
 #include "app/engine/SyncedOutput.h"
@@ -31,7 +32,8 @@ namespace engine_cli {
 // of the current Mode), banmoves (the engine bans one move per search, so only the first is
 // used), go (see GoCommand; a level set by the Level option bounds every go, and a go
 // without limits plays that level or EngineOptions::DEFAULT_LEVEL), stop, ponderhit, quit
-// (UCCI answers bye).
+// (UCCI answers bye). Every go also leaves out the moves the game's repetition rules forbid in
+// the Classic game of the position and its moves (see RepetitionGuard).
 //
 // Answers when the side to move has no move: "bestmove 0000" (UCI), "nobestmove" (UCCI).
 // A search cut off before its first iteration ends still answers a legal move.
@@ -98,6 +100,8 @@ class ProtocolSession {
     uint32_t gameSeed_ = std::random_device{}();
     PositionSetup position_;
     std::vector<std::string> bans_;
+    // The game of position_, for the moves its repetition rules forbid.
+    RepetitionGuard repetition_;
     // The current position on the reader's side, for checking moves and the side to move
     // while the search engine is busy.
     std::unique_ptr<ChineseChessAIAPI::Engine> scratch_;

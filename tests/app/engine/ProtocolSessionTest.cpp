@@ -218,6 +218,33 @@ TEST_F(Session, BanMovesKeepTheFirstBanAndSaySo) {
     EXPECT_EQ(countPrefix(output.lines(), "info string the engine bans one move per search"), 1);
 }
 
+// The position's moves are a game the repetition rules judge: in UCI and UCCI alike the
+// engine, behind on material, does not repeat its perpetual check a third time, while two
+// cycles earlier, where the repetition is allowed, it does.
+TEST_F(Session, APositionsMovesForbidARepeatedPerpetualCheck) {
+    const std::vector<std::string>& checks = app_test::PERPETUAL_CHECKS;
+    // The position after the first `count` moves.
+    const auto position = [&](size_t count) {
+        std::string line = std::string("position fen ") + app_test::ROOK_DOWN + " moves";
+        for (size_t i = 0; i < count; ++i)
+            line += " " + checks[i];
+        return line;
+    };
+    for (const char* greeting : {"uci", "ucci"}) {
+        send(greeting);
+        send(position(checks.size()));
+        const std::string answer = searchAndWait("go depth 4");
+        ASSERT_TRUE(startsWith(answer, "bestmove ")) << greeting << ": " << answer;
+        EXPECT_NE(answer.substr(9), app_test::FORBIDDEN_CHECK) << greeting;
+        EXPECT_TRUE(
+            app_test::isLegalIn(PositionSetup(app_test::ROOK_DOWN, 0, checks), answer.substr(9)))
+            << greeting << ": " << answer;
+        send(position(checks.size() / 2));
+        EXPECT_EQ(searchAndWait("go depth 4"), std::string("bestmove ") + app_test::FORBIDDEN_CHECK)
+            << greeting;
+    }
+}
+
 TEST_F(Session, SetOptionAcceptsBothSyntaxes) {
     for (const char* line : {"setoption name Hash value 32", "setoption Hash 8",
                              "setoption name usemillisec value true", "setoption usemillisec false",
