@@ -7,9 +7,10 @@ src/**/*.h and src/**/*.cpp is mapped to its folder: the longest listed folder t
 the included path (host/sdl/X.h is host/sdl, ui/core/X.h is ui/core, ui/X.h is ui).
 
 It fails (exit 1), naming file and line, when a folder includes one above it, when an include
-names no listed folder, or when a folder holding sources is not in the list. It also reads the
-CMakeLists.txt files of src/ and reports a folder whose libraries do not link (directly or
-through what they link) a library of a folder it includes.
+names no listed folder, or when a folder holding sources is not in the list. It names every
+include cycle: between folders, and between the files of each folder in FILE_CYCLE_FOLDERS. It
+also reads the CMakeLists.txt files of src/ and reports a folder whose libraries do not link
+(directly or through what they link) a library of a folder it includes.
 
 Usage: scripts/check_layers.py [--graph] [--root CHECKOUT]
   --graph  also prints the folder dependency graph found: folder -> the folders it includes.
@@ -56,6 +57,9 @@ LAYERS = [
     "app/game",
 ]
 
+# Folders whose files must not include one another in a circle either.
+FILE_CYCLE_FOLDERS = ["room", "screens"]
+
 CHECKOUT = Path(__file__).resolve().parent.parent
 SOURCE_SUFFIXES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
@@ -84,6 +88,7 @@ class IncludeScan:
         self.problems = []
         self.count = 0
         self.graph = {}  # folder -> set of other folders it includes
+        self.file_graphs = {f: {} for f in FILE_CYCLE_FOLDERS}  # folder -> file -> files
         self.unlisted_folders = set()
 
     def run(self):
@@ -99,6 +104,9 @@ class IncludeScan:
         if folder not in RANK:
             self.unlisted_folders.add(folder)
         self.graph.setdefault(folder, set())
+        files = self.file_graphs.get(folder)
+        if files is not None:
+            files.setdefault(f"{folder}/{path.name}", set())
         text = path.read_text(encoding="utf-8", errors="replace")
         for number, line in enumerate(text.splitlines(), start=1):
             match = INCLUDE.match(line)
@@ -115,8 +123,53 @@ class IncludeScan:
             return
         if target != folder:
             self.graph[folder].add(target)
+        elif folder in self.file_graphs:
+            own = f"{folder}/{Path(place.split(':')[0]).name}"
+            self.file_graphs[folder][own].add(included)
         if folder in RANK and RANK[target] > RANK[folder]:
             self.problems.append(f"{place}: folder {folder} includes {target}, which is above it")
+
+
+# --- include cycles ---------------------------------------------------------------------------
+
+
+def cycles(graph):
+    """One cycle (a list of nodes, the first repeated at the end) per group of nodes that reach
+    one another, in a stable order."""
+    found, done = [], set()
+    for start in sorted(graph):
+        if start in done:
+            continue
+        cycle = cycle_through(graph, start)
+        if cycle:
+            found.append(cycle)
+            done.update(cycle)
+    return found
+
+
+def cycle_through(graph, start):
+    """The shortest path from `start` back to itself, or None."""
+    previous, todo = {}, [start]
+    while todo:
+        current = todo.pop(0)
+        for after in sorted(graph.get(current, ())):
+            if after == start:
+                path = [current]
+                while path[-1] != start:
+                    path.append(previous[path[-1]])
+                return path[::-1] + [start]
+            if after not in previous and after in graph:
+                previous[after] = current
+                todo.append(after)
+    return None
+
+
+def cycle_problems(scan):
+    problems = [f"src: include cycle between folders: {' -> '.join(c)}" for c in cycles(scan.graph)]
+    for folder, files in scan.file_graphs.items():
+        problems += [f"src/{folder}: include cycle between files: {' -> '.join(c)}"
+                     for c in cycles(files)]
+    return problems
 
 
 # --- the libraries: which folder each one holds and what it links ---------------------------
@@ -247,7 +300,8 @@ def main():
     options = parser.parse_args()
 
     scan = IncludeScan(options.root).run()
-    problems = scan.problems + link_problems(scan.graph, Libraries(options.root).read())
+    problems = (scan.problems + cycle_problems(scan) +
+                link_problems(scan.graph, Libraries(options.root).read()))
     if options.graph:
         print_graph(scan.graph)
     for problem in problems:

@@ -106,13 +106,16 @@ class CheckLayersTest(unittest.TestCase):
         cases = [
             ("an include of a folder above",
              {"src/engine/Engine.h": '#include "helper/Clock.h"\n#include "ui/Manager.h"\n'},
-             "src/engine/Engine.h:2: folder engine includes ui, which is above it"),
+             ["src/engine/Engine.h:2: folder engine includes ui, which is above it",
+              "src: include cycle between folders: engine -> ui -> engine"]),
             ("the longest listed folder decides: ui/core is above ui/effects",
              {"src/ui/effects/Fade.h": '#include "ui/core/View.h"\n'},
-             "src/ui/effects/Fade.h:1: folder ui/effects includes ui/core, which is above it"),
+             ["src/ui/effects/Fade.h:1: folder ui/effects includes ui/core, which is above it",
+              "src: include cycle between folders: ui/core -> ui/effects -> ui/core"]),
             ("a listed folder nested in another one is above it: host/sdl over host/core",
              {"src/host/core/Size.h": '#include "host/sdl/Window.h"\n'},
-             "src/host/core/Size.h:1: folder host/core includes host/sdl, which is above it"),
+             ["src/host/core/Size.h:1: folder host/core includes host/sdl, which is above it",
+              "src: include cycle between folders: host/core -> host/sdl -> host/core"]),
             ("an include outside every listed folder",
              {"src/helper/Clock.h": '#include "Clock.h"\n'},
              'src/helper/Clock.h:1: folder helper includes "Clock.h", whose folder is not in '
@@ -137,14 +140,27 @@ class CheckLayersTest(unittest.TestCase):
                  "xq_ui_core PUBLIC xq_host", "xq_ui_core PUBLIC xq_host_core")},
              "src/app/game: includes host/sdl, but xq_game links none of xq_host_sdl, "
              "directly or through what it links"),
+            ("two files of the room that include each other",
+             {"src/room/Board.h": '#include "room/Piece.h"\n',
+              "src/room/Piece.h": '#include "room/Board.h"\n'},
+             "src/room: include cycle between files: room/Board.h -> room/Piece.h -> room/Board.h"),
+            ("a longer circle of the screens, named from its first file",
+             {"src/screens/Menu.h": '#include "screens/Panel.h"\n',
+              "src/screens/Panel.h": '#include "screens/Switch.h"\n',
+              "src/screens/Panel.cpp": '#include "screens/Panel.h"\n',
+              "src/screens/Switch.h": '#include "screens/Menu.h"\n'},
+             "src/screens: include cycle between files: screens/Menu.h -> screens/Panel.h -> "
+             "screens/Switch.h -> screens/Menu.h"),
         ]
         for label, changes, expected in cases:
+            expected = [expected] if isinstance(expected, str) else expected
             with self.subTest(label):
                 done = Checkout(with_changes(changes)).check()
                 self.assertEqual(done.returncode, 1, done.stdout)
                 problems = done.stderr.splitlines()
-                self.assertEqual(problems[:-1], [expected])
-                self.assertTrue(problems[-1].startswith("layers: 1 problems in "), problems[-1])
+                self.assertEqual(problems[:-1], expected)
+                self.assertTrue(problems[-1].startswith(f"layers: {len(expected)} problems in "),
+                                problems[-1])
 
     def test_a_folder_with_two_libraries_counts_what_either_reaches(self):
         engine = GOOD_CMAKE["src/engine/CMakeLists.txt"].replace(
@@ -159,6 +175,7 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(done.returncode, 1)
         self.assertEqual(done.stderr.splitlines()[:-1], [
             "src/helper/Clock.h:1: folder helper includes engine, which is above it",
+            "src: include cycle between folders: engine -> helper -> engine",
         ])
 
 
