@@ -42,7 +42,7 @@ double Median(std::vector<double> values) {
 class Game {
   public:
     Game() : driver_({}, Quorin::MiniSound::SoundManager::MixerRouting()) {
-        stores_.Plain().SetInt(UIMainScreenView::kLanguageIdKey, 0);
+        stores_.Plain().SetInt(screens::UIMainScreenView::kLanguageIdKey, 0);
         for (const std::string& clip : app::game::FirstScene::SoundClips())
             driver_.Audio().AddClip(clip, 1.0);
     }
@@ -166,12 +166,13 @@ void boardFrame(benchmark::State& state) {
     if (!OpenBoard(game, state)) return;
     if (state.range(0) != 0) {
         for (const std::string_view name :
-             {InroomLayout::kGameOver, InroomLayout::kVictory, InroomLayout::kLose}) {
+             {screens::InroomLayout::kGameOver, screens::InroomLayout::kVictory,
+              screens::InroomLayout::kLose}) {
             if (host::Node* node = game.InScreen("UIInroomView", name)) node->SetActive(true);
         }
     }
     if (state.range(0) == 2) {
-        host::Node* light = game.InScreen("UIInroomView", InroomLayout::kLight);
+        host::Node* light = game.InScreen("UIInroomView", screens::InroomLayout::kLight);
         if (light != nullptr) light->SetActive(false);
     }
     game.Driver().AdvanceSeconds(0.5f);

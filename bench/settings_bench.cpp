@@ -36,9 +36,9 @@ class FileStore {
 
 void settingRead(benchmark::State& state) {
     FileStore store;
-    UISettingPopup::SetWEAK_COLOR(1);
+    screens::UISettingPopup::SetWEAK_COLOR(1);
     for (auto _ : state)
-        benchmark::DoNotOptimize(UISettingPopup::WEAK_COLOR());
+        benchmark::DoNotOptimize(screens::UISettingPopup::WEAK_COLOR());
 }
 BENCHMARK(settingRead);
 
@@ -46,7 +46,7 @@ void counterWrite(benchmark::State& state) {
     FileStore store;
     int count = 0;
     for (auto _ : state)
-        UIInroomView::SetTOTAL_PLAY_COUNT(++count);
+        screens::UIInroomView::SetTOTAL_PLAY_COUNT(++count);
 }
 BENCHMARK(counterWrite)->Unit(benchmark::kMicrosecond);
 

@@ -13,6 +13,8 @@
 #include "ui/UIPopupConstanceId.h"
 #include "ui/effects/ScaleShowEffect.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -126,3 +128,5 @@ std::unique_ptr<host::Node> ChooseChessColorPopupLayout::Build(
     ok.Clicked().Add([&popup] { popup.PressOk(); });
     return root;
 }
+
+}  // namespace screens

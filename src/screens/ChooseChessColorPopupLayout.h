@@ -6,6 +6,8 @@
 #include "host/scene/Node.h"
 #include "screens/UIChooseChessColorPopup.h"
 
+namespace screens {
+
 // The colour choice's look: a dimmed screen and a light panel that pops in, with the title and
 // the close button on top, two columns (the Red King under its caption, and the Black King
 // being chosen under its caption between two arrows) and the OK button along the bottom. The
@@ -20,3 +22,5 @@ struct ChooseChessColorPopupLayout {
     // Named "UIChooseChessColorPopup".
     static std::unique_ptr<host::Node> Build(const UIChooseChessColorPopup::EventLog& logCustom);
 };
+
+}  // namespace screens

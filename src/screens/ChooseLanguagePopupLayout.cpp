@@ -16,6 +16,8 @@
 #include "ui/UIPopupConstanceId.h"
 #include "ui/effects/ScaleShowEffect.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -119,3 +121,5 @@ void ChooseLanguagePopupLayout::Arrange(host::Node& list,
     if (host::Node* panel = list.Parent())
         panel->Layout().sizeDelta = {kPanelWidth, kListTop + listHeight + kBelowList};
 }
+
+}  // namespace screens

@@ -7,6 +7,8 @@
 #include "host/scene/Node.h"
 #include "screens/UIChooseLanguagePopup.h"
 
+namespace screens {
+
 class UILanguageItemController;
 
 // The language choice's look: a dimmed screen and a light panel that pops in, with the title
@@ -29,3 +31,5 @@ struct ChooseLanguagePopupLayout {
     // last, shorter row centred) and sizes the list and its panel to hold them.
     static void Arrange(host::Node& list, const std::vector<UILanguageItemController*>& items);
 };
+
+}  // namespace screens

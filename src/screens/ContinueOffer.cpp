@@ -7,6 +7,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIViewConstanceId.h"
 
+namespace screens {
+
 using localization::LocalizationConstanceId;
 using Quorin::MiniLocalization::LocalizationManager;
 using Quorin::MiniPopup::UIManager;
@@ -26,3 +28,5 @@ bool ContinueOffer::Offer() {
         });
     return true;
 }
+
+}  // namespace screens

@@ -6,6 +6,8 @@
 
 #include "room/GameRecordFile.h"
 
+namespace screens {
+
 namespace {
 
 // Serials tried before a save gives up on finding a free name.
@@ -73,3 +75,5 @@ host::Result<game::GameRecord> GameRecordShelf::Open(std::string_view name) cons
     if (!text) return host::Result<game::GameRecord>::Fail(text.Error());
     return room::GameRecordFile::Read(text.Value());
 }
+
+}  // namespace screens

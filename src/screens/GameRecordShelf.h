@@ -10,6 +10,8 @@
 #include "host/core/Result.h"
 #include "host/storage/DataDirectory.h"
 
+namespace screens {
+
 // The saved games: record files (GameRecordFile's text) in the folder "records" of the data
 // directory, named by the time of the save, "game-YYYYMMDD-HHMMSS.xqr" in UTC (with "-2", "-3"
 // ... when that name is taken). Each is written atomically, so a save cut short leaves no half
@@ -38,3 +40,5 @@ class GameRecordShelf {
   private:
     host::Result<host::DataDirectory> folder_;
 };
+
+}  // namespace screens

@@ -7,6 +7,8 @@
 #include "board/ChessBoard.h"
 #include "board/ChessIdentity.h"
 
+namespace screens {
+
 namespace {
 
 std::optional<board::ChineseChessType> KindOfLetter(char letter) {
@@ -82,3 +84,5 @@ std::vector<std::unique_ptr<board::Chess>> HardPuzzlePlacement::Place(std::strin
     }
     return placed;
 }
+
+}  // namespace screens

@@ -15,6 +15,8 @@
 #include "ui/SafeAreaComponent.h"
 #include "ui/UIViewConstanceId.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -136,3 +138,5 @@ std::unique_ptr<host::Node> HelpRoomLayout::Build(const UIHelpRoomView::EventLog
     view.SetParts(parts);
     return root;
 }
+
+}  // namespace screens

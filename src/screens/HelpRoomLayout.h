@@ -8,6 +8,8 @@
 #include "room/RoomLayout.h"
 #include "screens/UIHelpRoomView.h"
 
+namespace screens {
+
 // The help room's look for a 720 x 1280 screen: the game screen's dark wooden background and
 // board (built by RoomLayout when the view joins its scene), along the top of the safe area
 // the leave button, the puzzle title and the settings button, and along the bottom two rows:
@@ -52,3 +54,5 @@ struct HelpRoomLayout {
     // buttons bound to the view's handlers.
     static std::unique_ptr<host::Node> Build(const UIHelpRoomView::EventLog& logCustom);
 };
+
+}  // namespace screens

@@ -7,6 +7,8 @@
 #include "services/AnalyticsManager.h"
 #include "ui/UIViewConstanceId.h"
 
+namespace screens {
+
 using Quorin::MiniPopup::UIViewConstanceId;
 
 void InroomAnalytics::Log(std::string_view content) const {
@@ -39,3 +41,5 @@ void InroomAnalytics::SendEnd(bool iWin, bool isDraw, int level) const {
     }
     AnalyticsManager::CustomEvent(UIViewConstanceId::UIInroomView, std::move(parameters));
 }
+
+}  // namespace screens

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+namespace screens {
+
 // What the game screen reports: each press or action as a named event under the screen's id,
 // and the end of a counted game as the event "UIInroomView" with its attributes. Both go to
 // the hooks the program gave, else to the analytics gateway.
@@ -35,3 +37,5 @@ class InroomAnalytics {
     EventLog logCustom_;
     CustomEventLog customEvent_;
 };
+
+}  // namespace screens

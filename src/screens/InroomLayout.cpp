@@ -21,6 +21,8 @@
 #include "ui/SafeAreaComponent.h"
 #include "ui/UIViewConstanceId.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -351,3 +353,5 @@ void InroomLayout::PlaceResultActions(const UIInroomView::Parts& parts) {
     PlaceRow({parts.playAgainBtn, parts.nextLevelBtn, parts.nextPuzzleBtn}, row);
     PlaceRow({parts.reviewBtn, parts.resultUndoBtn, parts.statisticsBtn}, -row);
 }
+
+}  // namespace screens

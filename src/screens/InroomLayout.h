@@ -8,6 +8,8 @@
 #include "room/RoomLayout.h"
 #include "screens/UIInroomView.h"
 
+namespace screens {
+
 // The game screen's look for a 720 x 1280 screen: a dark wooden background, the board in the
 // middle (built by RoomLayout when the screen joins its scene), along the top of the safe area
 // the leave button, the level title and the settings button, along the bottom the restart,
@@ -102,3 +104,5 @@ struct InroomLayout {
     // Centres each row of the result's shown choices.
     static void PlaceResultActions(const UIInroomView::Parts& parts);
 };
+
+}  // namespace screens

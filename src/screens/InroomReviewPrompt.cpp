@@ -12,6 +12,8 @@
 #include "localization/LocalizationManager.h"
 #include "services/AnalyticsManager.h"
 
+namespace screens {
+
 using localization::LocalizationConstanceId;
 using Quorin::MiniLocalization::LocalizationManager;
 
@@ -67,3 +69,5 @@ void InroomReviewPrompt::Show(host::Scene& scene, const Services& services) {
         PreferenceStores::Player().SetIsReview(true);
     });
 }
+
+}  // namespace screens

@@ -7,6 +7,8 @@
 #include "host/device/UrlOpener.h"
 #include "host/scene/Scene.h"
 
+namespace screens {
+
 // When a win asks for a store review, and the asking. The thresholds are remote values: more
 // than "TotalPlayCount_1" (5) games finished, a defeat since the previous win, the prompt not
 // started before in this run, and the win making "WinLienTiep_0" (3, not in a Hard puzzle
@@ -28,3 +30,5 @@ class InroomReviewPrompt {
     // dialog already open) is only logged.
     static void Show(host::Scene& scene, const Services& services);
 };
+
+}  // namespace screens

@@ -6,6 +6,8 @@
 #include "config/PreferenceStores.h"
 #include "host/scene/Template.h"
 
+namespace screens {
+
 void InroomSettingPanels::Make(host::Node& parent) {
     if (host::Node* node = host::Instantiate(UIInroomSetting0Controller::Make(), parent))
         levels_ = node->GetComponent<UIInroomSetting0Controller>();
@@ -46,3 +48,5 @@ void InroomSettingPanels::OpenPuzzles() {
     const PlayerSettings& settings = PreferenceStores::Player();
     if (auto* panel = Puzzles()) panel->Show(settings.Color(), settings.LevelHard());
 }
+
+}  // namespace screens

@@ -8,6 +8,8 @@
 #include "screens/UIInroomSetting0Controller.h"
 #include "screens/UIInroomSetting1Controller.h"
 
+namespace screens {
+
 // The game screen's two settings panels: colour, who moves first and level for Classic and
 // Hide, colour and puzzle for Hard. They open with the stored choices; while the screen is
 // shown, a panel's OK with a change is handed to the screen, which stores it and restarts.
@@ -38,3 +40,5 @@ class InroomSettingPanels {
     host::HandlerId levelsHandler_{};
     host::HandlerId puzzlesHandler_{};
 };
+
+}  // namespace screens

@@ -3,6 +3,8 @@
 #include "config/PlayerSettings.h"
 #include "config/PreferenceStores.h"
 
+namespace screens {
+
 void InroomStatistics::CountFinished() {
     PlayerSettings& settings = PreferenceStores::Player();
     settings.SetTotalPlayCount(settings.TotalPlayCount() + 1);
@@ -35,3 +37,5 @@ void InroomStatistics::CountResult(int game, int level, LevelStatistics::Outcome
 LevelRecord InroomStatistics::RecordOf(int game, int level) {
     return LevelStatistics(&PreferenceStores::Plain).Of(game, level);
 }
+
+}  // namespace screens

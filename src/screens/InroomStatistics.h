@@ -2,6 +2,8 @@
 
 #include "config/LevelStatistics.h"
 
+namespace screens {
+
 // The play statistics a counted game adds to when it ends, kept in the player's settings: the
 // games finished, won, and lost since the last win, and the wins in a row of this run.
 class InroomStatistics {
@@ -20,3 +22,5 @@ class InroomStatistics {
     static void CountResult(int game, int level, LevelStatistics::Outcome outcome);
     static LevelRecord RecordOf(int game, int level);
 };
+
+}  // namespace screens

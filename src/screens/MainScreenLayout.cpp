@@ -15,6 +15,8 @@
 #include "ui/SafeAreaComponent.h"
 #include "ui/UIViewConstanceId.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -168,3 +170,5 @@ std::unique_ptr<host::Node> MainScreenLayout::Build(const UIMainScreenView::Serv
     AddFooter(area, view);
     return root;
 }
+
+}  // namespace screens

@@ -6,6 +6,8 @@
 #include "host/scene/Node.h"
 #include "screens/UIMainScreenView.h"
 
+namespace screens {
+
 // The main menu's look for a 720 x 1280 screen: a dark wooden background covering the screen,
 // and inside the safe area the logo at the top, the three game buttons and the puzzle-solutions
 // button in a column and the settings, statistics, other-games and share buttons along the bottom.
@@ -35,3 +37,5 @@ struct MainScreenLayout {
     // its buttons bound to the screen's handlers.
     static std::unique_ptr<host::Node> Build(const UIMainScreenView::Services& services);
 };
+
+}  // namespace screens

@@ -12,6 +12,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIViewConstanceId.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -107,3 +109,5 @@ void MenuPanel::PressQuit() {
     Close();
     if (quit_) quit_();
 }
+
+}  // namespace screens

@@ -6,6 +6,8 @@
 #include "host/scene/Component.h"
 #include "host/scene/Node.h"
 
+namespace screens {
+
 // The game room's small menu: new Classic game, new Hide game, quit, and cancel. It covers the
 // screen with a dimmer that keeps taps from the board while it is open; Show opens it and each
 // press closes it. A new game leaves every screen for the game screen in that mode, as the main
@@ -37,3 +39,5 @@ class MenuPanel : public host::Component {
 
     std::function<void()> quit_;
 };
+
+}  // namespace screens

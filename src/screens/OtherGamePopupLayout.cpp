@@ -14,6 +14,8 @@
 #include "ui/UIPopupConstanceId.h"
 #include "ui/effects/ScaleShowEffect.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -73,3 +75,5 @@ std::unique_ptr<host::Node> OtherGamePopupLayout::Build(
     close.Clicked().Add([&popup] { popup.PressClose(); });
     return root;
 }
+
+}  // namespace screens

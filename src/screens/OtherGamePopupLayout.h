@@ -7,6 +7,8 @@
 #include "host/scene/Node.h"
 #include "screens/UIOtherGamePopup.h"
 
+namespace screens {
+
 // The other-games popup's look: a dimmed screen and a light panel that pops in, with the title
 // and the close button on top and below them a dark frame holding the scrolling list of rows,
 // or the placeholder text when there is nothing to list.
@@ -19,3 +21,5 @@ struct OtherGamePopupLayout {
 
     static std::unique_ptr<host::Node> Build(const UIOtherGamePopup::Services& services);
 };
+
+}  // namespace screens

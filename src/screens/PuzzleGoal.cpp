@@ -11,6 +11,8 @@
 #include "localization/LocalizationConstanceId.h"
 #include "localization/LocalizationManager.h"
 
+namespace screens {
+
 using localization::LocalizationConstanceId;
 using Quorin::MiniLocalization::LocalizationManager;
 
@@ -53,3 +55,5 @@ std::string PuzzleGoal::Text(int hardId) {
     Replace(goal, "$moves", std::to_string(*mateIn));
     return Difficulty(hardId) + " · " + goal;
 }
+
+}  // namespace screens

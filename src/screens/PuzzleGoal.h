@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+namespace screens {
+
 // What a hard puzzle asks of the player, read from its solution: Red moves first and mates
 // with its last move, so the number of Red moves is the solution's moves halved, rounded up.
 // Its difficulty is its pack's: the puzzles come in packs of ten of rising difficulty.
@@ -18,3 +20,5 @@ class PuzzleGoal {
     // solution is unknown.
     static std::string Text(int hardId);
 };
+
+}  // namespace screens

@@ -5,6 +5,8 @@
 #include "base/xDebug.h"
 #include "config/PreferenceStores.h"
 
+namespace screens {
+
 std::optional<room::SavedGame> SavedGameStore::Load() {
     if (!Has()) return std::nullopt;
     const std::string text = PreferenceStores::Plain().GetString(kGameKey);
@@ -29,3 +31,5 @@ void SavedGameStore::Save(const room::SavedGame& game) {
 void SavedGameStore::Clear() {
     if (Has()) PreferenceStores::Plain().DeleteKey(kGameKey);
 }
+
+}  // namespace screens

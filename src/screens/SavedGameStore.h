@@ -5,6 +5,8 @@
 
 #include "room/SavedGame.h"
 
+namespace screens {
+
 // Keeps the game in progress in the plain store under "SavedGameStore_GAME", so it survives
 // the program being closed: every save is one write-through transaction of the store's file
 // in the data directory, so a reader sees the old game or the new one, never half of one.
@@ -19,3 +21,5 @@ class SavedGameStore {
     static void Save(const room::SavedGame& game);
     static void Clear();
 };
+
+}  // namespace screens

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace screens {
+
 host::Node& ScreenStrips::AddFilling(host::Node& parent, std::string_view name) {
     host::Node& node = parent.CreateChild(std::string(name));
     node.Layout().FillParent();
@@ -25,3 +27,5 @@ void ScreenStrips::Place(host::Button& button, float anchorX, float x) {
     layout.pivot = {anchorX, 0.5f};
     layout.anchoredPosition = {x, 0.0f};
 }
+
+}  // namespace screens

@@ -5,6 +5,8 @@
 #include "host/scene/Node.h"
 #include "host/widgets/Button.h"
 
+namespace screens {
+
 // The pieces the game screens lay their bars and footers out with: a node filling its parent,
 // a strip along the top or bottom edge, and placing a button in a strip.
 struct ScreenStrips {
@@ -15,3 +17,5 @@ struct ScreenStrips {
     // Places a button in its strip at `anchorX` (0 left, 0.5 centre, 1 right), `x` from there.
     static void Place(host::Button& button, float anchorX, float x);
 };
+
+}  // namespace screens

@@ -20,6 +20,8 @@
 #include "ui/UIPopupConstanceId.h"
 #include "ui/effects/ScaleShowEffect.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -334,3 +336,5 @@ host::Template SettingPopupLayout::Make(UISettingPopup::EventLog logCustom) {
     return {std::string(Quorin::MiniPopup::UIPopupConstanceId::UISettingPopup),
             [logCustom = std::move(logCustom)] { return Build(logCustom); }};
 }
+
+}  // namespace screens

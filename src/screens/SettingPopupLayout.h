@@ -4,6 +4,8 @@
 #include "host/scene/Template.h"
 #include "screens/UISettingPopup.h"
 
+namespace screens {
+
 // The settings popup's look: a dimmed screen and a light panel that pops in, with the title
 // and the close button on top, five rows of icon, label and switch, a row with the current
 // flag and the language button, a row with the Black King of the chosen set and the colour
@@ -19,3 +21,5 @@ struct SettingPopupLayout {
     // Named "UISettingPopup"; the popup reports its presses to `logCustom`.
     static host::Template Make(UISettingPopup::EventLog logCustom);
 };
+
+}  // namespace screens

@@ -9,6 +9,8 @@
 #include "screens/UISplashScreenPopup.h"
 #include "ui/UIPopupConstanceId.h"
 
+namespace screens {
+
 namespace {
 
 std::unique_ptr<host::Node> Build() {
@@ -34,3 +36,5 @@ std::unique_ptr<host::Node> Build() {
 host::Template SplashLayout::Make() {
     return {std::string(Quorin::MiniPopup::UIPopupConstanceId::UISplashScreenPopup), Build};
 }
+
+}  // namespace screens

@@ -4,6 +4,8 @@
 #include "host/core/Vector2.h"
 #include "host/scene/Template.h"
 
+namespace screens {
+
 // The splash's look: the drawn logo centred on a dark background covering the screen, which
 // also keeps taps from reaching anything below.
 struct SplashLayout {
@@ -13,3 +15,5 @@ struct SplashLayout {
     // Named "UISplashScreenPopup": a UISplashScreenPopup with its logo image as child "Logo".
     static host::Template Make();
 };
+
+}  // namespace screens

@@ -14,6 +14,8 @@
 #include "ui/UIPopupConstanceId.h"
 #include "ui/effects/ScaleShowEffect.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -140,3 +142,5 @@ std::unique_ptr<host::Node> StatisticsPopupLayout::Build(const UIStatisticsPopup
     close.Clicked().Add([&popup] { popup.PressClose(); });
     return root;
 }
+
+}  // namespace screens

@@ -7,6 +7,8 @@
 #include "host/scene/Node.h"
 #include "screens/UIStatisticsPopup.h"
 
+namespace screens {
+
 // The statistics popup's look: a dimmed screen and a light panel that pops in, the title and the
 // close button on top, below them the three game tabs, the level with an arrow on either side,
 // and a dark frame with one row per figure, its name on the left and its value on the right.
@@ -29,3 +31,5 @@ struct StatisticsPopupLayout {
 
     static std::unique_ptr<host::Node> Build(const UIStatisticsPopup::EventLog& log);
 };
+
+}  // namespace screens

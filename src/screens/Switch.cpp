@@ -7,6 +7,8 @@
 #include "host/tween/NodeTweens.h"
 #include "host/tween/TweenSystem.h"
 
+namespace screens {
+
 namespace {
 
 host::Node* ChildAt(const host::Node* node, std::size_t index) {
@@ -75,3 +77,5 @@ void Switch::AnimateTo(float onAlpha, float handleX, float time) {
     Fade(TextSwitchOff(), 1.0f - onAlpha, time, host::Ease::OutCubic);
     Fade(TextSwitchOn(), onAlpha, time, host::Ease::OutCubic);
 }
+
+}  // namespace screens

@@ -7,6 +7,8 @@
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Text.h"
 
+namespace screens {
+
 // An animated on/off control: a background whose on-state picture fades in, a handle sliding
 // between the two ends, and an "off" and an "on" caption. A tap flips the state and animates
 // towards it; every SetOn and SetOff tells the change handlers at once, not when the
@@ -53,3 +55,5 @@ class Switch : public host::Selectable {
     host::Weak<host::Text> textSwitchOn_;
     host::HandlerList<> onValueChange_;
 };
+
+}  // namespace screens

@@ -12,6 +12,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIPopupConstanceId.h"
 
+namespace screens {
+
 using Quorin::MiniPopup::UIManager;
 using Quorin::MiniPopup::UIPopupConstanceId;
 
@@ -79,3 +81,5 @@ void UIChooseChessColorPopup::PressClose() {
 void UIChooseChessColorPopup::Log(std::string_view content) const {
     if (logCustom_) logCustom_(UIPopupConstanceId::UIChooseChessColorPopup, content, "");
 }
+
+}  // namespace screens

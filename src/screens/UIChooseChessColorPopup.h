@@ -9,6 +9,8 @@
 #include "ui/core/UIPopupBase.h"
 #include "ui/core/ViewArgument.h"
 
+namespace screens {
+
 // The choice of the Black pieces' colour set: the Red King beside the Black King of the set
 // being chosen, which the arrows step through the sets of the table of piece styles. OK stores
 // a changed set, brings the settings popup to the front redrawn and tells the board to redraw
@@ -60,3 +62,5 @@ class UIChooseChessColorPopup : public Quorin::MiniPopup::Core::UIPopupBase {
     host::Weak<host::Image> strongChessColor_;
     int tempId_ = 0;
 };
+
+}  // namespace screens

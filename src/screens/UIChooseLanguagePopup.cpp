@@ -14,6 +14,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIPopupConstanceId.h"
 
+namespace screens {
+
 using Quorin::MiniLocalization::LocalizationError;
 using Quorin::MiniLocalization::LocalizationManager;
 using Quorin::MiniPopup::UIManager;
@@ -149,3 +151,5 @@ void UIChooseLanguagePopup::Log(std::string_view content) const {
     if (logCustom_)
         logCustom_(Quorin::MiniPopup::UIPopupConstanceId::UIChooseLanguagePopup, content, "");
 }
+
+}  // namespace screens

@@ -15,7 +15,9 @@
 
 namespace host {
 class Button;
-}
+}  // namespace host
+
+namespace screens {
 
 // The language choice: a card per configured language, a marker on the picked one and an OK
 // button that loads and stores it. Opened without arguments it has a close button and the
@@ -86,3 +88,5 @@ class UIChooseLanguagePopup : public Quorin::MiniPopup::Core::UIPopupBase {
     int currentSystemLanguage_ = 42;
     host::Weak<Quorin::MiniPopup::UILoadingController> uiLoadingController_;
 };
+
+}  // namespace screens

@@ -27,6 +27,8 @@
 #include "ui/UIPopupConstanceId.h"
 #include "ui/UIViewConstanceId.h"
 
+namespace screens {
+
 using localization::LocalizationConstanceId;
 using Quorin::MiniLocalization::LocalizationManager;
 using Quorin::MiniPopup::UIManager;
@@ -403,3 +405,5 @@ void UIHelpRoomView::Log(std::string_view content) const {
         AnalyticsManager::LogCustom(UIViewConstanceId::UIHelpRoomView, content, "");
     }
 }
+
+}  // namespace screens

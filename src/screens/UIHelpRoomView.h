@@ -29,6 +29,8 @@ class ChineseChessRoomPopup;
 
 }  // namespace room
 
+namespace screens {
+
 // The help room of the hard puzzles: the solution of one puzzle stepped move by move on the
 // room's non-interactive board, with next, previous and restart, the hard panel to pick
 // another puzzle, and the play button that opens the puzzle in the game screen. Reaching the
@@ -149,3 +151,5 @@ class UIHelpRoomView : public Quorin::MiniPopup::Core::UIViewBase, public room::
     host::HandlerId textHandler_{};
     host::RoutineHandle offer_;
 };
+
+}  // namespace screens

@@ -12,6 +12,8 @@
 #include "localization/RichLocalizationComponent.h"
 #include "ui/LayoutWidgets.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -66,3 +68,5 @@ void UIInroomNextLevelController::PressOk() {
     Hide();
     if (OnNextLevel) OnNextLevel();
 }
+
+}  // namespace screens

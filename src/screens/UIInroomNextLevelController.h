@@ -7,6 +7,8 @@
 #include "host/scene/Component.h"
 #include "host/scene/Template.h"
 
+namespace screens {
+
 // A small panel offering the next puzzle: OK hides it and then calls OnNextLevel, which its
 // owner sets.
 class UIInroomNextLevelController : public host::Component {
@@ -24,3 +26,5 @@ class UIInroomNextLevelController : public host::Component {
     void Hide();
     void PressOk();
 };
+
+}  // namespace screens

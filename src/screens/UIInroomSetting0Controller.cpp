@@ -22,6 +22,8 @@
 #include "room/ChessController.h"
 #include "ui/LayoutWidgets.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -322,3 +324,5 @@ void UIInroomSetting0Controller::RefreshColor() {
     if (!GameManager::IsExists()) return;
     if (host::Image* image = colorImg.Get()) image->SetSprite(SideSprite(colorId));
 }
+
+}  // namespace screens

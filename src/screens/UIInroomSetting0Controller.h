@@ -16,6 +16,8 @@ class Image;
 class Text;
 }  // namespace host
 
+namespace screens {
+
 // The in-room settings panel of Classic and Hide games: the player's side, who moves first and
 // the bot level. It only collects a choice: OK hides it and, when any value differs from those
 // it was opened with, raises OnUpdateInroomSetting; the owner stores the values and restarts its
@@ -97,3 +99,5 @@ class UIInroomSetting0Controller : public host::Component {
     int firstId = 0;
     int levelId = 0;
 };
+
+}  // namespace screens

@@ -16,6 +16,8 @@
 #include "screens/UIInroomSetting0Controller.h"
 #include "ui/LayoutWidgets.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -130,3 +132,5 @@ bool UIInroomSetting0ItemController::IsSolvedShown() const {
 void UIInroomSetting0ItemController::Press() {
     if (OnPress) OnPress(*this);
 }
+
+}  // namespace screens

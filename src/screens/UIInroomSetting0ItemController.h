@@ -15,6 +15,8 @@ class Image;
 class Text;
 }  // namespace host
 
+namespace screens {
+
 // One hard puzzle in the hard-puzzle list: its number, the selection mark, and a mark when the
 // puzzle has been solved. A press of the cell goes to OnPress, which the list sets.
 class UIInroomSetting0ItemController
@@ -50,3 +52,5 @@ class UIInroomSetting0ItemController
     host::Weak<host::Image> solvedImg;
     Config::ConfigGame::ChessHardItemPtr puzzle_;
 };
+
+}  // namespace screens

@@ -19,6 +19,8 @@
 #include "screens/UIInroomSetting0ItemController.h"
 #include "ui/LayoutWidgets.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -291,3 +293,5 @@ void UIInroomSetting1Controller::RefreshColor() {
     if (host::Image* image = colorImg.Get())
         image->SetSprite(UIInroomSetting0Controller::SideSprite(colorId));
 }
+
+}  // namespace screens

@@ -13,12 +13,15 @@
 #include "host/widgets/ScrollListDataSource.h"
 
 class GameManager;
-class UIInroomSetting0ItemController;
 
 namespace host {
 class Image;
 class ScrollList;
 }  // namespace host
+
+namespace screens {
+
+class UIInroomSetting0ItemController;
 
 // The in-room settings panel of hard puzzles: the player's side and the list of all hard
 // puzzles, sorted by number, of which one is chosen. It only collects a choice: OK hides it
@@ -98,3 +101,5 @@ class UIInroomSetting1Controller : public host::Component, public host::ScrollLi
     host::HandlerId subscription = 0;
     host::RoutineHandle jump;
 };
+
+}  // namespace screens

@@ -32,6 +32,8 @@
 #include "ui/UIPopupConstanceId.h"
 #include "ui/UIViewConstanceId.h"
 
+namespace screens {
+
 using localization::LocalizationConstanceId;
 using Quorin::MiniLocalization::LocalizationManager;
 using Quorin::MiniPopup::UIManager;
@@ -536,3 +538,5 @@ void UIInroomView::OnUpdateInroomSetting1(int colorId, int levelId) {
 void UIInroomView::Log(std::string_view content) const {
     analytics_.Log(content);
 }
+
+}  // namespace screens

@@ -33,15 +33,14 @@
 #include "ui/core/ViewArgument.h"
 
 namespace room {
-
 class ChineseChessRoomPopup;
-
-}  // namespace room
-class UIMoveListPanel;
-namespace room {
 class RoomHint;
 struct SavedGame;
 }  // namespace room
+
+namespace screens {
+
+class UIMoveListPanel;
 
 // The game screen of the three games against the bot: Classic, Hide and the hard puzzles. It
 // starts the board, shows the level title, restarts or leaves the game (asking first once a
@@ -356,3 +355,5 @@ class UIInroomView : public Quorin::MiniPopup::Core::UIViewBase,
     // The result is hidden while the move list reviews the ended game.
     bool reviewing_ = false;
 };
+
+}  // namespace screens

@@ -18,6 +18,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIPopupConstanceId.h"
 
+namespace screens {
+
 using Quorin::MiniPopup::UIManager;
 using Quorin::MiniPopup::UIPopupConstanceId;
 using Quorin::MiniSound::SoundConstanceId;
@@ -171,3 +173,5 @@ void UIInroomView::PressStatistics() {
     UIManager::ShowPopup(UIPopupConstanceId::UIStatisticsPopup, {typePress_, StatisticsLevel()});
     Log("PressStatistics");
 }
+
+}  // namespace screens

@@ -6,6 +6,8 @@
 #include "config/PreferenceStores.h"
 #include "screens/UIInroomView.h"
 
+namespace screens {
+
 namespace {
 
 PlayerSettings& Settings() {
@@ -103,3 +105,5 @@ bool UIInroomView::I_AM_FIRST() {
 void UIInroomView::SetI_AM_FIRST(bool first) {
     Settings().SetPlayerFirst(first);
 }
+
+}  // namespace screens

@@ -11,6 +11,8 @@
 #include "host/widgets/Text.h"
 #include "ui/LayoutWidgets.h"
 
+namespace screens {
+
 using Quorin::MiniPopup::LayoutWidgets;
 
 namespace {
@@ -80,3 +82,5 @@ void UILanguageItemController::OnChangeValue() {
     if (host::Image* flag = flagImg()) flag->SetSprite(item->FlagSpr());
     if (host::Text* name = nameTxt()) name->SetText(NativeName(item->SystemLanguage()));
 }
+
+}  // namespace screens

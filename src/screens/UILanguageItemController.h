@@ -15,6 +15,8 @@ class Image;
 class Text;
 }  // namespace host
 
+namespace screens {
+
 // One language of the language choice: a card with the language's flag and its own name (the
 // same in every language, so a player who cannot read the current one still finds theirs).
 // Without a language the card hides itself. A press of the card goes to OnPress, which the
@@ -47,3 +49,5 @@ class UILanguageItemController
     host::Weak<host::Image> flagImg_;
     host::Weak<host::Text> nameTxt_;
 };
+
+}  // namespace screens

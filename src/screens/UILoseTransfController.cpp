@@ -4,6 +4,8 @@
 #include "host/tween/Tween.h"
 #include "host/tween/TweenSystem.h"
 
+namespace screens {
+
 void UILoseTransfController::OnEnable() {
     if (iconImg_ == nullptr) return;
     iconImg_->SetLocalRotation(kFromDegrees);
@@ -13,3 +15,5 @@ void UILoseTransfController::OnEnable() {
 void UILoseTransfController::OnDisable() {
     if (iconImg_ != nullptr) host::KillTweens(*iconImg_);
 }
+
+}  // namespace screens

@@ -3,6 +3,8 @@
 #include "host/scene/Component.h"
 #include "host/scene/Node.h"
 
+namespace screens {
+
 // The defeat banner's motion: while enabled the icon rocks from kFromDegrees to kToDegrees and
 // back, each way in kRockSeconds. Disabling stops the loop.
 class UILoseTransfController : public host::Component {
@@ -20,3 +22,5 @@ class UILoseTransfController : public host::Component {
   private:
     host::Node* iconImg_ = nullptr;
 };
+
+}  // namespace screens

@@ -19,6 +19,8 @@
 #include "ui/UIPopupConstanceId.h"
 #include "ui/UIViewConstanceId.h"
 
+namespace screens {
+
 using localization::LocalizationConstanceId;
 using Quorin::MiniLocalization::LocalizationManager;
 using Quorin::MiniPopup::UIManager;
@@ -143,3 +145,5 @@ void UIMainScreenView::Log(std::string_view content) const {
         AnalyticsManager::LogCustom(UIViewConstanceId::UIMainScreenView, content, "");
     }
 }
+
+}  // namespace screens

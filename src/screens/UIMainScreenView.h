@@ -13,7 +13,9 @@
 
 namespace host {
 class ShareService;
-}
+}  // namespace host
+
+namespace screens {
 
 // The main menu: starts a Classic, Hide or hard game, opens the settings and the other games
 // and shares the game's store link. On its first show without a stored language it opens the
@@ -84,3 +86,5 @@ class UIMainScreenView : public Quorin::MiniPopup::Core::UIViewBase {
     // Made on the first share, in this screen's scene.
     std::unique_ptr<host::ShareService> share_;
 };
+
+}  // namespace screens

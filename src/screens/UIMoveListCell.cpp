@@ -10,6 +10,8 @@
 #include "host/widgets/Text.h"
 #include "ui/LayoutWidgets.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -97,3 +99,5 @@ std::string_view UIMoveListCell::Second() const {
     const host::Text* text = second_.Get();
     return text != nullptr ? std::string_view(text->GetText()) : std::string_view();
 }
+
+}  // namespace screens

@@ -14,6 +14,8 @@ class Image;
 class Text;
 }  // namespace host
 
+namespace screens {
+
 // One row of the move list panel: a full move (its number, Red's move, Black's move) or a saved
 // game (its number and the time it was saved), a tap on the row calling its press action.
 class UIMoveListCell : public host::Component {
@@ -43,3 +45,5 @@ class UIMoveListCell : public host::Component {
     host::Weak<host::Text> second_;
     std::function<void()> onPress_;
 };
+
+}  // namespace screens

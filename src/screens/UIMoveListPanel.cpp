@@ -29,6 +29,8 @@
 #include "ui/LayoutWidgets.h"
 #include "ui/UIManager.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -509,3 +511,5 @@ void UIMoveListPanel::ShowFailure(std::string_view titleKey, const std::string& 
 void UIMoveListPanel::Log(std::string_view action) const {
     if (services_.log) services_.log(action);
 }
+
+}  // namespace screens

@@ -26,6 +26,8 @@ class ScrollList;
 class Text;
 }  // namespace host
 
+namespace screens {
+
 // The move list of the game screen: every move of the current game in Chinese or WXF notation
 // (the player's stored choice, switched in the panel), one row per full move, scrolled to the
 // newest. It copies the whole record (start position and move list) to the clipboard, saves the
@@ -153,3 +155,5 @@ class UIMoveListPanel : public host::Component, public host::ScrollListDataSourc
     std::vector<std::string> savedNames_;
     bool showsSaved_ = false;
 };
+
+}  // namespace screens

@@ -15,6 +15,8 @@
 #include "services/AnalyticsManager.h"
 #include "ui/LayoutWidgets.h"
 
+namespace screens {
+
 namespace {
 
 using art::ArtNames;
@@ -188,3 +190,5 @@ void UIOtherGameItemController::PressPlay() {
         AnalyticsManager::LogCustom(kEventName, content, "");
     }
 }
+
+}  // namespace screens

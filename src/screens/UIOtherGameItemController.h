@@ -18,6 +18,8 @@ class Image;
 class Text;
 }  // namespace host
 
+namespace screens {
+
 // One row of the other-games list: the game's icon (its initial on a grey tile until the icon
 // has arrived), its name in the chosen language and a button that opens its store page. The
 // row follows language changes and the icon's arrival while it shows an item.
@@ -72,3 +74,5 @@ class UIOtherGameItemController : public UICellViewItemController<Quorin::MiniAd
     host::HandlerId textSubscription_ = 0;
     Quorin::MiniAds::GameItem* subscribedItem_ = nullptr;
 };
+
+}  // namespace screens

@@ -11,6 +11,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIPopupConstanceId.h"
 
+namespace screens {
+
 using Quorin::MiniAds::MiniAds;
 using Quorin::MiniPopup::UIManager;
 
@@ -106,3 +108,5 @@ void UIOtherGamePopup::Log(std::string_view content) const {
         AnalyticsManager::LogCustom(kEventName, content, "");
     }
 }
+
+}  // namespace screens

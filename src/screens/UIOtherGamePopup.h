@@ -18,6 +18,8 @@ class Node;
 class ScrollList;
 }  // namespace host
 
+namespace screens {
+
 // The maker's other games: a scrolling list of rows (icon, name, install button) from the
 // cross-promotion manager, or a placeholder when the list is empty. Each show hands the rows
 // the list as it stands and asks for a refresh, due three minutes after the stored time; a
@@ -85,3 +87,5 @@ class UIOtherGamePopup : public Quorin::MiniPopup::Core::UIPopupBase,
     // Lets a late list reply know whether this popup still exists.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+}  // namespace screens

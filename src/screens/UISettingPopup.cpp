@@ -15,6 +15,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIPopupConstanceId.h"
 
+namespace screens {
+
 using Quorin::MiniLocalization::LocalizationManager;
 using Quorin::MiniPopup::UIManager;
 using Quorin::MiniPopup::UIPopupConstanceId;
@@ -239,3 +241,5 @@ void UISettingPopup::LogPress(std::string_view content) const {
 void UISettingPopup::PressClose() {
     UIManager::HidePopup(this);
 }
+
+}  // namespace screens

@@ -15,6 +15,8 @@
 #include "ui/core/UIPopupBase.h"
 #include "ui/core/ViewArgument.h"
 
+namespace screens {
+
 // The settings popup: switches for notifications, vibration, sound effects, music and usage
 // statistics (the analytics collection; off also empties the events not yet sent), the
 // current language's flag with a button to the language choice, the chosen Black piece set
@@ -154,3 +156,5 @@ class UISettingPopup : public Quorin::MiniPopup::Core::UIPopupBase {
     host::Weak<host::Image> weakChessImg_;
     host::HandlerId languageSubscription_ = 0;
 };
+
+}  // namespace screens

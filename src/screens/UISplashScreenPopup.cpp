@@ -10,6 +10,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIViewConstanceId.h"
 
+namespace screens {
+
 using Quorin::MiniPopup::UIManager;
 
 void UISplashScreenPopup::OnCustomShow(
@@ -42,3 +44,5 @@ host::Routine UISplashScreenPopup::Sequence() {
     UIManager::HideAllPopup();
     UIManager::ShowView(Quorin::MiniPopup::UIViewConstanceId::UIMainScreenView, {});
 }
+
+}  // namespace screens

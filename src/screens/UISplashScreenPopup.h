@@ -7,6 +7,8 @@
 #include "ui/core/UIPopupBase.h"
 #include "ui/core/ViewArgument.h"
 
+namespace screens {
+
 // The splash shown at start. Each show fades the logo in and then runs the rest of the start:
 // the configuration finishes loading (bot table, hard puzzles), the language is chosen, the
 // stored volumes are applied with the menu music, and the main screen replaces the splash.
@@ -33,3 +35,5 @@ class UISplashScreenPopup : public Quorin::MiniPopup::Core::UIPopupBase {
     host::Weak<host::Image> logoImg_;
     host::RoutineHandle sequence_;
 };
+
+}  // namespace screens

@@ -19,6 +19,8 @@
 #include "ui/UIManager.h"
 #include "ui/UIPopupConstanceId.h"
 
+namespace screens {
+
 using localization::LocalizationConstanceId;
 using Quorin::MiniLocalization::LocalizationManager;
 using Quorin::MiniPopup::UIManager;
@@ -164,3 +166,5 @@ void UIStatisticsPopup::Log(std::string_view content) const {
         AnalyticsManager::LogCustom(kEventName, content, "");
     }
 }
+
+}  // namespace screens

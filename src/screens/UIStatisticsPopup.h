@@ -15,6 +15,8 @@
 #include "ui/core/UIPopupBase.h"
 #include "ui/core/ViewArgument.h"
 
+namespace screens {
+
 // The player's statistics of one game and level: the games played, won, lost and drawn, the
 // share won, the current and the longest run of wins, and for the puzzles how many are solved.
 // Tabs switch the game, arrows the level (Classic and Hidden Pieces). Shown from the menu and
@@ -80,3 +82,5 @@ class UIStatisticsPopup : public Quorin::MiniPopup::Core::UIPopupBase {
     int game_ = 0;
     int level_ = 0;
 };
+
+}  // namespace screens

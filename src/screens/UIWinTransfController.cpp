@@ -4,6 +4,8 @@
 #include "host/tween/Tween.h"
 #include "host/tween/TweenSystem.h"
 
+namespace screens {
+
 void UIWinTransfController::OnEnable() {
     if (lightImg_ != nullptr) {
         lightImg_->SetLocalRotation(0.0f);
@@ -21,3 +23,5 @@ void UIWinTransfController::OnDisable() {
     if (lightImg_ != nullptr) host::KillTweens(*lightImg_);
     if (iconImg_ != nullptr) host::KillTweens(*iconImg_);
 }
+
+}  // namespace screens

@@ -3,6 +3,8 @@
 #include "host/scene/Component.h"
 #include "host/scene/Node.h"
 
+namespace screens {
+
 // The victory banner's motion: while enabled the light turns a full circle clockwise every
 // kTurnSeconds at constant speed, and the icon squashes to kSquashScale high and back, each
 // way in kSquashSeconds. Disabling stops both loops.
@@ -23,3 +25,5 @@ class UIWinTransfController : public host::Component {
     host::Node* lightImg_ = nullptr;
     host::Node* iconImg_ = nullptr;
 };
+
+}  // namespace screens

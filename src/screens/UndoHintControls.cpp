@@ -17,6 +17,8 @@
 #include "sound/SoundManager.h"
 #include "ui/UIManager.h"
 
+namespace screens {
+
 using localization::LocalizationConstanceId;
 using Quorin::MiniLocalization::LocalizationManager;
 using Quorin::MiniPopup::UIManager;
@@ -134,3 +136,5 @@ void UndoHintControls::RefreshButtons(bool ended) {
         if (auto* button = node->GetComponent<host::Button>()) button->SetInteractable(usable);
     }
 }
+
+}  // namespace screens

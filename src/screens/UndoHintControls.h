@@ -14,6 +14,8 @@ class RoomHint;
 
 }  // namespace room
 
+namespace screens {
+
 // The game screen's take-back and hint controls: the footer's two buttons, usable only when
 // they would act; the hint level badge; and the undos and hints used in the game, shown below
 // the result plates. A hint is searched at the stored hint level: strong (the default), the
@@ -68,3 +70,5 @@ class UndoHintControls {
     int undoCount_ = 0;
     int hintCount_ = 0;
 };
+
+}  // namespace screens

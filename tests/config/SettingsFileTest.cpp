@@ -48,12 +48,12 @@ TEST_F(SettingsFileTest, WritesSurviveTheProcessBeingKilledRightAfter) {
         // The child writes through the accessors and dies without any cleanup.
         host::PreferenceStore store(file_, [](const std::string&) {});
         PreferenceStores::Install(&store, nullptr);
-        UIInroomView::SetLEVEL(6);
-        UIInroomView::SetTOTAL_PLAY_WIN(12);
-        UIInroomView::SetIS_REVIEW(true);
-        UISettingPopup::SetVIBRATE_ISON(false);
-        UISettingPopup::SetMUSIC_VALUE(0);
-        UIMainScreenView::SetLANGUAGE_ID(10);
+        screens::UIInroomView::SetLEVEL(6);
+        screens::UIInroomView::SetTOTAL_PLAY_WIN(12);
+        screens::UIInroomView::SetIS_REVIEW(true);
+        screens::UISettingPopup::SetVIBRATE_ISON(false);
+        screens::UISettingPopup::SetMUSIC_VALUE(0);
+        screens::UIMainScreenView::SetLANGUAGE_ID(10);
         MiniAds::setTsLastUpdate(1700000000123);
         StorageManager::Save("SolvedPacks", std::vector<int>{0, 2});
         raise(SIGKILL);
@@ -64,12 +64,12 @@ TEST_F(SettingsFileTest, WritesSurviveTheProcessBeingKilledRightAfter) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
     OpenAndInstall();
-    EXPECT_EQ(UIInroomView::LEVEL(), 6);
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_WIN(), 12);
-    EXPECT_TRUE(UIInroomView::IS_REVIEW());
-    EXPECT_FALSE(UISettingPopup::VIBRATE_ISON());
-    EXPECT_EQ(UISettingPopup::MUSIC_VALUE(), 0);
-    EXPECT_EQ(UIMainScreenView::LANGUAGE_ID(), 10);
+    EXPECT_EQ(screens::UIInroomView::LEVEL(), 6);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_WIN(), 12);
+    EXPECT_TRUE(screens::UIInroomView::IS_REVIEW());
+    EXPECT_FALSE(screens::UISettingPopup::VIBRATE_ISON());
+    EXPECT_EQ(screens::UISettingPopup::MUSIC_VALUE(), 0);
+    EXPECT_EQ(screens::UIMainScreenView::LANGUAGE_ID(), 10);
     EXPECT_EQ(MiniAds::tsLastUpdate(), 1700000000123);
     EXPECT_EQ(StorageManager::LoadArrayInt("SolvedPacks"), (std::vector<int>{0, 2}));
     EXPECT_TRUE(log_.Messages().empty());
@@ -79,14 +79,14 @@ TEST_F(SettingsFileTest, GarbageFileGivesAFreshStoreAndAMessage) {
     std::ofstream(file_, std::ios::binary) << std::string("\x00\xffnot a store\x13\x37", 15);
     OpenAndInstall();
     EXPECT_EQ(log_.Messages().size(), 1u);
-    EXPECT_EQ(UIInroomView::LEVEL(), 4);
-    EXPECT_EQ(UISettingPopup::SOUND_VALUE(), 4);
-    EXPECT_TRUE(UISettingPopup::NOTIFICATION_ISON());
+    EXPECT_EQ(screens::UIInroomView::LEVEL(), 4);
+    EXPECT_EQ(screens::UISettingPopup::SOUND_VALUE(), 4);
+    EXPECT_TRUE(screens::UISettingPopup::NOTIFICATION_ISON());
 
-    UIInroomView::SetLEVEL(2);
+    screens::UIInroomView::SetLEVEL(2);
     store_.reset();
     OpenAndInstall();
-    EXPECT_EQ(UIInroomView::LEVEL(), 2) << "the fresh store is a working file";
+    EXPECT_EQ(screens::UIInroomView::LEVEL(), 2) << "the fresh store is a working file";
 }
 
 TEST_F(SettingsFileTest, ValueOfAnotherTypeReadsAsTheDefault) {
@@ -96,17 +96,17 @@ TEST_F(SettingsFileTest, ValueOfAnotherTypeReadsAsTheDefault) {
     store.SetString("UIMainScreenView_LanguageId", "10");
     store.SetInt("MiniAds_LastGameJson", 3);
     store.SetInt("MiniAds_TsLastUpdate", 5);
-    EXPECT_EQ(UIInroomView::LEVEL(), 4);
-    EXPECT_EQ(UISettingPopup::SOUND_VALUE(), 4);
-    EXPECT_EQ(UIMainScreenView::LANGUAGE_ID(), 42);
+    EXPECT_EQ(screens::UIInroomView::LEVEL(), 4);
+    EXPECT_EQ(screens::UISettingPopup::SOUND_VALUE(), 4);
+    EXPECT_EQ(screens::UIMainScreenView::LANGUAGE_ID(), 42);
     EXPECT_EQ(MiniAds::lastGameJson(), "{ \"Items\": [] }");
     EXPECT_EQ(MiniAds::tsLastUpdate(), 0);
     // A boolean key that exists but does not hold the int 1 reads false.
     store.SetString("UISettingPopup_Notification_IsOn", "1");
-    EXPECT_FALSE(UISettingPopup::NOTIFICATION_ISON());
+    EXPECT_FALSE(screens::UISettingPopup::NOTIFICATION_ISON());
 
-    UIInroomView::SetLEVEL(5);
-    EXPECT_EQ(UIInroomView::LEVEL(), 5) << "writing replaces the value of the other type";
+    screens::UIInroomView::SetLEVEL(5);
+    EXPECT_EQ(screens::UIInroomView::LEVEL(), 5) << "writing replaces the value of the other type";
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ TEST(StoredBoolTest, OnlyAStoredOneReadsTrue) {
 TEST(StoredBoolTest, OwnerAccessorFollowsTheConvention) {
     xqtest::InstalledStores stores;
     stores.Plain().SetInt("UISettingPopup_Vibrate_IsOn", 2);
-    EXPECT_FALSE(UISettingPopup::VIBRATE_ISON()) << "2 is not true, whatever the default";
+    EXPECT_FALSE(screens::UISettingPopup::VIBRATE_ISON()) << "2 is not true, whatever the default";
     stores.Plain().SetInt("UISettingPopup_Vibrate_IsOn", 1);
-    EXPECT_TRUE(UISettingPopup::VIBRATE_ISON());
+    EXPECT_TRUE(screens::UISettingPopup::VIBRATE_ISON());
 }
 
 }  // namespace

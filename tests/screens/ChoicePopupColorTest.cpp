@@ -22,8 +22,8 @@ constexpr std::string_view kPopup = "UIChooseChessColorPopup";
 // Counts the raises of the board's redraw event while it lives.
 class RedrawCounter {
   public:
-    RedrawCounter() : id_(UISettingPopup::OnUpdateWeakColor().Add([this] { ++raised; })) {}
-    ~RedrawCounter() { UISettingPopup::OnUpdateWeakColor().Remove(id_); }
+    RedrawCounter() : id_(screens::UISettingPopup::OnUpdateWeakColor().Add([this] { ++raised; })) {}
+    ~RedrawCounter() { screens::UISettingPopup::OnUpdateWeakColor().Remove(id_); }
     RedrawCounter(const RedrawCounter&) = delete;
     RedrawCounter& operator=(const RedrawCounter&) = delete;
     int raised = 0;
@@ -41,9 +41,10 @@ std::string Path(std::string_view below) {
 }
 
 // Opens the colour choice from the settings, as the game does.
-UIChooseChessColorPopup& OpenFromSettings(ChoicePopupFixture& fixture, SettingsStandIn*& settings) {
+screens::UIChooseChessColorPopup& OpenFromSettings(ChoicePopupFixture& fixture,
+                                                   SettingsStandIn*& settings) {
     settings = &fixture.Open<SettingsStandIn>("UISettingPopup");
-    return fixture.Open<UIChooseChessColorPopup>(kPopup);
+    return fixture.Open<screens::UIChooseChessColorPopup>(kPopup);
 }
 
 }  // namespace
@@ -66,10 +67,10 @@ TEST(ChoicePopupColorTest, OkStoresAndAnnouncesOnlyAChangedSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ChoicePopupFixture fixture;
-        if (c.stored >= 0) UISettingPopup::SetWEAK_COLOR(c.stored);
+        if (c.stored >= 0) screens::UISettingPopup::SetWEAK_COLOR(c.stored);
         RedrawCounter redraws;
         SettingsStandIn* settings = nullptr;
-        UIChooseChessColorPopup& popup = OpenFromSettings(fixture, settings);
+        screens::UIChooseChessColorPopup& popup = OpenFromSettings(fixture, settings);
         const int start = c.stored < 0 ? 0 : c.stored;
         EXPECT_EQ(popup.tempId(), start);
         EXPECT_EQ(popup.weakChessColor()->Sprite(), BlackKing(start));
@@ -84,8 +85,8 @@ TEST(ChoicePopupColorTest, OkStoresAndAnnouncesOnlyAChangedSet) {
 
         const bool changed = c.chosen != start;
         EXPECT_FALSE(fixture.IsShown(kPopup));
-        EXPECT_EQ(UISettingPopup::WEAK_COLOR(), c.chosen);
-        EXPECT_EQ(fixture.Stores().Plain().HasKey(UISettingPopup::kWeakColorKey),
+        EXPECT_EQ(screens::UISettingPopup::WEAK_COLOR(), c.chosen);
+        EXPECT_EQ(fixture.Stores().Plain().HasKey(screens::UISettingPopup::kWeakColorKey),
                   changed || c.stored >= 0);
         EXPECT_EQ(redraws.raised, changed ? 1 : 0);
         // The settings are shown again, and so redrawn, only after a change.
@@ -103,7 +104,7 @@ TEST(ChoicePopupColorTest, CloseAndTheBackKeyKeepTheStoredSet) {
         ChoicePopupFixture fixture;
         RedrawCounter redraws;
         SettingsStandIn* settings = nullptr;
-        UIChooseChessColorPopup& popup = OpenFromSettings(fixture, settings);
+        screens::UIChooseChessColorPopup& popup = OpenFromSettings(fixture, settings);
         ASSERT_TRUE(fixture.Tap(Path("Black/Next")));
 
         if (byBackKey) {
@@ -114,12 +115,12 @@ TEST(ChoicePopupColorTest, CloseAndTheBackKeyKeepTheStoredSet) {
 
         EXPECT_FALSE(fixture.IsShown(kPopup));
         EXPECT_TRUE(fixture.IsShown("UISettingPopup"));
-        EXPECT_FALSE(fixture.Stores().Plain().HasKey(UISettingPopup::kWeakColorKey));
+        EXPECT_FALSE(fixture.Stores().Plain().HasKey(screens::UISettingPopup::kWeakColorKey));
         EXPECT_EQ(redraws.raised, 0);
         EXPECT_TRUE(fixture.events.empty());
 
         // Shown again, it starts from the stored set.
-        fixture.Open<UIChooseChessColorPopup>(kPopup);
+        fixture.Open<screens::UIChooseChessColorPopup>(kPopup);
         EXPECT_EQ(popup.tempId(), 0);
     }
 }
@@ -127,7 +128,7 @@ TEST(ChoicePopupColorTest, CloseAndTheBackKeyKeepTheStoredSet) {
 TEST(ChoicePopupColorTest, WithoutTheGameConfigurationThereIsNoPreviewButTheChoiceWorks) {
     ChoicePopupFixture fixture({.gameManager = false});
     SettingsStandIn* settings = nullptr;
-    UIChooseChessColorPopup& popup = OpenFromSettings(fixture, settings);
+    screens::UIChooseChessColorPopup& popup = OpenFromSettings(fixture, settings);
     EXPECT_TRUE(popup.weakChessColor()->Sprite().empty());
     EXPECT_TRUE(popup.strongChessColor()->Sprite().empty());
 
@@ -135,5 +136,5 @@ TEST(ChoicePopupColorTest, WithoutTheGameConfigurationThereIsNoPreviewButTheChoi
     ASSERT_TRUE(fixture.Tap(Path("OkButton")));
 
     EXPECT_TRUE(popup.weakChessColor()->Sprite().empty());
-    EXPECT_EQ(UISettingPopup::WEAK_COLOR(), 1);
+    EXPECT_EQ(screens::UISettingPopup::WEAK_COLOR(), 1);
 }

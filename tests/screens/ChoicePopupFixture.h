@@ -76,9 +76,9 @@ class ChoicePopupFixture {
         };
         Quorin::MiniPopup::UIManagerSettings settings;
         settings.showSplashOnInit = false;
-        settings.viewTemplates = {UIMainScreenView::Make({})};
-        settings.popupTemplates = {UIChooseLanguagePopup::Make(log),
-                                   UIChooseChessColorPopup::Make(log),
+        settings.viewTemplates = {screens::UIMainScreenView::Make({})};
+        settings.popupTemplates = {screens::UIChooseLanguagePopup::Make(log),
+                                   screens::UIChooseChessColorPopup::Make(log),
                                    {"UISettingPopup", [] {
                                         auto node = std::make_unique<host::Node>();
                                         node->AddComponent<SettingsStandIn>();

@@ -30,10 +30,10 @@ int Current() {
 }
 
 // The card the marker sits on, by name; empty when it sits on none.
-std::string MarkedCard(const UIChooseLanguagePopup& popup) {
+std::string MarkedCard(const screens::UIChooseLanguagePopup& popup) {
     const host::Node* marker = popup.currentLanguageImg();
     if (marker == nullptr || !marker->ActiveSelf() || marker->Parent() == nullptr) return {};
-    EXPECT_EQ(marker->LocalPosition(), UIChooseLanguagePopup::defaultCurrentLanguagePos);
+    EXPECT_EQ(marker->LocalPosition(), screens::UIChooseLanguagePopup::defaultCurrentLanguagePos);
     return marker->Parent()->Name();
 }
 
@@ -41,8 +41,8 @@ std::string Tapped(std::string_view card) {
     return std::string(kPopup) + "/Panel/List/" + std::string(card);
 }
 
-UIChooseLanguagePopup& OpenFromSettings(ChoicePopupFixture& fixture) {
-    return fixture.Open<UIChooseLanguagePopup>(kPopup);
+screens::UIChooseLanguagePopup& OpenFromSettings(ChoicePopupFixture& fixture) {
+    return fixture.Open<screens::UIChooseLanguagePopup>(kPopup);
 }
 
 }  // namespace
@@ -52,7 +52,8 @@ TEST(ChoicePopupLanguageTest, FirstStartInVietnameseMustBeAnsweredAndOkStoresIt)
     UIManager::ShowView("UIMainScreenView");
     fixture.Driver().AdvanceSeconds(ChoicePopupFixture::kSettle);
 
-    auto* popup = fixture.Driver().Widget<UIChooseLanguagePopup>("Screens/" + std::string(kPopup));
+    auto* popup =
+        fixture.Driver().Widget<screens::UIChooseLanguagePopup>("Screens/" + std::string(kPopup));
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(fixture.IsShown(kPopup));
     EXPECT_FALSE(popup->closeBtn()->GetNode().ActiveSelf());
@@ -64,12 +65,12 @@ TEST(ChoicePopupLanguageTest, FirstStartInVietnameseMustBeAnsweredAndOkStoresIt)
 
     fixture.BackKey();
     EXPECT_TRUE(fixture.IsShown(kPopup));
-    EXPECT_FALSE(UIChooseLanguagePopup::HadChooseLanguage);
+    EXPECT_FALSE(screens::UIChooseLanguagePopup::HadChooseLanguage);
 
     ASSERT_TRUE(fixture.Tap(std::string(kPopup) + "/Panel/OkButton"));
     EXPECT_FALSE(fixture.IsShown(kPopup));
-    EXPECT_EQ(UIMainScreenView::LANGUAGE_ID(), 39);
-    EXPECT_TRUE(UIChooseLanguagePopup::HadChooseLanguage);
+    EXPECT_EQ(screens::UIMainScreenView::LANGUAGE_ID(), 39);
+    EXPECT_TRUE(screens::UIChooseLanguagePopup::HadChooseLanguage);
     EXPECT_EQ(Current(), 39);
     EXPECT_EQ(fixture.events,
               (std::vector<Event>{{"UIChooseLanguagePopup", "PressOk_Vietnamese", ""}}));
@@ -83,7 +84,7 @@ TEST(ChoicePopupLanguageTest, FirstStartInVietnameseMustBeAnsweredAndOkStoresIt)
 
 TEST(ChoicePopupLanguageTest, APickedCardIsLoadedAndStoredOnOk) {
     ChoicePopupFixture fixture;
-    UIChooseLanguagePopup& popup = OpenFromSettings(fixture);
+    screens::UIChooseLanguagePopup& popup = OpenFromSettings(fixture);
     EXPECT_TRUE(popup.closeBtn()->GetNode().ActiveSelf());
     EXPECT_FALSE(popup.cellItem()->GetNode().ActiveSelf());
     ASSERT_EQ(popup.Items().size(), 4u);
@@ -103,7 +104,7 @@ TEST(ChoicePopupLanguageTest, APickedCardIsLoadedAndStoredOnOk) {
     ASSERT_TRUE(fixture.Tap(std::string(kPopup) + "/Panel/OkButton"));
     EXPECT_FALSE(fixture.IsShown(kPopup));
     EXPECT_EQ(Current(), 40);
-    EXPECT_EQ(UIMainScreenView::LANGUAGE_ID(), 40);
+    EXPECT_EQ(screens::UIMainScreenView::LANGUAGE_ID(), 40);
     EXPECT_EQ(fixture.events,
               (std::vector<Event>{{"UIChooseLanguagePopup", "PressOk_ChineseSimplified", ""}}));
 }
@@ -112,7 +113,7 @@ TEST(ChoicePopupLanguageTest, LeavingWithoutOkStoresAndLoadsNothing) {
     for (const bool byBackKey : {false, true}) {
         SCOPED_TRACE(byBackKey ? "back key" : "close button");
         ChoicePopupFixture fixture;
-        UIChooseLanguagePopup& popup = OpenFromSettings(fixture);
+        screens::UIChooseLanguagePopup& popup = OpenFromSettings(fixture);
         ASSERT_TRUE(fixture.Tap(Tapped("Item1")));
 
         if (byBackKey) {
@@ -122,9 +123,9 @@ TEST(ChoicePopupLanguageTest, LeavingWithoutOkStoresAndLoadsNothing) {
         }
 
         EXPECT_FALSE(fixture.IsShown(kPopup));
-        EXPECT_FALSE(fixture.Stores().Plain().HasKey(UIMainScreenView::kLanguageIdKey));
+        EXPECT_FALSE(fixture.Stores().Plain().HasKey(screens::UIMainScreenView::kLanguageIdKey));
         EXPECT_EQ(Current(), 10);
-        EXPECT_FALSE(UIChooseLanguagePopup::HadChooseLanguage);
+        EXPECT_FALSE(screens::UIChooseLanguagePopup::HadChooseLanguage);
         EXPECT_TRUE(fixture.events.empty());
 
         // Shown again, the marker is back on the current language.
@@ -136,7 +137,7 @@ TEST(ChoicePopupLanguageTest, LeavingWithoutOkStoresAndLoadsNothing) {
 
 TEST(ChoicePopupLanguageTest, CardsBeyondAShorterLanguageListAreHiddenNotDestroyed) {
     ChoicePopupFixture fixture;
-    UIChooseLanguagePopup& popup = OpenFromSettings(fixture);
+    screens::UIChooseLanguagePopup& popup = OpenFromSettings(fixture);
     const float fullHeight =
         fixture.Driver().Find("Screens/" + std::string(kPopup) + "/Panel")->Size().y;
     ASSERT_TRUE(fixture.Tap(std::string(kPopup) + "/Panel/CloseButton"));

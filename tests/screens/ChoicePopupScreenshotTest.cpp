@@ -12,13 +12,13 @@ TEST(ChoicePopupScreenshotTest, SavesBothPopups) {
     ChoicePopupFixture fixture({.video = true});
     if (!fixture.Driver().HasVideo()) GTEST_SKIP() << fixture.Driver().Messages();
 
-    fixture.Open<UIChooseLanguagePopup>("UIChooseLanguagePopup");
+    fixture.Open<screens::UIChooseLanguagePopup>("UIChooseLanguagePopup");
     ASSERT_TRUE(fixture.Tap("UIChooseLanguagePopup/Panel/List/Item1"));
     EXPECT_FALSE(fixture.Driver().SaveScreenshot("choose_language_popup").empty())
         << fixture.Driver().Messages();
     ASSERT_TRUE(fixture.Tap("UIChooseLanguagePopup/Panel/CloseButton"));
 
-    fixture.Open<UIChooseChessColorPopup>("UIChooseChessColorPopup");
+    fixture.Open<screens::UIChooseChessColorPopup>("UIChooseChessColorPopup");
     ASSERT_TRUE(fixture.Tap("UIChooseChessColorPopup/Panel/Black/Next"));
     EXPECT_FALSE(fixture.Driver().SaveScreenshot("choose_color_popup").empty())
         << fixture.Driver().Messages();

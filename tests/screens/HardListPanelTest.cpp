@@ -36,9 +36,10 @@ class HardListPanelTest : public ::testing::Test {
     }
 
     host::ScrollList& List() { return *panel.Scroller(); }
-    UIInroomSetting0ItemController* CellOf(int dataIndex) {
+    screens::UIInroomSetting0ItemController* CellOf(int dataIndex) {
         host::Node* node = List().CellAt(dataIndex);
-        return node != nullptr ? node->GetComponent<UIInroomSetting0ItemController>() : nullptr;
+        return node != nullptr ? node->GetComponent<screens::UIInroomSetting0ItemController>()
+                               : nullptr;
     }
     std::string TextOf(int dataIndex) {
         return CellOf(dataIndex)->GetNode().Find("LevelTxt")->GetComponent<host::Text>()->GetText();
@@ -58,8 +59,8 @@ class HardListPanelTest : public ::testing::Test {
     void Settle() { fixture.Driver().AdvanceSeconds(0.3f); }
 
     panelstest::InroomPanelFixture fixture;
-    UIInroomSetting1Controller& panel =
-        fixture.Add<UIInroomSetting1Controller>(UIInroomSetting1Controller::Make());
+    screens::UIInroomSetting1Controller& panel = fixture.Add<screens::UIInroomSetting1Controller>(
+        screens::UIInroomSetting1Controller::Make());
     std::vector<Choice> raised;
 };
 
@@ -75,7 +76,7 @@ TEST_F(HardListPanelTest, ListsThePuzzlesNumberedFromOneWithTheOpeningOneSelecte
     EXPECT_EQ(panel.CurrentSelect(), CellOf(3));
     // The chosen cell starts right below the list's top edge, its spacing in view.
     EXPECT_NEAR(List().GetNode().WorldRect().Max().y - CellOf(3)->GetNode().WorldRect().Max().y,
-                UIInroomSetting1Controller::kCellSpacing, 0.5f);
+                screens::UIInroomSetting1Controller::kCellSpacing, 0.5f);
 
     panel.Hide();
     panel.Show(0, 0);
@@ -94,11 +95,13 @@ TEST_F(HardListPanelTest, AListLeftBetweenCellsSettlesWithOnlyWholeCellsInView) 
         const host::Rect view = List().GetNode().WorldRect();
         const std::vector<int> shown = List().ActiveDataIndices();
         EXPECT_EQ(shown.size(),
-                  static_cast<std::size_t>(UIInroomSetting1Controller::kVisibleCells));
+                  static_cast<std::size_t>(screens::UIInroomSetting1Controller::kVisibleCells));
         for (int index : shown) {
             const host::Rect cell = CellOf(index)->GetNode().WorldRect();
-            EXPECT_GE(cell.y, view.y + UIInroomSetting1Controller::kCellSpacing - 0.5f) << index;
-            EXPECT_LE(cell.Max().y, view.Max().y - UIInroomSetting1Controller::kCellSpacing + 0.5f)
+            EXPECT_GE(cell.y, view.y + screens::UIInroomSetting1Controller::kCellSpacing - 0.5f)
+                << index;
+            EXPECT_LE(cell.Max().y,
+                      view.Max().y - screens::UIInroomSetting1Controller::kCellSpacing + 0.5f)
                 << index;
         }
     }
@@ -181,8 +184,8 @@ TEST_F(HardListPanelTest, ShowingAgainSubscribesOnce) {
 }
 
 TEST_F(HardListPanelTest, SolvedPuzzlesCarryTheirMark) {
-    StoredBool::SetBool(UIInroomView::HardModeKey(1), true);
-    StoredBool::SetBool(UIInroomView::HardModeKey(3), true);
+    StoredBool::SetBool(screens::UIInroomView::HardModeKey(1), true);
+    StoredBool::SetBool(screens::UIInroomView::HardModeKey(3), true);
     panel.Show(0, 0);
     Settle();
     for (int index : List().ActiveDataIndices()) {
@@ -220,7 +223,8 @@ TEST_F(HardListPanelTest, CellsNeverReadPuzzlesARebuildReplaced) {
         const auto& items = panel.ChessHardItems();
         ASSERT_EQ(List().NumberOfCells(), static_cast<int>(items.size()));
         for (auto* cell :
-             List().Content().GetComponentsInChildren<UIInroomSetting0ItemController>(true)) {
+             List().Content().GetComponentsInChildren<screens::UIInroomSetting0ItemController>(
+                 true)) {
             const Config::ChessHardItem* shown = cell->Item();
             if (shown == nullptr) continue;
             EXPECT_TRUE(std::any_of(items.begin(), items.end(), [shown](const auto& item) {
@@ -258,8 +262,8 @@ class HardListPanelPictureTest : public HardListPanelTest {
 
 TEST_F(HardListPanelPictureTest, Screenshot) {
     if (!fixture.Driver().HasVideo()) GTEST_SKIP() << fixture.Driver().Messages();
-    StoredBool::SetBool(UIInroomView::HardModeKey(3), true);
-    StoredBool::SetBool(UIInroomView::HardModeKey(4), true);
+    StoredBool::SetBool(screens::UIInroomView::HardModeKey(3), true);
+    StoredBool::SetBool(screens::UIInroomView::HardModeKey(4), true);
     panel.Show(0, 2);
     fixture.Driver().AdvanceSeconds(0.1f);
     // Before the jump the list starts near the chosen puzzle; after it, at it.

@@ -103,21 +103,22 @@ class HelpRoomFixture {
                                 std::string_view) {
             logs.emplace_back(std::string(event) + ":" + std::string(content));
         };
-        UIMainScreenView::Services menu;
+        screens::UIMainScreenView::Services menu;
         menu.logCustom = log;
-        UIInroomView::Services room;
+        screens::UIInroomView::Services room;
         room.logCustom = log;
-        room.customEvent = [](std::string_view, const UIInroomView::EventAttributes&) {};
+        room.customEvent = [](std::string_view, const screens::UIInroomView::EventAttributes&) {};
         Quorin::MiniPopup::UIManagerSettings settings;
         settings.showSplashOnInit = false;
-        settings.viewTemplates = {UIMainScreenView::Make(std::move(menu)),
-                                  UIInroomView::Make(std::move(room)), UIHelpRoomView::Make(log)};
+        settings.viewTemplates = {screens::UIMainScreenView::Make(std::move(menu)),
+                                  screens::UIInroomView::Make(std::move(room)),
+                                  screens::UIHelpRoomView::Make(log)};
         ui = Quorin::MiniPopup::StandardUI::Install(root, std::move(settings));
         driver_.AdvanceFrames(2);
     }
 
     ~HelpRoomFixture() {
-        if (auto* game = Quorin::MiniPopup::UIManager::GetView<UIInroomView>(
+        if (auto* game = Quorin::MiniPopup::UIManager::GetView<screens::UIInroomView>(
                 Quorin::MiniPopup::UIViewConstanceId::UIInroomView);
             game != nullptr && game->Room() != nullptr)
             game->Room()->StopBotTurn();
@@ -127,9 +128,9 @@ class HelpRoomFixture {
     xqtest::HeadlessDriver& Driver() { return driver_; }
 
     // Shows the help room on puzzle `id` and lets it settle.
-    UIHelpRoomView& Show(int id) {
+    screens::UIHelpRoomView& Show(int id) {
         driver_.Audio().TakePlayed();
-        view = dynamic_cast<UIHelpRoomView*>(Quorin::MiniPopup::UIManager::ShowView(
+        view = dynamic_cast<screens::UIHelpRoomView*>(Quorin::MiniPopup::UIManager::ShowView(
             Quorin::MiniPopup::UIViewConstanceId::UIHelpRoomView, {id}));
         EXPECT_NE(view, nullptr);
         driver_.AdvanceFrames(2);
@@ -170,7 +171,7 @@ class HelpRoomFixture {
 
     GameManager* gameManager = nullptr;
     Quorin::MiniPopup::StandardUIObjects ui;
-    UIHelpRoomView* view = nullptr;
+    screens::UIHelpRoomView* view = nullptr;
     std::vector<std::string> logs;
 
   private:

@@ -39,17 +39,17 @@ void PlayToTheEnd(HelpRoomFixture& fixture) {
 
 TEST(HelpRoomFlow, ShowsTheTitleAndTheSolutionMarker) {
     HelpRoomFixture fixture;
-    const UIHelpRoomView& view = fixture.Show(helproomtest::kTwoMoves);
+    const screens::UIHelpRoomView& view = fixture.Show(helproomtest::kTwoMoves);
     EXPECT_EQ(view.GetParts().levelTxt->GetText(),
-              UIInroomView::LevelTitle(LocalizationConstanceId::level_hard_detail_txt, 3));
+              screens::UIInroomView::LevelTitle(LocalizationConstanceId::level_hard_detail_txt, 3));
     EXPECT_EQ(view.GetParts().helpTxt->GetText(), Text(LocalizationConstanceId::help_done_btn));
-    EXPECT_EQ(view.GetParts().helpImg->Sprite(), UIHelpRoomView::helpSprs[0]);
+    EXPECT_EQ(view.GetParts().helpImg->Sprite(), screens::UIHelpRoomView::helpSprs[0]);
     EXPECT_FALSE(view.Room()->interatable);
 }
 
 TEST(HelpRoomFlow, LastStepOffersTheNextPuzzleAfterTwoAndAHalfSeconds) {
     HelpRoomFixture fixture;
-    UIInroomView::SetLEVEL_HARD(helproomtest::kTwoMoves);
+    screens::UIInroomView::SetLEVEL_HARD(helproomtest::kTwoMoves);
     fixture.Show(helproomtest::kTwoMoves);
     PlayToTheEnd(fixture);
     fixture.Driver().AdvanceSeconds(2.1f);
@@ -64,19 +64,21 @@ TEST(HelpRoomFlow, LastStepOffersTheNextPuzzleAfterTwoAndAHalfSeconds) {
               Text(LocalizationConstanceId::solution_watched_next_title));
     EXPECT_NE(box->ContentText()->GetText(),
               Text(LocalizationConstanceId::play_harder_level_title));
-    EXPECT_FALSE(StoredBool::GetBool(UIInroomView::HardModeKey(helproomtest::kTwoMoves), false));
+    EXPECT_FALSE(
+        StoredBool::GetBool(screens::UIInroomView::HardModeKey(helproomtest::kTwoMoves), false));
 
     // Yes opens the next puzzle to be played on the game screen, its solution not shown.
     box->PressOk();
     fixture.Driver().AdvanceFrames(2);
-    EXPECT_EQ(UIInroomView::LEVEL_HARD(), helproomtest::kTwoMoves + 1);
+    EXPECT_EQ(screens::UIInroomView::LEVEL_HARD(), helproomtest::kTwoMoves + 1);
     EXPECT_FALSE(fixture.Shown("UIHelpRoomView"));
     ASSERT_TRUE(fixture.Shown("UIInroomView"));
-    auto* game = Quorin::MiniPopup::UIManager::GetView<UIInroomView>("UIInroomView");
+    auto* game = Quorin::MiniPopup::UIManager::GetView<screens::UIInroomView>("UIInroomView");
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->TypePress(), UIInroomView::kHard);
+    EXPECT_EQ(game->TypePress(), screens::UIInroomView::kHard);
     EXPECT_EQ(game->MoveCount(), 0);
-    EXPECT_FALSE(StoredBool::GetBool(UIInroomView::HardModeKey(helproomtest::kTwoMoves), false));
+    EXPECT_FALSE(
+        StoredBool::GetBool(screens::UIInroomView::HardModeKey(helproomtest::kTwoMoves), false));
 }
 
 TEST(HelpRoomFlow, NoOfferOnceTheRoomWasLeftOrAtTheLastPuzzle) {
@@ -90,7 +92,7 @@ TEST(HelpRoomFlow, NoOfferOnceTheRoomWasLeftOrAtTheLastPuzzle) {
     EXPECT_TRUE(fixture.Shown("UIMainScreenView"));
     EXPECT_TRUE(Logged(fixture, "UIHelpRoomView:LeaveRoom"));
 
-    UIInroomView::SetLEVEL_HARD(helproomtest::kLast);
+    screens::UIInroomView::SetLEVEL_HARD(helproomtest::kLast);
     fixture.Show(helproomtest::kLast);
     fixture.Next();
     fixture.Driver().AdvanceSeconds(3.0f);
@@ -106,7 +108,7 @@ bool Overlap(const host::Rect& a, const host::Rect& b) {
 // button of the room.
 TEST(HelpRoomFlow, TheBannerOfATapCoversNoPieceAndNoButton) {
     HelpRoomFixture fixture;
-    const UIHelpRoomView& view = fixture.Show(helproomtest::kTwoMoves);
+    const screens::UIHelpRoomView& view = fixture.Show(helproomtest::kTwoMoves);
     room::ChessController* piece = view.Room()->ChessControllers().front();
     ASSERT_TRUE(fixture.Driver().TapPath(piece->GetNode().Path()));
     const host::Node& banner = fixture.ui.banner->GetNode();
@@ -131,22 +133,22 @@ TEST(HelpRoomFlow, PlayOpensTheGameScreenOnThePuzzle) {
     fixture.Driver().AdvanceFrames(2);
     EXPECT_TRUE(fixture.Shown("UIInroomView"));
     EXPECT_FALSE(fixture.Shown("UIHelpRoomView"));
-    EXPECT_EQ(UIInroomView::LEVEL_HARD(), helproomtest::kTwoMoves);
-    auto* game = Quorin::MiniPopup::UIManager::GetView<UIInroomView>("UIInroomView");
+    EXPECT_EQ(screens::UIInroomView::LEVEL_HARD(), helproomtest::kTwoMoves);
+    auto* game = Quorin::MiniPopup::UIManager::GetView<screens::UIInroomView>("UIInroomView");
     ASSERT_NE(game, nullptr);
-    EXPECT_EQ(game->TypePress(), UIInroomView::kHard);
+    EXPECT_EQ(game->TypePress(), screens::UIInroomView::kHard);
     EXPECT_TRUE(Logged(fixture, "UIHelpRoomView:PressPlay"));
 }
 
 TEST(HelpRoomFlow, MenuAndGameScreenHelpButtonsOpenItOnTheStoredPuzzle) {
     HelpRoomFixture fixture;
-    UIInroomView::SetLEVEL_HARD(helproomtest::kCapture);
+    screens::UIInroomView::SetLEVEL_HARD(helproomtest::kCapture);
     Quorin::MiniPopup::UIManager::ShowView("UIMainScreenView");
     fixture.Driver().AdvanceFrames(2);
     ASSERT_TRUE(fixture.Tap("UIMainScreenView/SafeArea/Modes/" +
-                            std::string(MainScreenLayout::kHelpHardButton)));
+                            std::string(screens::MainScreenLayout::kHelpHardButton)));
     fixture.Driver().AdvanceFrames(2);
-    auto* help = Quorin::MiniPopup::UIManager::GetView<UIHelpRoomView>("UIHelpRoomView");
+    auto* help = Quorin::MiniPopup::UIManager::GetView<screens::UIHelpRoomView>("UIHelpRoomView");
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(fixture.Shown("UIHelpRoomView"));
     EXPECT_EQ(help->ChessHardItem()->Id(), helproomtest::kCapture);
@@ -182,8 +184,8 @@ TEST(HelpRoomFlow, HardPanelChoiceStoresItAndShowsThatPuzzle) {
     ASSERT_NE(fixture.view->Setting1(), nullptr);
     EXPECT_TRUE(fixture.view->Setting1()->GetNode().ActiveSelf());
     fixture.view->Setting1()->OnUpdateInroomSetting.Invoke(1, helproomtest::kKingsOnly);
-    EXPECT_EQ(UIInroomView::COLOR(), 1);
-    EXPECT_EQ(UIInroomView::LEVEL_HARD(), helproomtest::kKingsOnly);
+    EXPECT_EQ(screens::UIInroomView::COLOR(), 1);
+    EXPECT_EQ(screens::UIInroomView::LEVEL_HARD(), helproomtest::kKingsOnly);
     EXPECT_EQ(fixture.view->ChessHardItem()->Id(), helproomtest::kKingsOnly);
     EXPECT_EQ(fixture.view->CurrentId(), 0);
     EXPECT_TRUE(Logged(fixture, "UIHelpRoomView:PressLevel"));

@@ -14,7 +14,7 @@ namespace {
 using inroomtest::InroomFixture;
 
 bool LevelsShown(const InroomFixture& game) {
-    const UIInroomSetting0Controller* panel = game.view->Setting0();
+    const screens::UIInroomSetting0Controller* panel = game.view->Setting0();
     return panel != nullptr && panel->GetNode().ActiveInHierarchy();
 }
 
@@ -24,7 +24,7 @@ std::string PanelPath(const InroomFixture& game, std::string_view path) {
 
 TEST(InroomFirstLevel, EachGameOffersTheLevelOnceAndNeverForPuzzles) {
     InroomFixture game(false, 720, 1280, true);
-    game.Show(UIInroomView::kClassic);
+    game.Show(screens::UIInroomView::kClassic);
     ASSERT_TRUE(LevelsShown(game));
     EXPECT_TRUE(game.Logged("OfferLevel"));
     auto* title = game.Driver().Widget<host::Text>(PanelPath(game, "Title"));
@@ -38,15 +38,15 @@ TEST(InroomFirstLevel, EachGameOffersTheLevelOnceAndNeverForPuzzles) {
     game.view->Reload();
     EXPECT_FALSE(LevelsShown(game));
 
-    game.Show(UIInroomView::kHard);
+    game.Show(screens::UIInroomView::kHard);
     EXPECT_FALSE(LevelsShown(game));
-    game.Show(UIInroomView::kHide);
+    game.Show(screens::UIInroomView::kHide);
     EXPECT_TRUE(LevelsShown(game));
 }
 
 TEST(InroomFirstLevel, ALevelChosenStartsTheGameThere) {
     InroomFixture game(false, 720, 1280, true);
-    game.Show(UIInroomView::kClassic);
+    game.Show(screens::UIInroomView::kClassic);
     ASSERT_TRUE(LevelsShown(game));
     const std::string dropDown = PanelPath(game, "LevelRow/Control/LevelDropDown");
     ASSERT_TRUE(game.Driver().TapPath(dropDown));
@@ -54,7 +54,7 @@ TEST(InroomFirstLevel, ALevelChosenStartsTheGameThere) {
     ASSERT_TRUE(game.Driver().TapPath(PanelPath(game, "OkButton")));
     game.Driver().AdvanceFrames(2);
     EXPECT_FALSE(LevelsShown(game));
-    EXPECT_EQ(UIInroomView::LEVEL(), 1);
+    EXPECT_EQ(screens::UIInroomView::LEVEL(), 1);
     EXPECT_EQ(game.Room().BotLv(), 1);
     EXPECT_EQ(game.view->GetParts().levelTxt->GetText(), "Level 2");
 }
@@ -62,7 +62,7 @@ TEST(InroomFirstLevel, ALevelChosenStartsTheGameThere) {
 // Without the offer (as in the other tests), nothing opens over the board.
 TEST(InroomFirstLevel, OffIsNeverOffered) {
     InroomFixture game;
-    game.Show(UIInroomView::kClassic);
+    game.Show(screens::UIInroomView::kClassic);
     EXPECT_FALSE(LevelsShown(game));
 }
 

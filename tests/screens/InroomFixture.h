@@ -75,8 +75,8 @@ class InroomFixture {
                            bool offerFirstLevel = false)
         : driver_(xqtest::DriverOptions{.video = video, .width = width, .height = height},
                   Quorin::MiniSound::SoundManager::MixerRouting()) {
-        UIInroomView::SetWIN_LIEN_TIEP(0);
-        UIInroomView::SetSHOW_REVIEW_TODAY(false);
+        screens::UIInroomView::SetWIN_LIEN_TIEP(0);
+        screens::UIInroomView::SetSHOW_REVIEW_TODAY(false);
         host::Node& root = driver_.Scene().Root();
         host::Node& managers = root.CreateChild("Managers");
         gameManager = &xqtest::GameManagers::AddGameManager(
@@ -84,13 +84,13 @@ class InroomFixture {
         xqtest::GameManagers::AddLocalization(managers);
         xqtest::GameManagers::AddSound(managers, driver_.Audio());
 
-        UIInroomView::Services services;
+        screens::UIInroomView::Services services;
         services.logCustom = [this](std::string_view event, std::string_view content,
                                     std::string_view) {
             logs.emplace_back(std::string(event) + ":" + std::string(content));
         };
         services.customEvent = [this](std::string_view event,
-                                      const UIInroomView::EventAttributes& attributes) {
+                                      const screens::UIInroomView::EventAttributes& attributes) {
             events.emplace_back(std::string(event), attributes);
         };
         services.openUrl = [this](std::string_view url) {
@@ -106,8 +106,8 @@ class InroomFixture {
         };
         Quorin::MiniPopup::UIManagerSettings settings;
         settings.showSplashOnInit = false;
-        settings.viewTemplates = {UIInroomView::Make(std::move(services))};
-        settings.popupTemplates = {UIStatisticsPopup::Make(
+        settings.viewTemplates = {screens::UIInroomView::Make(std::move(services))};
+        settings.popupTemplates = {screens::UIStatisticsPopup::Make(
             [this](std::string_view event, std::string_view content, std::string_view) {
                 logs.emplace_back(std::string(event) + ":" + std::string(content));
             })};
@@ -123,9 +123,9 @@ class InroomFixture {
     xqtest::HeadlessDriver& Driver() { return driver_; }
 
     // Shows the game screen with a game (0 Classic, 1 Hide, 2 Hard) and lets it settle.
-    UIInroomView& Show(int game) {
+    screens::UIInroomView& Show(int game) {
         driver_.Audio().TakePlayed();
-        view = dynamic_cast<UIInroomView*>(Quorin::MiniPopup::UIManager::ShowView(
+        view = dynamic_cast<screens::UIInroomView*>(Quorin::MiniPopup::UIManager::ShowView(
             Quorin::MiniPopup::UIViewConstanceId::UIInroomView, {game}));
         EXPECT_NE(view, nullptr);
         driver_.AdvanceFrames(2);
@@ -192,9 +192,9 @@ class InroomFixture {
 
     GameManager* gameManager = nullptr;
     Quorin::MiniPopup::StandardUIObjects ui;
-    UIInroomView* view = nullptr;
+    screens::UIInroomView* view = nullptr;
     std::vector<std::string> logs;
-    std::vector<std::pair<std::string, UIInroomView::EventAttributes>> events;
+    std::vector<std::pair<std::string, screens::UIInroomView::EventAttributes>> events;
     std::vector<std::string> opened;
 
   private:

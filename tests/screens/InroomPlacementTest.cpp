@@ -21,7 +21,7 @@ struct PlacementCase {
 class Placement : public testing::TestWithParam<PlacementCase> {};
 
 TEST_P(Placement, PlacesWhatThePoolsHold) {
-    const auto pieces = HardPuzzlePlacement::Place(GetParam().fen);
+    const auto pieces = screens::HardPuzzlePlacement::Place(GetParam().fen);
     std::vector<Placed> placed;
     for (const auto& chess : pieces) {
         EXPECT_TRUE(chess->IsShow);
@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PlacementCase{"9R/9/9/9/9/9/9/9/9/9/K", {}}, PlacementCase{"", {}}));
 
 TEST(Placement, OpeningPositionPlacesBothFullSets) {
-    const auto pieces =
-        HardPuzzlePlacement::Place("rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR");
+    const auto pieces = screens::HardPuzzlePlacement::Place(
+        "rnbakabnr/9/1c5c1/p1p1p1p1p/9/9/P1P1P1P1P/1C5C1/9/RNBAKABNR");
     ASSERT_EQ(pieces.size(), 32u);
     int red = 0;
     for (const auto& chess : pieces)

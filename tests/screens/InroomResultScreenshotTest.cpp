@@ -45,7 +45,7 @@ TEST_P(InroomResultScreenshot, AWinWithItsChoicesThenTheStatistics) {
     if (!game.Driver().HasVideo()) GTEST_SKIP() << game.Driver().Messages();
     Quorin::MiniLocalization::LocalizationManager::ChooseLanguage(
         static_cast<int>(GetParam().language));
-    game.Show(UIInroomView::kClassic);
+    game.Show(screens::UIInroomView::kClassic);
     game::GameRecord record;
     record.Reset("3k5/R8/9/9/9/8R/9/9/9/4K4 w");
     game.view->StartFromRecord(record);
@@ -53,7 +53,7 @@ TEST_P(InroomResultScreenshot, AWinWithItsChoicesThenTheStatistics) {
     game.Driver().AdvanceSeconds(2.0f);
     ASSERT_TRUE(game.Play({8, 5}, {8, 0}));
     game.Driver().AdvanceSeconds(1.0f);
-    const UIInroomView::Parts& parts = game.view->GetParts();
+    const screens::UIInroomView::Parts& parts = game.view->GetParts();
     ASSERT_TRUE(Shown(parts.victoryTransf));
     ASSERT_TRUE(Shown(parts.nextLevelBtn));
     // The choices sit below the plate and above the footer, inside the screen.
@@ -66,7 +66,7 @@ TEST_P(InroomResultScreenshot, AWinWithItsChoicesThenTheStatistics) {
 
     ASSERT_TRUE(game.Tap("GameOver/Actions/StatisticsButton"));
     game.Driver().AdvanceSeconds(0.6f);
-    ASSERT_NE(game.TopPopup<UIStatisticsPopup>(), nullptr);
+    ASSERT_NE(game.TopPopup<screens::UIStatisticsPopup>(), nullptr);
     Save(game, "statistics");
 }
 

@@ -47,7 +47,7 @@ bool Settle(InroomFixture& game) {
 
 // A Classic game from `fen` at the stored level.
 void StartFrom(InroomFixture& game, std::string_view fen) {
-    game.Show(UIInroomView::kClassic);
+    game.Show(screens::UIInroomView::kClassic);
     game::GameRecord record;
     record.Reset(std::string(fen));
     game.view->StartFromRecord(record);
@@ -55,8 +55,8 @@ void StartFrom(InroomFixture& game, std::string_view fen) {
 }
 
 std::string Action(std::string_view button) {
-    return std::string(InroomLayout::kGameOver) + "/" + std::string(InroomLayout::kResultActions) +
-           "/" + std::string(button);
+    return std::string(screens::InroomLayout::kGameOver) + "/" +
+           std::string(screens::InroomLayout::kResultActions) + "/" + std::string(button);
 }
 
 void WinAtOnce(InroomFixture& game) {
@@ -75,9 +75,9 @@ void LoseNext(InroomFixture& game) {
 
 TEST(InroomResult, AWinStaysWithItsChoicesAndNextLevelPlaysTheLevelAbove) {
     InroomFixture game;
-    UIInroomView::SetLEVEL(2);
+    screens::UIInroomView::SetLEVEL(2);
     WinAtOnce(game);
-    const UIInroomView::Parts& parts = game.view->GetParts();
+    const screens::UIInroomView::Parts& parts = game.view->GetParts();
     game.Driver().AdvanceSeconds(10.0f);
     EXPECT_TRUE(Shown(parts.victoryTransf));
     for (const host::Node* button : {parts.playAgainBtn, parts.nextLevelBtn, parts.reviewBtn,
@@ -85,14 +85,15 @@ TEST(InroomResult, AWinStaysWithItsChoicesAndNextLevelPlaysTheLevelAbove) {
         EXPECT_TRUE(Shown(button)) << (button != nullptr ? button->Name() : "missing");
     EXPECT_FALSE(Shown(parts.nextPuzzleBtn));
 
-    const LevelRecord record = InroomStatistics::RecordOf(UIInroomView::kClassic, 2);
+    const LevelRecord record =
+        screens::InroomStatistics::RecordOf(screens::UIInroomView::kClassic, 2);
     EXPECT_EQ(record.games, 1);
     EXPECT_EQ(record.wins, 1);
     EXPECT_EQ(record.run, 1);
 
-    ASSERT_TRUE(game.Tap(Action(InroomLayout::kNextLevelButton)));
+    ASSERT_TRUE(game.Tap(Action(screens::InroomLayout::kNextLevelButton)));
     game.Driver().AdvanceFrames(2);
-    EXPECT_EQ(UIInroomView::LEVEL(), 3);
+    EXPECT_EQ(screens::UIInroomView::LEVEL(), 3);
     EXPECT_EQ(game.Room().BotLv(), 3);
     EXPECT_FALSE(game.view->IsChieuHet());
     EXPECT_FALSE(Shown(parts.gameOverTransf));
@@ -103,12 +104,12 @@ TEST(InroomResult, AWinStaysWithItsChoicesAndNextLevelPlaysTheLevelAbove) {
 TEST(InroomResult, UndoAfterADefeatTakesBackTheMateAndTheGameCountsOnce) {
     InroomFixture game;
     LoseNext(game);
-    const UIInroomView::Parts& parts = game.view->GetParts();
+    const screens::UIInroomView::Parts& parts = game.view->GetParts();
     EXPECT_TRUE(Shown(parts.loseTransf));
     EXPECT_FALSE(Shown(parts.nextLevelBtn));
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 1);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_COUNT(), 1);
 
-    ASSERT_TRUE(game.Tap(Action(InroomLayout::kResultUndoButton)));
+    ASSERT_TRUE(game.Tap(Action(screens::InroomLayout::kResultUndoButton)));
     game.Driver().AdvanceFrames(2);
     EXPECT_FALSE(game.view->IsChieuHet());
     EXPECT_FALSE(game.Room().IsGameOver());
@@ -121,21 +122,24 @@ TEST(InroomResult, UndoAfterADefeatTakesBackTheMateAndTheGameCountsOnce) {
     ASSERT_TRUE(Settle(game));
     EXPECT_TRUE(game.view->IsChieuHet());
     EXPECT_TRUE(Shown(parts.loseTransf));
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 1);
-    EXPECT_EQ(InroomStatistics::RecordOf(UIInroomView::kClassic, UIInroomView::LEVEL()).games, 1);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_COUNT(), 1);
+    EXPECT_EQ(screens::InroomStatistics::RecordOf(screens::UIInroomView::kClassic,
+                                                  screens::UIInroomView::LEVEL())
+                  .games,
+              1);
 
     // The footer's undo acts after the end too.
-    ASSERT_TRUE(game.Tap(std::string(InroomLayout::kSafeArea) + "/" +
-                         std::string(InroomLayout::kFooter) + "/" +
-                         std::string(InroomLayout::kUndoButton)));
+    ASSERT_TRUE(game.Tap(std::string(screens::InroomLayout::kSafeArea) + "/" +
+                         std::string(screens::InroomLayout::kFooter) + "/" +
+                         std::string(screens::InroomLayout::kUndoButton)));
     EXPECT_FALSE(game.view->IsChieuHet());
 }
 
 TEST(InroomResult, ReviewOpensTheMovesAndTheResultComesBackAfter) {
     InroomFixture game;
     LoseNext(game);
-    const UIInroomView::Parts& parts = game.view->GetParts();
-    ASSERT_TRUE(game.Tap(Action(InroomLayout::kReviewButton)));
+    const screens::UIInroomView::Parts& parts = game.view->GetParts();
+    ASSERT_TRUE(game.Tap(Action(screens::InroomLayout::kReviewButton)));
     game.Driver().AdvanceFrames(2);
     ASSERT_TRUE(game.view->MoveList()->IsShown());
     EXPECT_FALSE(Shown(parts.gameOverTransf));
@@ -149,7 +153,7 @@ TEST(InroomResult, ReviewOpensTheMovesAndTheResultComesBackAfter) {
 TEST(InroomResult, PlayAgainStartsTheSameGameOver) {
     InroomFixture game;
     WinAtOnce(game);
-    ASSERT_TRUE(game.Tap(Action(InroomLayout::kPlayAgainButton)));
+    ASSERT_TRUE(game.Tap(Action(screens::InroomLayout::kPlayAgainButton)));
     game.Driver().AdvanceFrames(2);
     EXPECT_FALSE(game.view->IsChieuHet());
     EXPECT_FALSE(Shown(game.view->GetParts().gameOverTransf));
@@ -161,13 +165,13 @@ TEST(InroomResult, PlayAgainStartsTheSameGameOver) {
 // them and leaves the result.
 TEST(InroomResult, StatisticsShowThisGameAndLevel) {
     InroomFixture game;
-    UIInroomView::SetLEVEL(5);
+    screens::UIInroomView::SetLEVEL(5);
     WinAtOnce(game);
-    ASSERT_TRUE(game.Tap(Action(InroomLayout::kStatisticsButton)));
+    ASSERT_TRUE(game.Tap(Action(screens::InroomLayout::kStatisticsButton)));
     game.Driver().AdvanceSeconds(0.5f);
-    auto* popup = game.TopPopup<UIStatisticsPopup>();
+    auto* popup = game.TopPopup<screens::UIStatisticsPopup>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->Game(), UIInroomView::kClassic);
+    EXPECT_EQ(popup->Game(), screens::UIInroomView::kClassic);
     EXPECT_EQ(popup->Level(), 5);
     const auto rows = popup->Rows();
     ASSERT_FALSE(rows.empty());
@@ -175,7 +179,7 @@ TEST(InroomResult, StatisticsShowThisGameAndLevel) {
     EXPECT_EQ(rows[1], (std::pair<std::string, std::string>{"Wins", "1"}));
     popup->OnCustomForceClose();
     game.Driver().AdvanceSeconds(0.5f);
-    EXPECT_EQ(game.TopPopup<UIStatisticsPopup>(), nullptr);
+    EXPECT_EQ(game.TopPopup<screens::UIStatisticsPopup>(), nullptr);
     EXPECT_TRUE(Shown(game.view->GetParts().victoryTransf));
 }
 

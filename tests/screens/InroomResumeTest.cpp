@@ -85,8 +85,8 @@ Board Take(const InroomFixture& game) {
 }
 
 bool TapFooter(InroomFixture& game, std::string_view button) {
-    return game.Tap(std::string(InroomLayout::kSafeArea) + "/" +
-                    std::string(InroomLayout::kFooter) + "/" + std::string(button));
+    return game.Tap(std::string(screens::InroomLayout::kSafeArea) + "/" +
+                    std::string(screens::InroomLayout::kFooter) + "/" + std::string(button));
 }
 
 bool Interactable(const host::Node* node) {
@@ -102,29 +102,29 @@ TEST_P(InroomResume, ContinuesTheGameExactlyInAFreshScene) {
     Board before;
     {
         InroomFixture game;
-        UIInroomView::SetLEVEL(1);
+        screens::UIInroomView::SetLEVEL(1);
         game.Show(GetParam());
         ASSERT_TRUE(game.Play({0, 6}, {0, 5}));
         ASSERT_TRUE(Settle(game));
-        EXPECT_TRUE(SavedGameStore::Has()) << "kept after the moves";
+        EXPECT_TRUE(screens::SavedGameStore::Has()) << "kept after the moves";
         ASSERT_TRUE(game.Play({1, 7}, {1, 3}));
         ASSERT_TRUE(Settle(game));
         ASSERT_TRUE(game.Play({8, 6}, {8, 5}));
         ASSERT_TRUE(Settle(game));
-        ASSERT_TRUE(TapFooter(game, InroomLayout::kUndoButton));
-        ASSERT_TRUE(TapFooter(game, InroomLayout::kHintButton));
+        ASSERT_TRUE(TapFooter(game, screens::InroomLayout::kUndoButton));
+        ASSERT_TRUE(TapFooter(game, screens::InroomLayout::kHintButton));
         ASSERT_TRUE(Settle(game));
         ASSERT_EQ(game.Room().Record().Size(), 4u);
         before = Take(game);
         EXPECT_EQ(before.undos, 1);
         EXPECT_EQ(before.hints, 1);
-        kept = PreferenceStores::Plain().GetString(SavedGameStore::kGameKey);
+        kept = PreferenceStores::Plain().GetString(screens::SavedGameStore::kGameKey);
     }
     ASSERT_FALSE(kept.empty());
     InroomFixture game;
-    PreferenceStores::Plain().SetString(SavedGameStore::kGameKey, kept);
-    UIInroomView::SetLEVEL(5);  // changed since: the kept game keeps its own level
-    game.view = dynamic_cast<UIInroomView*>(
+    PreferenceStores::Plain().SetString(screens::SavedGameStore::kGameKey, kept);
+    screens::UIInroomView::SetLEVEL(5);  // changed since: the kept game keeps its own level
+    game.view = dynamic_cast<screens::UIInroomView*>(
         UIManager::ShowView(Quorin::MiniPopup::UIViewConstanceId::UIInroomView, {0, true}));
     ASSERT_NE(game.view, nullptr);
     game.Driver().AdvanceFrames(2);
@@ -132,20 +132,21 @@ TEST_P(InroomResume, ContinuesTheGameExactlyInAFreshScene) {
     EXPECT_EQ(Take(game), before);
     EXPECT_FALSE(game.Room().IsBotTurnRunning());
     // Play goes on, and the undo reaches back past the restart.
-    ASSERT_TRUE(TapFooter(game, InroomLayout::kUndoButton));
+    ASSERT_TRUE(TapFooter(game, screens::InroomLayout::kUndoButton));
     EXPECT_EQ(game.Room().Record().Size(), 2u);
     EXPECT_EQ(game.view->UndoCount(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, InroomResume,
-                         testing::Values(UIInroomView::kClassic, UIInroomView::kHide));
+                         testing::Values(screens::UIInroomView::kClassic,
+                                         screens::UIInroomView::kHide));
 
 TEST(InroomResume, AKeptGameThatCannotBeUsedStartsANewOne) {
     InroomFixture game;
-    game.Show(UIInroomView::kClassic);
+    game.Show(screens::UIInroomView::kClassic);
     ASSERT_TRUE(game.Play({0, 6}, {0, 5}));
     ASSERT_TRUE(Settle(game));
-    const std::string good = PreferenceStores::Plain().GetString(SavedGameStore::kGameKey);
+    const std::string good = PreferenceStores::Plain().GetString(screens::SavedGameStore::kGameKey);
     std::string illegal = good;
     illegal.replace(illegal.find("\"moves\":[\"") + 10, 4, "a0a5");
     for (const std::string& text :
@@ -153,14 +154,14 @@ TEST(InroomResume, AKeptGameThatCannotBeUsedStartsANewOne) {
         std::vector<std::string> logged;
         const Quorin::xDebug::Capture capture(
             [&logged](std::string_view message) { logged.emplace_back(message); });
-        PreferenceStores::Plain().SetString(SavedGameStore::kGameKey, text);
+        PreferenceStores::Plain().SetString(screens::SavedGameStore::kGameKey, text);
         UIManager::ShowView(Quorin::MiniPopup::UIViewConstanceId::UIInroomView,
-                            {UIInroomView::kHide, true});
+                            {screens::UIInroomView::kHide, true});
         game.Driver().AdvanceFrames(2);
         EXPECT_EQ(game.view->TypePress(),
-                  text == illegal ? UIInroomView::kClassic : UIInroomView::kHide);
+                  text == illegal ? screens::UIInroomView::kClassic : screens::UIInroomView::kHide);
         EXPECT_TRUE(game.Room().Record().Empty()) << text;
-        EXPECT_FALSE(SavedGameStore::Has()) << text;
+        EXPECT_FALSE(screens::SavedGameStore::Has()) << text;
         EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const std::string& line) {
             return line.find("saved game") != std::string::npos;
         })) << text;
@@ -169,28 +170,28 @@ TEST(InroomResume, AKeptGameThatCannotBeUsedStartsANewOne) {
 
 TEST(InroomResume, LeavingOrFinishingTheGameDropsIt) {
     InroomFixture game;
-    game.Show(UIInroomView::kClassic);
+    game.Show(screens::UIInroomView::kClassic);
     ASSERT_TRUE(game.Play({0, 6}, {0, 5}));
     ASSERT_TRUE(Settle(game));
-    ASSERT_TRUE(SavedGameStore::Has());
+    ASSERT_TRUE(screens::SavedGameStore::Has());
     game.view->PressLeaveRoom();
     ASSERT_NE(game.YesNoBox(), nullptr);
     game.YesNoBox()->PressOk();
     game.Driver().AdvanceFrames(2);
-    EXPECT_FALSE(SavedGameStore::Has());
+    EXPECT_FALSE(screens::SavedGameStore::Has());
 
     // Puzzle 0: Red mates at once.
-    UIInroomView::SetLEVEL_HARD(0);
-    game.Show(UIInroomView::kHard);
+    screens::UIInroomView::SetLEVEL_HARD(0);
+    game.Show(screens::UIInroomView::kHard);
     ASSERT_TRUE(game.Play({8, 5}, {8, 0}));
     game.Driver().AdvanceFrames(2);
     EXPECT_TRUE(game.view->IsChieuHet());
-    EXPECT_FALSE(SavedGameStore::Has());
+    EXPECT_FALSE(screens::SavedGameStore::Has());
 }
 
 TEST(InroomButtons, UndoAndHintFollowTheGameAndTheBannerCountsThem) {
     InroomFixture game;
-    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kClassic);
     game.Driver().AdvanceFrames(1);
     const auto& parts = view.GetParts();
     EXPECT_FALSE(Interactable(parts.undoBtn)) << "nothing to take back";
@@ -199,30 +200,30 @@ TEST(InroomButtons, UndoAndHintFollowTheGameAndTheBannerCountsThem) {
     ASSERT_TRUE(Settle(game));
     game.Driver().AdvanceFrames(1);
     EXPECT_TRUE(Interactable(parts.undoBtn));
-    ASSERT_TRUE(TapFooter(game, InroomLayout::kUndoButton));
+    ASSERT_TRUE(TapFooter(game, screens::InroomLayout::kUndoButton));
     EXPECT_TRUE(game.Room().Record().Empty());
     EXPECT_TRUE(game.Logged("PressUndo"));
 
     // Hints are strong by default; the badge steps to the bot's level, then through the
     // engine's, and each step says in a banner what it means.
     EXPECT_EQ(parts.hintLevelTxt->GetText(), "Strong");
-    EXPECT_EQ(view.HintLevel(), UndoHintControls::kStrongHintLevel);
+    EXPECT_EQ(view.HintLevel(), screens::UndoHintControls::kStrongHintLevel);
     view.PressHintLevel();
-    EXPECT_EQ(UIInroomView::HINT_LEVEL(), UIInroomView::kHintLevelOfBot);
+    EXPECT_EQ(screens::UIInroomView::HINT_LEVEL(), screens::UIInroomView::kHintLevelOfBot);
     EXPECT_EQ(parts.hintLevelTxt->GetText(), "Auto");
     EXPECT_EQ(view.HintLevel(), 4);
     EXPECT_EQ(game.Banner(), "Hints: the bot's level (level 5)");
     view.PressHintLevel();
-    EXPECT_EQ(UIInroomView::HINT_LEVEL(), 0);
+    EXPECT_EQ(screens::UIInroomView::HINT_LEVEL(), 0);
     EXPECT_EQ(parts.hintLevelTxt->GetText(), "1");
     EXPECT_EQ(game.Banner(), "Hints: level 1");
-    ASSERT_TRUE(TapFooter(game, InroomLayout::kHintButton));
+    ASSERT_TRUE(TapFooter(game, screens::InroomLayout::kHintButton));
     EXPECT_TRUE(game.Logged("PressHint_0"));
     ASSERT_TRUE(Settle(game));
     EXPECT_TRUE(game.Room().Record().Empty()) << "a hint plays nothing";
     for (int i = 0; i < 8; ++i)
         view.PressHintLevel();
-    EXPECT_EQ(UIInroomView::HINT_LEVEL(), PlayerSettings::kHintLevelStrong);
+    EXPECT_EQ(screens::UIInroomView::HINT_LEVEL(), PlayerSettings::kHintLevelStrong);
     EXPECT_EQ(parts.hintLevelTxt->GetText(), "Strong");
     EXPECT_EQ(game.Banner(), "Hints: strong (level 6)");
 
@@ -232,7 +233,7 @@ TEST(InroomButtons, UndoAndHintFollowTheGameAndTheBannerCountsThem) {
     EXPECT_FALSE(Interactable(parts.undoBtn));
     EXPECT_FALSE(Interactable(parts.hintBtn));
     EXPECT_EQ(parts.victoryCountsTxt->GetText(), "Undos: 1 · Hints: 1");
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_WIN(), 1) << "a game won with undo is still a win";
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_WIN(), 1) << "a game won with undo is still a win";
 }
 
 // The kept game lives in the store's file: another store opened on the same file (the next run
@@ -240,7 +241,7 @@ TEST(InroomButtons, UndoAndHintFollowTheGameAndTheBannerCountsThem) {
 TEST(SavedGameStoreTest, SurvivesTheStoreBeingClosedAndOpenedAgain) {
     TempDirectory directory;
     room::SavedGame saved;
-    saved.game = UIInroomView::kHide;
+    saved.game = screens::UIInroomView::kHide;
     saved.start.mode = board::ChineseChessMode::Hide;
     saved.start.pieces = {
         {-17, -17, true, {4, 9}}, {17, 17, true, {4, 0}}, {-1, -9, false, {0, 9}}};
@@ -249,27 +250,27 @@ TEST(SavedGameStoreTest, SurvivesTheStoreBeingClosedAndOpenedAgain) {
     {
         host::PreferenceStore store(directory / "settings.db");
         PreferenceStores::Install(&store, nullptr);
-        SavedGameStore::Save(saved);
+        screens::SavedGameStore::Save(saved);
         PreferenceStores::Install(nullptr, nullptr);
     }
     host::PreferenceStore store(directory / "settings.db");
     PreferenceStores::Install(&store, nullptr);
-    const auto read = SavedGameStore::Load();
+    const auto read = screens::SavedGameStore::Load();
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(*read, saved);
-    SavedGameStore::Clear();
-    EXPECT_FALSE(SavedGameStore::Has());
+    screens::SavedGameStore::Clear();
+    EXPECT_FALSE(screens::SavedGameStore::Has());
     PreferenceStores::Install(nullptr, nullptr);
 }
 
 TEST(ContinueOfferTest, TheMenuOffersAKeptGameAndYesContinuesIt) {
     mainscreentest::MainScreenFixture fixture;
-    UIMainScreenView::SetLANGUAGE_ID(10);
+    screens::UIMainScreenView::SetLANGUAGE_ID(10);
     room::SavedGame saved;
-    saved.game = UIInroomView::kHide;
+    saved.game = screens::UIInroomView::kHide;
     saved.start.pieces = {{-17, -17, true, {4, 9}}, {17, 17, true, {4, 0}}};
     saved.moves = {"e0e1"};
-    SavedGameStore::Save(saved);
+    screens::SavedGameStore::Save(saved);
     fixture.ShowMainScreen();
     const auto stack = UIManager::Instance()->PopupStack();
     ASSERT_FALSE(stack.empty());
@@ -280,18 +281,19 @@ TEST(ContinueOfferTest, TheMenuOffersAKeptGameAndYesContinuesIt) {
     auto* room = fixture.Shown<Quorin::MiniPopup::Core::UIViewBase>("UIInroomView");
     ASSERT_NE(room, nullptr);
     ASSERT_EQ(room->lastData.size(), 2u);
-    EXPECT_EQ(std::get<int>(room->lastData[0]), UIInroomView::kHide);
+    EXPECT_EQ(std::get<int>(room->lastData[0]), screens::UIInroomView::kHide);
     EXPECT_EQ(std::get<bool>(room->lastData[1]), true);
 }
 
 TEST(ContinueOfferTest, NothingIsOfferedWithoutAUsableKeptGame) {
     for (const char* kept : {"", "garbage"}) {
         mainscreentest::MainScreenFixture fixture;
-        UIMainScreenView::SetLANGUAGE_ID(10);
-        if (*kept != '\0') PreferenceStores::Plain().SetString(SavedGameStore::kGameKey, kept);
+        screens::UIMainScreenView::SetLANGUAGE_ID(10);
+        if (*kept != '\0')
+            PreferenceStores::Plain().SetString(screens::SavedGameStore::kGameKey, kept);
         fixture.ShowMainScreen();
         EXPECT_TRUE(UIManager::Instance()->PopupStack().empty()) << kept;
-        EXPECT_FALSE(SavedGameStore::Has());
+        EXPECT_FALSE(screens::SavedGameStore::Has());
     }
 }
 

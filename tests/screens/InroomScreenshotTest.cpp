@@ -32,13 +32,13 @@ class InroomScreenshot : public testing::Test {
 };
 
 TEST_F(InroomScreenshot, ClassicAtTheStart) {
-    game.Show(UIInroomView::kClassic);
+    game.Show(screens::UIInroomView::kClassic);
     game.Driver().AdvanceSeconds(0.5f);
     Save("inroom_classic");
 }
 
 TEST_F(InroomScreenshot, VictoryBanner) {
-    game.Show(UIInroomView::kHard);
+    game.Show(screens::UIInroomView::kHard);
     ASSERT_TRUE(game.Play({8, 5}, {8, 0}));
     game.Driver().AdvanceSeconds(2.0f);
     ASSERT_TRUE(game.view->IsChieuHet());
@@ -67,7 +67,7 @@ TEST_P(InroomLooks, TurnThinkingCheckHintLevelAndDefeat) {
         const std::filesystem::path path = game.Driver().SaveScreenshot(name + suffix);
         ASSERT_FALSE(path.empty()) << game.Driver().Messages();
     };
-    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kClassic);
     Quorin::MiniLocalization::LocalizationManager::ChooseLanguage(static_cast<int>(look.language));
     view.Reload();
     game.Driver().AdvanceSeconds(0.5f);

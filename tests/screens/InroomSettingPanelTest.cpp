@@ -46,8 +46,8 @@ class InroomSettingPanelTest : public ::testing::Test {
     }
 
     panelstest::InroomPanelFixture fixture;
-    UIInroomSetting0Controller& panel =
-        fixture.Add<UIInroomSetting0Controller>(UIInroomSetting0Controller::Make());
+    screens::UIInroomSetting0Controller& panel = fixture.Add<screens::UIInroomSetting0Controller>(
+        screens::UIInroomSetting0Controller::Make());
     std::vector<Choice> raised;
 };
 
@@ -138,22 +138,25 @@ TEST_F(InroomSettingPanelTest, AnOnlineLevelTheRoomCannotAskForSaysItPlaysAsTheS
 TEST_F(InroomSettingPanelTest, TheOwnerStoresTheChoiceAndTheNextShowStartsFromIt) {
     // The in-room screen's side: store the reported values.
     panel.OnUpdateInroomSetting.Add([](int color, int first, int level) {
-        UIInroomView::SetCOLOR(color);
-        UIInroomView::SetFIRST_CLASSIC(first);
-        UIInroomView::SetLEVEL(level);
+        screens::UIInroomView::SetCOLOR(color);
+        screens::UIInroomView::SetFIRST_CLASSIC(first);
+        screens::UIInroomView::SetLEVEL(level);
     });
-    panel.Show(UIInroomView::COLOR(), UIInroomView::FIRST_CLASSIC(), UIInroomView::LEVEL());
+    panel.Show(screens::UIInroomView::COLOR(), screens::UIInroomView::FIRST_CLASSIC(),
+               screens::UIInroomView::LEVEL());
     ASSERT_TRUE(fixture.Tap(kFirst));
     ChooseLevel(1);
     ASSERT_TRUE(fixture.Tap(kOk));
-    EXPECT_EQ(UIInroomView::LEVEL(), 1);
-    EXPECT_EQ(UIInroomView::FIRST_CLASSIC(), 1);
+    EXPECT_EQ(screens::UIInroomView::LEVEL(), 1);
+    EXPECT_EQ(screens::UIInroomView::FIRST_CLASSIC(), 1);
 
     // Hiding without OK drops the edits; the next Show starts from the stored values.
-    panel.Show(UIInroomView::COLOR(), UIInroomView::FIRST_CLASSIC(), UIInroomView::LEVEL());
+    panel.Show(screens::UIInroomView::COLOR(), screens::UIInroomView::FIRST_CLASSIC(),
+               screens::UIInroomView::LEVEL());
     ASSERT_TRUE(fixture.Tap(kColor));
     panel.Hide();
-    panel.Show(UIInroomView::COLOR(), UIInroomView::FIRST_CLASSIC(), UIInroomView::LEVEL());
+    panel.Show(screens::UIInroomView::COLOR(), screens::UIInroomView::FIRST_CLASSIC(),
+               screens::UIInroomView::LEVEL());
     EXPECT_EQ(panel.ColorId(), 0);
     EXPECT_EQ(Levels().SelectedText(), "Level 2");
     EXPECT_EQ(FirstText().GetText(), "Computer Moves First");
@@ -181,7 +184,7 @@ TEST_F(InroomSettingPanelTest, TheSideShowsTheKingOfTheChosenColourSet) {
     };
     for (const Case& set : {Case{0, 13}, Case{1, 20}, Case{5, 13}}) {
         SCOPED_TRACE(set.weakColor);
-        UISettingPopup::SetWEAK_COLOR(set.weakColor);
+        screens::UISettingPopup::SetWEAK_COLOR(set.weakColor);
         panel.Show(0, 0, 0);
         EXPECT_EQ(SideSprite(), fixture.Sprite(6));
         ASSERT_TRUE(fixture.Tap(kColor));
@@ -191,7 +194,8 @@ TEST_F(InroomSettingPanelTest, TheSideShowsTheKingOfTheChosenColourSet) {
 }
 
 TEST_F(InroomSettingPanelTest, NextLevelPanelHidesThenCallsItsOwner) {
-    auto& next = fixture.Add<UIInroomNextLevelController>(UIInroomNextLevelController::Make());
+    auto& next = fixture.Add<screens::UIInroomNextLevelController>(
+        screens::UIInroomNextLevelController::Make());
     const std::string ok = "UIInroomNextLevelController/Panel/OkButton";
     EXPECT_FALSE(fixture.Tap(ok));  // built hidden
     next.Show();
@@ -216,7 +220,7 @@ class InroomSettingPanelPictureTest : public InroomSettingPanelTest {
 
 TEST_F(InroomSettingPanelPictureTest, Screenshot) {
     if (!fixture.Driver().HasVideo()) GTEST_SKIP() << fixture.Driver().Messages();
-    UISettingPopup::SetWEAK_COLOR(0);
+    screens::UISettingPopup::SetWEAK_COLOR(0);
     panel.Show(1, 1, 4);
     fixture.Driver().AdvanceFrames(2);
     EXPECT_FALSE(fixture.Driver().SaveScreenshot("inroom_setting_panel").empty())

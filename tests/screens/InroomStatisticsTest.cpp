@@ -26,11 +26,11 @@ struct StatisticsCase {
 TEST(InroomStatistics, EachEndCountsOnlyItsOwn) {
     const Counters before{6, 4, 2, 3};
     const StatisticsCase cases[] = {
-        {"finished", InroomStatistics::CountFinished, {7, 4, 2, 3}},
-        {"defeat", InroomStatistics::CountDefeat, {6, 4, 3, 0}},
-        {"victory", InroomStatistics::CountVictory, {6, 5, 2, 4}},
-        {"draw", InroomStatistics::CountDraw, {6, 4, 2, 0}},
-        {"defeats cleared", InroomStatistics::ClearDefeats, {6, 4, 0, 3}},
+        {"finished", screens::InroomStatistics::CountFinished, {7, 4, 2, 3}},
+        {"defeat", screens::InroomStatistics::CountDefeat, {6, 4, 3, 0}},
+        {"victory", screens::InroomStatistics::CountVictory, {6, 5, 2, 4}},
+        {"draw", screens::InroomStatistics::CountDraw, {6, 4, 2, 0}},
+        {"defeats cleared", screens::InroomStatistics::ClearDefeats, {6, 4, 0, 3}},
     };
     PlayerSettings& settings = PreferenceStores::Player();
     for (const StatisticsCase& c : cases) {

@@ -42,7 +42,7 @@ bool Shown(const host::Node* node) {
 
 TEST(InroomView, ClassicWithNothingStoredIsRedToMoveAtLevelFive) {
     InroomFixture game;
-    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kClassic);
     const room::ChineseChessRoomPopup& room = game.Room();
     EXPECT_EQ(room.Mode(), board::ChineseChessMode::Classic);
     EXPECT_EQ(room.CurrentTeam(), board::Team::Red);
@@ -55,7 +55,7 @@ TEST(InroomView, ClassicWithNothingStoredIsRedToMoveAtLevelFive) {
     EXPECT_EQ(game.Banner(), Text(LocalizationConstanceId::your_turn_title));
     EXPECT_EQ(game.PlayedCount(SoundConstanceId::Tap02), 1);
     EXPECT_EQ(game.PlayedCount(SoundConstanceId::JoinRoom59caf5ea85aff), 1);
-    EXPECT_TRUE(UIInroomView::I_AM_FIRST());
+    EXPECT_TRUE(screens::UIInroomView::I_AM_FIRST());
 }
 
 bool Overlap(const host::Rect& a, const host::Rect& b) {
@@ -66,11 +66,12 @@ bool Overlap(const host::Rect& a, const host::Rect& b) {
 // "Your move!" and every banner of the game screen rest below the board, over no piece and
 // none of the screen's buttons, all the while they show; other screens keep their place.
 TEST(InroomView, BannersNeverCoverThePiecesOrTheButtons) {
-    for (const int mode : {UIInroomView::kClassic, UIInroomView::kHard}) {
+    for (const int mode : {screens::UIInroomView::kClassic, screens::UIInroomView::kHard}) {
         SCOPED_TRACE(mode);
         InroomFixture game;
-        UIInroomView& view = game.Show(mode);
-        if (mode == UIInroomView::kHard) Quorin::MiniPopup::UIManager::MessageBanner("Notice");
+        screens::UIInroomView& view = game.Show(mode);
+        if (mode == screens::UIInroomView::kHard)
+            Quorin::MiniPopup::UIManager::MessageBanner("Notice");
         const host::Node& banner = game.ui.banner->GetNode();
         // From the moment it shows until it hides after its stay.
         for (int step = 0; step < 6; ++step) {
@@ -95,18 +96,18 @@ TEST(InroomView, BannersNeverCoverThePiecesOrTheButtons) {
 
 TEST(InroomView, BotMovesFirstWhenChosen) {
     InroomFixture game;
-    UIInroomView::SetFIRST_CLASSIC(1);
-    game.Show(UIInroomView::kClassic);
+    screens::UIInroomView::SetFIRST_CLASSIC(1);
+    game.Show(screens::UIInroomView::kClassic);
     EXPECT_EQ(game.Room().CurrentTeam(), board::Team::Black);
     EXPECT_TRUE(game.Room().IsBotTurnRunning());
     EXPECT_EQ(game.Banner(), "");
-    EXPECT_FALSE(UIInroomView::I_AM_FIRST());
+    EXPECT_FALSE(screens::UIInroomView::I_AM_FIRST());
 }
 
 TEST(InroomView, HideDealsEveryPieceButTheKingsFaceDown) {
     InroomFixture game;
-    UIInroomView::SetLEVEL(1);
-    game.Show(UIInroomView::kHide);
+    screens::UIInroomView::SetLEVEL(1);
+    game.Show(screens::UIInroomView::kHide);
     EXPECT_EQ(game.Room().Mode(), board::ChineseChessMode::Hide);
     EXPECT_EQ(game.Room().BotLv(), 1);
     int faceDown = 0;
@@ -118,10 +119,11 @@ TEST(InroomView, HideDealsEveryPieceButTheKingsFaceDown) {
 
 TEST(InroomView, LevelTitleGroupsDigits) {
     InroomFixture game;
-    EXPECT_EQ(UIInroomView::LevelTitle(LocalizationConstanceId::level_title_txt, 1234567),
+    EXPECT_EQ(screens::UIInroomView::LevelTitle(LocalizationConstanceId::level_title_txt, 1234567),
               "Level 1,234,567");
-    EXPECT_EQ(UIInroomView::LevelTitle(LocalizationConstanceId::level_hard_detail_txt, 100),
-              "Puzzle 100");
+    EXPECT_EQ(
+        screens::UIInroomView::LevelTitle(LocalizationConstanceId::level_hard_detail_txt, 100),
+        "Puzzle 100");
 }
 
 struct HardCase {
@@ -135,11 +137,11 @@ class InroomHard : public testing::TestWithParam<HardCase> {};
 // Puzzle 1 names a third Red rook, puzzle 2 places nothing, there is no puzzle 42.
 TEST_P(InroomHard, PlacesThePuzzleAgainstLevelSeven) {
     InroomFixture game;
-    UIInroomView::SetLEVEL_HARD(GetParam().levelHard);
-    UIInroomView& view = game.Show(UIInroomView::kHard);
+    screens::UIInroomView::SetLEVEL_HARD(GetParam().levelHard);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kHard);
     EXPECT_EQ(game.Room().Mode(), board::ChineseChessMode::Classic);
     EXPECT_EQ(game.Room().CurrentTeam(), board::Team::Red);
-    EXPECT_EQ(game.Room().BotLv(), UIInroomView::kHardBotLevel);
+    EXPECT_EQ(game.Room().BotLv(), screens::UIInroomView::kHardBotLevel);
     EXPECT_EQ(PiecesOnBoard(game.Room()), GetParam().pieces);
     EXPECT_EQ(view.GetParts().levelTxt->GetText(), GetParam().title);
     EXPECT_TRUE(Shown(view.GetParts().helpBtn));
@@ -152,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, InroomHard,
 
 TEST(InroomView, OverFullPuzzleLeavesTheThirdRooksSquareEmpty) {
     InroomFixture game;
-    UIInroomView::SetLEVEL_HARD(1);
-    game.Show(UIInroomView::kHard);
+    screens::UIInroomView::SetLEVEL_HARD(1);
+    game.Show(screens::UIInroomView::kHard);
     const board::ChessGrid& grid = game.Room().Grid();
     ASSERT_NE(grid[9][0], nullptr);
     ASSERT_NE(grid[9][1], nullptr);
@@ -176,19 +178,21 @@ class InroomConfirm : public testing::TestWithParam<ConfirmCase> {};
 // Before any move the buttons act at once; after one a yes/no box asks first.
 TEST_P(InroomConfirm, AsksOnceAMoveWasMade) {
     InroomFixture game;
-    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kClassic);
     if (GetParam().moved) {
         ASSERT_TRUE(game.Play({7, 7}, {4, 7}));
         EXPECT_EQ(view.MoveCount(), 1);
         game.Room().StopBotTurn();
     }
-    const std::string footer = std::string(InroomLayout::kSafeArea) + "/";
+    const std::string footer = std::string(screens::InroomLayout::kSafeArea) + "/";
     switch (GetParam().press) {
         case Press::Reload:
-            ASSERT_TRUE(game.Tap(footer + "Footer/" + std::string(InroomLayout::kReloadButton)));
+            ASSERT_TRUE(
+                game.Tap(footer + "Footer/" + std::string(screens::InroomLayout::kReloadButton)));
             break;
         case Press::Leave:
-            ASSERT_TRUE(game.Tap(footer + "Bar/" + std::string(InroomLayout::kLeaveButton)));
+            ASSERT_TRUE(
+                game.Tap(footer + "Bar/" + std::string(screens::InroomLayout::kLeaveButton)));
             break;
         case Press::BackKey:
             view.OnCustomForceClose();
@@ -215,7 +219,7 @@ TEST_P(InroomConfirm, AsksOnceAMoveWasMade) {
                                 : LocalizationConstanceId::confirm_leave_room_title));
         // Nothing changes before the answer: the game and the stored choice are as they were.
         EXPECT_EQ(view.MoveCount(), 1);
-        EXPECT_EQ(UIInroomView::FIRST_CLASSIC(), 0);
+        EXPECT_EQ(screens::UIInroomView::FIRST_CLASSIC(), 0);
         box->PressOk();
         game.Driver().AdvanceFrames(2);
     } else {
@@ -238,22 +242,22 @@ INSTANTIATE_TEST_SUITE_P(
                     ConfirmCase{Press::BackKey, true}, ConfirmCase{Press::Level, false},
                     ConfirmCase{Press::Level, true}));
 
-long long IntAttribute(const UIInroomView::EventAttributes& attributes, std::size_t i) {
+long long IntAttribute(const screens::UIInroomView::EventAttributes& attributes, std::size_t i) {
     return std::get<long long>(attributes.at(i).second);
 }
 
 TEST(InroomView, SolvingAPuzzleCountsTheWinAndOffersTheNext) {
     InroomFixture game;
-    UIInroomView& view = game.Show(UIInroomView::kHard);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kHard);
     ASSERT_TRUE(game.Play({8, 5}, {8, 0}));
     game.Driver().AdvanceSeconds(0.5f);
     EXPECT_TRUE(view.IsChieuHet());
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 1);
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_WIN(), 1);
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_LOSE(), 0);
-    EXPECT_EQ(UIInroomView::WIN_LIEN_TIEP(), 1);
-    EXPECT_TRUE(StoredBool::GetBool(UIInroomView::HardModeKey(0), false));
-    EXPECT_EQ(view.GetParts().helpImg->Sprite(), UIInroomView::helpSprs[0]);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_COUNT(), 1);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_WIN(), 1);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_LOSE(), 0);
+    EXPECT_EQ(screens::UIInroomView::WIN_LIEN_TIEP(), 1);
+    EXPECT_TRUE(StoredBool::GetBool(screens::UIInroomView::HardModeKey(0), false));
+    EXPECT_EQ(view.GetParts().helpImg->Sprite(), screens::UIInroomView::helpSprs[0]);
     EXPECT_EQ(game.PlayedCount(SoundConstanceId::WinGame5a3ddb4b00268), 1);
 
     ASSERT_EQ(game.events.size(), 1u);
@@ -270,11 +274,11 @@ TEST(InroomView, SolvingAPuzzleCountsTheWinAndOffersTheNext) {
     EXPECT_EQ(IntAttribute(attributes, 4), 0);
 
     // The victory banner turns its light while shown.
-    const UIInroomView::Parts& parts = view.GetParts();
+    const screens::UIInroomView::Parts& parts = view.GetParts();
     EXPECT_TRUE(Shown(parts.gameOverTransf));
     EXPECT_TRUE(Shown(parts.victoryTransf));
     EXPECT_FALSE(Shown(parts.loseTransf));
-    host::Node* light = parts.victoryTransf->FindInDescendants(InroomLayout::kLight);
+    host::Node* light = parts.victoryTransf->FindInDescendants(screens::InroomLayout::kLight);
     ASSERT_NE(light, nullptr);
     EXPECT_NE(light->LocalRotation(), 0.0f);
 
@@ -292,24 +296,24 @@ TEST(InroomView, SolvingAPuzzleCountsTheWinAndOffersTheNext) {
 
     ASSERT_TRUE(game.Tap("GameOver/Actions/NextPuzzleButton"));
     game.Driver().AdvanceFrames(2);
-    EXPECT_EQ(UIInroomView::LEVEL_HARD(), 1);
+    EXPECT_EQ(screens::UIInroomView::LEVEL_HARD(), 1);
     EXPECT_FALSE(view.IsChieuHet());
     EXPECT_FALSE(Shown(parts.gameOverTransf));
     EXPECT_EQ(view.GetParts().levelTxt->GetText(), "Puzzle 2");
-    EXPECT_EQ(view.GetParts().helpImg->Sprite(), UIInroomView::helpSprs[1]);
+    EXPECT_EQ(view.GetParts().helpImg->Sprite(), screens::UIInroomView::helpSprs[1]);
 }
 
 TEST(InroomView, DefeatCountsTheLossAndEndsTheRun) {
     InroomFixture game;
-    UIInroomView::SetTOTAL_PLAY_WIN(3);
-    UIInroomView::SetTOTAL_PLAY_LOSE(1);
-    UIInroomView::SetWIN_LIEN_TIEP(2);
-    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    screens::UIInroomView::SetTOTAL_PLAY_WIN(3);
+    screens::UIInroomView::SetTOTAL_PLAY_LOSE(1);
+    screens::UIInroomView::SetWIN_LIEN_TIEP(2);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kClassic);
     view.SetChieuHet(true, false, true);
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 1);
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_LOSE(), 2);
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_WIN(), 3);
-    EXPECT_EQ(UIInroomView::WIN_LIEN_TIEP(), 0);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_COUNT(), 1);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_LOSE(), 2);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_WIN(), 3);
+    EXPECT_EQ(screens::UIInroomView::WIN_LIEN_TIEP(), 0);
     ASSERT_EQ(game.events.size(), 1u);
     const auto& attributes = game.events[0].second;
     EXPECT_EQ(std::get<std::string>(attributes[1].second), "False");
@@ -317,13 +321,13 @@ TEST(InroomView, DefeatCountsTheLossAndEndsTheRun) {
     EXPECT_EQ(IntAttribute(attributes, 3), 1);
     EXPECT_EQ(IntAttribute(attributes, 4), 4);
 
-    const UIInroomView::Parts& parts = view.GetParts();
+    const screens::UIInroomView::Parts& parts = view.GetParts();
     game.Driver().AdvanceSeconds(0.3f);
     EXPECT_TRUE(Shown(parts.loseTransf));
     EXPECT_FALSE(Shown(parts.victoryTransf));
-    host::Node* icon = parts.loseTransf->FindInDescendants(InroomLayout::kIcon);
+    host::Node* icon = parts.loseTransf->FindInDescendants(screens::InroomLayout::kIcon);
     ASSERT_NE(icon, nullptr);
-    EXPECT_GT(icon->LocalRotation(), UILoseTransfController::kFromDegrees);
+    EXPECT_GT(icon->LocalRotation(), screens::UILoseTransfController::kFromDegrees);
     // The result stays until the player chooses.
     game.Driver().AdvanceSeconds(10.0f);
     EXPECT_TRUE(Shown(parts.loseTransf));
@@ -335,9 +339,9 @@ TEST(InroomView, DefeatCountsTheLossAndEndsTheRun) {
 // The defeat plate's icon swings from -6 degrees to 13 and back, 0.7 seconds each way.
 TEST(InroomView, TheDefeatPlateRocksFromMinusSixToThirteenDegrees) {
     InroomFixture game;
-    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kClassic);
     view.SetChieuHet(true, false, true);
-    host::Node* icon = view.GetParts().loseTransf->FindInDescendants(InroomLayout::kIcon);
+    host::Node* icon = view.GetParts().loseTransf->FindInDescendants(screens::InroomLayout::kIcon);
     ASSERT_NE(icon, nullptr);
     EXPECT_FLOAT_EQ(icon->LocalRotation(), -6.0f);
     float low = icon->LocalRotation();
@@ -357,16 +361,16 @@ TEST(InroomView, TheDefeatPlateRocksFromMinusSixToThirteenDegrees) {
 // wins ends, the draw plate stays until the player chooses, and the next game hides it.
 TEST(InroomView, ADrawCountsThePlayOnlyAndShowsTheDrawBanner) {
     InroomFixture game;
-    UIInroomView::SetTOTAL_PLAY_WIN(3);
-    UIInroomView::SetTOTAL_PLAY_LOSE(1);
-    UIInroomView::SetWIN_LIEN_TIEP(2);
-    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    screens::UIInroomView::SetTOTAL_PLAY_WIN(3);
+    screens::UIInroomView::SetTOTAL_PLAY_LOSE(1);
+    screens::UIInroomView::SetWIN_LIEN_TIEP(2);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kClassic);
     view.SetDraw(true);
     EXPECT_TRUE(view.IsChieuHet());
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 1);
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_WIN(), 3);
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_LOSE(), 1);
-    EXPECT_EQ(UIInroomView::WIN_LIEN_TIEP(), 0);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_COUNT(), 1);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_WIN(), 3);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_LOSE(), 1);
+    EXPECT_EQ(screens::UIInroomView::WIN_LIEN_TIEP(), 0);
     ASSERT_EQ(game.events.size(), 1u);
     const auto& attributes = game.events[0].second;
     ASSERT_EQ(attributes.size(), 6u);
@@ -379,7 +383,7 @@ TEST(InroomView, ADrawCountsThePlayOnlyAndShowsTheDrawBanner) {
     EXPECT_EQ(game.PlayedCount(SoundConstanceId::LoseGame5a0e89f1c58a0), 0);
     EXPECT_EQ(game.PlayedCount(SoundConstanceId::WinGame5a3ddb4b00268), 0);
 
-    const UIInroomView::Parts& parts = view.GetParts();
+    const screens::UIInroomView::Parts& parts = view.GetParts();
     EXPECT_TRUE(Shown(parts.gameOverTransf));
     EXPECT_TRUE(Shown(parts.drawTransf));
     EXPECT_FALSE(Shown(parts.victoryTransf));
@@ -398,17 +402,17 @@ TEST(InroomView, ADrawCountsThePlayOnlyAndShowsTheDrawBanner) {
     EXPECT_FALSE(view.IsChieuHet());
     view.SetDraw(false);
     EXPECT_TRUE(view.IsChieuHet());
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 1);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_COUNT(), 1);
     EXPECT_EQ(game.events.size(), 1u);
     EXPECT_FALSE(Shown(parts.drawTransf));
 }
 
 TEST(InroomView, UntrackedEndCountsNothing) {
     InroomFixture game;
-    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kClassic);
     view.SetChieuHet(true, true, false);
     EXPECT_TRUE(view.IsChieuHet());
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 0);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_COUNT(), 0);
     EXPECT_TRUE(game.events.empty());
     EXPECT_FALSE(Shown(view.GetParts().gameOverTransf));
 }
@@ -424,10 +428,11 @@ class InroomNextPuzzle : public testing::TestWithParam<NextCase> {};
 // the result's own button, never a box over it.
 TEST_P(InroomNextPuzzle, OffersTheNextUnlessLast) {
     InroomFixture game;
-    UIInroomView::SetLEVEL_HARD(GetParam().levelHard);
-    UIInroomView& view = game.Show(UIInroomView::kHard);
+    screens::UIInroomView::SetLEVEL_HARD(GetParam().levelHard);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kHard);
     view.SetChieuHet(true, true, true);
-    EXPECT_TRUE(StoredBool::GetBool(UIInroomView::HardModeKey(GetParam().levelHard), false));
+    EXPECT_TRUE(
+        StoredBool::GetBool(screens::UIInroomView::HardModeKey(GetParam().levelHard), false));
     game.Driver().AdvanceSeconds(2.6f);
     EXPECT_EQ(game.YesNoBox(), nullptr);
     EXPECT_EQ(Shown(view.GetParts().nextPuzzleBtn), GetParam().offered);
@@ -440,39 +445,40 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, InroomNextPuzzle,
 // is no puzzle after it.
 TEST(InroomView, TheNextPuzzleChecksAgainWhenPressed) {
     InroomFixture game;
-    UIInroomView::SetLEVEL_HARD(8);
-    UIInroomView& view = game.Show(UIInroomView::kHard);
+    screens::UIInroomView::SetLEVEL_HARD(8);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kHard);
     view.SetChieuHet(true, true, true);
     game.Driver().AdvanceSeconds(2.6f);
     ASSERT_TRUE(Shown(view.GetParts().nextPuzzleBtn));
-    UIInroomView::SetLEVEL_HARD(9);
+    screens::UIInroomView::SetLEVEL_HARD(9);
     view.PressNextLevel();
-    EXPECT_EQ(UIInroomView::LEVEL_HARD(), 9);
+    EXPECT_EQ(screens::UIInroomView::LEVEL_HARD(), 9);
 }
 
 // A chosen puzzle the list does not have (as with an empty list) starts an empty board, and a
 // win there offers no next puzzle.
 TEST(InroomView, AMissingHardPuzzleStartsAnEmptyBoardAndOffersNothing) {
     InroomFixture game;
-    UIInroomView::SetLEVEL_HARD(40);
-    UIInroomView& view = game.Show(UIInroomView::kHard);
+    screens::UIInroomView::SetLEVEL_HARD(40);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kHard);
     EXPECT_EQ(view.GetParts().levelTxt->GetText(), "Puzzle 41");
     view.SetChieuHet(true, true, true);
     game.Driver().AdvanceSeconds(2.6f);
     EXPECT_EQ(game.YesNoBox(), nullptr);
-    EXPECT_EQ(UIInroomView::LEVEL_HARD(), 40);
+    EXPECT_EQ(screens::UIInroomView::LEVEL_HARD(), 40);
 }
 
 TEST(InroomView, HelpOpensTheHelpRoomSolvedOrNot) {
     for (const bool solved : {false, true}) {
         InroomFixture game;
-        StoredBool::SetBool(UIInroomView::HardModeKey(0), solved);
-        UIInroomView& view = game.Show(UIInroomView::kHard);
-        EXPECT_EQ(view.GetParts().helpImg->Sprite(), UIInroomView::helpSprs[solved ? 0 : 1]);
+        StoredBool::SetBool(screens::UIInroomView::HardModeKey(0), solved);
+        screens::UIInroomView& view = game.Show(screens::UIInroomView::kHard);
+        EXPECT_EQ(view.GetParts().helpImg->Sprite(),
+                  screens::UIInroomView::helpSprs[solved ? 0 : 1]);
         // Usable either way, so never in the grey of a disabled button.
         EXPECT_NE(view.GetParts().helpImg->Sprite(), art::ArtNames::kButtonGray);
-        std::string help(InroomLayout::kSafeArea);
-        help.append("/Footer/").append(InroomLayout::kHelpButton);
+        std::string help(screens::InroomLayout::kSafeArea);
+        help.append("/Footer/").append(screens::InroomLayout::kHelpButton);
         ASSERT_TRUE(game.Tap(help));
         EXPECT_TRUE(game.Logged("PressHelp_True"));
         EXPECT_FALSE(view.GetNode().ActiveInHierarchy());
@@ -481,13 +487,13 @@ TEST(InroomView, HelpOpensTheHelpRoomSolvedOrNot) {
 
 TEST(InroomView, SettingsApplyToTheirOwnGamesAndRestart) {
     InroomFixture game;
-    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kClassic);
     view.OnUpdateInroomSetting1(1, 5);
-    EXPECT_EQ(UIInroomView::LEVEL_HARD(), 0);
+    EXPECT_EQ(screens::UIInroomView::LEVEL_HARD(), 0);
     view.OnUpdateInroomSetting0(1, 0, 2);
-    EXPECT_EQ(UIInroomView::COLOR(), 1);
-    EXPECT_EQ(UIInroomView::TEMP_COLOR(), 1);
-    EXPECT_EQ(UIInroomView::LEVEL(), 2);
+    EXPECT_EQ(screens::UIInroomView::COLOR(), 1);
+    EXPECT_EQ(screens::UIInroomView::TEMP_COLOR(), 1);
+    EXPECT_EQ(screens::UIInroomView::LEVEL(), 2);
     EXPECT_EQ(game.Room().BotLv(), 2);
     EXPECT_EQ(view.GetParts().levelTxt->GetText(), "Level 3");
     EXPECT_TRUE(game.Logged("OnUpdateInroomSetting01_0_2"));
@@ -495,7 +501,7 @@ TEST(InroomView, SettingsApplyToTheirOwnGamesAndRestart) {
 
 TEST(InroomView, TheLevelButtonOpensThePanelWhoseChangeRestartsTheGame) {
     InroomFixture game;
-    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kClassic);
     xqtest::HeadlessDriver& driver = game.Driver();
     ASSERT_TRUE(driver.TapPath(view.GetParts().levelBtn->Path()));
     host::Node& panel = view.Setting0()->GetNode();
@@ -503,7 +509,7 @@ TEST(InroomView, TheLevelButtonOpensThePanelWhoseChangeRestartsTheGame) {
     ASSERT_TRUE(driver.TapPath(panel.FindInDescendants("FirstButton")->Path()));
     ASSERT_TRUE(driver.TapPath(panel.FindInDescendants("OkButton")->Path()));
     EXPECT_FALSE(panel.ActiveInHierarchy());
-    EXPECT_EQ(UIInroomView::FIRST_CLASSIC(), 1);
+    EXPECT_EQ(screens::UIInroomView::FIRST_CLASSIC(), 1);
     EXPECT_TRUE(game.Room().IsBotTurnRunning());
     EXPECT_TRUE(game.Logged("OnUpdateInroomSetting00_1_4"));
 }
@@ -511,14 +517,14 @@ TEST(InroomView, TheLevelButtonOpensThePanelWhoseChangeRestartsTheGame) {
 TEST(InroomView, TheLevelPanelSaysWhereTheOnlineLevelPlaysBuiltIn) {
     // The room asks the engine service in Classic only: in Hide the online level says so.
     const std::pair<int, std::string> cases[] = {
-        {UIInroomView::kClassic, ""},
-        {UIInroomView::kHide, "Hidden Pieces: plays as level 8"},
+        {screens::UIInroomView::kClassic, ""},
+        {screens::UIInroomView::kHide, "Hidden Pieces: plays as level 8"},
     };
     for (const auto& [mode, note] : cases) {
         SCOPED_TRACE(mode);
         InroomFixture game;
-        UIInroomView::SetLEVEL(UIInroomSetting0Controller::kBuiltInLevelCount);
-        UIInroomView& view = game.Show(mode);
+        screens::UIInroomView::SetLEVEL(screens::UIInroomSetting0Controller::kBuiltInLevelCount);
+        screens::UIInroomView& view = game.Show(mode);
         view.Setting0()->SetNetworkCheck([] { return true; });
         ASSERT_TRUE(game.Driver().TapPath(view.GetParts().levelBtn->Path()));
         EXPECT_EQ(view.Setting0()->OnlineNoteText(), note);
@@ -542,19 +548,19 @@ class InroomReview : public testing::TestWithParam<ReviewCase> {};
 TEST_P(InroomReview, DecidesOnAWin) {
     const ReviewCase& c = GetParam();
     InroomFixture game;
-    UIInroomView::SetTOTAL_PLAY_COUNT(c.finishedBefore);
-    UIInroomView::SetTOTAL_PLAY_LOSE(c.losesBefore);
-    UIInroomView::SetIS_REVIEW(c.reviewed);
-    UIInroomView::SetLEVEL_HARD(c.levelHard);
-    UIInroomView& view = game.Show(c.game);
-    UIInroomView::SetWIN_LIEN_TIEP(c.streakBefore);
-    UIInroomView::SetSHOW_REVIEW_TODAY(c.askedToday);
+    screens::UIInroomView::SetTOTAL_PLAY_COUNT(c.finishedBefore);
+    screens::UIInroomView::SetTOTAL_PLAY_LOSE(c.losesBefore);
+    screens::UIInroomView::SetIS_REVIEW(c.reviewed);
+    screens::UIInroomView::SetLEVEL_HARD(c.levelHard);
+    screens::UIInroomView& view = game.Show(c.game);
+    screens::UIInroomView::SetWIN_LIEN_TIEP(c.streakBefore);
+    screens::UIInroomView::SetSHOW_REVIEW_TODAY(c.askedToday);
     view.SetChieuHet(true, true, true);
     game.Driver().AdvanceFrames(2);
     EXPECT_EQ(host::StoreReview::IsOpen(game.Driver().Scene()), c.asks);
     EXPECT_EQ(game.Logged("ShowReview"), c.asks);
-    EXPECT_EQ(UIInroomView::SHOW_REVIEW_TODAY(), c.asks || c.askedToday);
-    EXPECT_EQ(UIInroomView::TOTAL_PLAY_LOSE(), 0);
+    EXPECT_EQ(screens::UIInroomView::SHOW_REVIEW_TODAY(), c.asks || c.askedToday);
+    EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_LOSE(), 0);
 }
 
 // With the default remote values: more than five games, a defeat since the last win, and the
@@ -577,7 +583,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InroomView, OnlyARatedReviewIsRemembered) {
     for (const bool rate : {false, true}) {
         InroomFixture game;
-        game.Show(UIInroomView::kClassic);
+        game.Show(screens::UIInroomView::kClassic);
         game.view->ShowReview();
         game.Driver().AdvanceSeconds(0.5f);
         host::Node* dialog =
@@ -588,7 +594,7 @@ TEST(InroomView, OnlyARatedReviewIsRemembered) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(game.Driver().TapPath(button->Path()));
         game.Driver().AdvanceFrames(2);
-        EXPECT_EQ(UIInroomView::IS_REVIEW(), rate);
+        EXPECT_EQ(screens::UIInroomView::IS_REVIEW(), rate);
         EXPECT_EQ(game.opened.size(), rate ? 1u : 0u);
     }
 }
@@ -599,11 +605,12 @@ namespace {
 
 TEST(InroomView, TitleFollowsTheChosenLanguage) {
     InroomFixture game;
-    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kClassic);
     Quorin::MiniLocalization::LocalizationManager::ChooseLanguage(
         static_cast<int>(Quorin::MiniLocalization::SystemLanguage::Vietnamese));
     game.Driver().AdvanceFrames(1);
-    const std::string title = UIInroomView::LevelTitle(LocalizationConstanceId::level_title_txt, 5);
+    const std::string title =
+        screens::UIInroomView::LevelTitle(LocalizationConstanceId::level_title_txt, 5);
     EXPECT_NE(title, "Level 5");
     EXPECT_EQ(view.GetParts().levelTxt->GetText(), title);
 }

@@ -77,7 +77,7 @@ class MainScreenFixture {
         using Quorin::MiniPopup::Core::UIViewBase;
         Quorin::MiniPopup::UIManagerSettings settings;
         settings.showSplashOnInit = false;
-        settings.viewTemplates = {UIMainScreenView::Make(Services()),
+        settings.viewTemplates = {screens::UIMainScreenView::Make(Services()),
                                   StandTemplate<UIViewBase>("UIInroomView"),
                                   StandTemplate<UIViewBase>("UIHelpRoomView")};
         settings.popupTemplates = {StandTemplate<UIPopupBase>("UISettingPopup"),
@@ -91,8 +91,8 @@ class MainScreenFixture {
     xqtest::HeadlessDriver& Driver() { return driver_; }
     xqtest::InstalledStores& Stores() { return stores_; }
 
-    UIMainScreenView& ShowMainScreen() {
-        auto* view = dynamic_cast<UIMainScreenView*>(
+    screens::UIMainScreenView& ShowMainScreen() {
+        auto* view = dynamic_cast<screens::UIMainScreenView*>(
             Quorin::MiniPopup::UIManager::ShowView("UIMainScreenView"));
         driver_.AdvanceFrames(2);
         return *view;
@@ -134,7 +134,7 @@ class MainScreenFixture {
     std::vector<Event> events;
 
   private:
-    UIMainScreenView::Services Services() {
+    screens::UIMainScreenView::Services Services() {
         return {
             .quit = [this] { ++quits; },
             .clipboard =

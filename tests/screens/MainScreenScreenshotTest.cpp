@@ -9,7 +9,7 @@ namespace {
 TEST(MainScreenScreenshotTest, MainScreen) {
     mainscreentest::MainScreenFixture fixture(/*video=*/true);
     if (!fixture.Driver().HasVideo()) GTEST_SKIP() << fixture.Driver().Messages();
-    UIMainScreenView::SetLANGUAGE_ID(10);
+    screens::UIMainScreenView::SetLANGUAGE_ID(10);
     fixture.ShowMainScreen();
 
     EXPECT_FALSE(fixture.Driver().SaveScreenshot("main_screen").empty())

@@ -38,7 +38,7 @@ std::optional<int> OnlyInt(const InstantiateData& data) {
 }
 
 std::string ButtonPath(std::string_view group, std::string_view button) {
-    return std::string(MainScreenLayout::kSafeArea) + "/" + std::string(group) + "/" +
+    return std::string(screens::MainScreenLayout::kSafeArea) + "/" + std::string(group) + "/" +
            std::string(button);
 }
 
@@ -58,12 +58,12 @@ class MainScreenGameButtons : public testing::TestWithParam<GameButtonCase> {};
 TEST_P(MainScreenGameButtons, OpenTheGameScreenInTheirMode) {
     const GameButtonCase& c = GetParam();
     MainScreenFixture fixture;
-    UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+    screens::UIMainScreenView::SetLANGUAGE_ID(kEnglish);
     fixture.ShowMainScreen();
     UIManager::ShowPopup("UIOtherGamePopup");
     fixture.Driver().AdvanceFrames(1);
 
-    ASSERT_TRUE(fixture.Tap(ButtonPath(MainScreenLayout::kModes, c.button)));
+    ASSERT_TRUE(fixture.Tap(ButtonPath(screens::MainScreenLayout::kModes, c.button)));
 
     auto* room = fixture.Shown<UIViewBase>("UIInroomView");
     ASSERT_NE(room, nullptr);
@@ -75,17 +75,17 @@ TEST_P(MainScreenGameButtons, OpenTheGameScreenInTheirMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, MainScreenGameButtons,
-    testing::Values(GameButtonCase{MainScreenLayout::kClassicButton, 0, "PressClassic"},
-                    GameButtonCase{MainScreenLayout::kHideButton, 1, "PressHide"},
-                    GameButtonCase{MainScreenLayout::kHardButton, 2, "PressHard"}));
+    testing::Values(GameButtonCase{screens::MainScreenLayout::kClassicButton, 0, "PressClassic"},
+                    GameButtonCase{screens::MainScreenLayout::kHideButton, 1, "PressHide"},
+                    GameButtonCase{screens::MainScreenLayout::kHardButton, 2, "PressHard"}));
 
 TEST(MainScreenTest, SettingsOpenOverTheMenuWithoutArguments) {
     MainScreenFixture fixture;
-    UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+    screens::UIMainScreenView::SetLANGUAGE_ID(kEnglish);
     fixture.ShowMainScreen();
 
-    ASSERT_TRUE(
-        fixture.Tap(ButtonPath(MainScreenLayout::kFooter, MainScreenLayout::kSettingButton)));
+    ASSERT_TRUE(fixture.Tap(
+        ButtonPath(screens::MainScreenLayout::kFooter, screens::MainScreenLayout::kSettingButton)));
 
     auto* settings = fixture.Shown<UIPopupBase>("UISettingPopup");
     ASSERT_NE(settings, nullptr);
@@ -97,11 +97,11 @@ TEST(MainScreenTest, SettingsOpenOverTheMenuWithoutArguments) {
 // The statistics open over the menu with no arguments: Classic at the stored level.
 TEST(MainScreenTest, StatisticsOpenOverTheMenu) {
     MainScreenFixture fixture;
-    UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+    screens::UIMainScreenView::SetLANGUAGE_ID(kEnglish);
     fixture.ShowMainScreen();
 
-    ASSERT_TRUE(
-        fixture.Tap(ButtonPath(MainScreenLayout::kFooter, MainScreenLayout::kStatisticsButton)));
+    ASSERT_TRUE(fixture.Tap(ButtonPath(screens::MainScreenLayout::kFooter,
+                                       screens::MainScreenLayout::kStatisticsButton)));
 
     auto* statistics = fixture.Shown<UIPopupBase>("UIStatisticsPopup");
     ASSERT_NE(statistics, nullptr);
@@ -122,18 +122,18 @@ TEST(MainScreenTest, ShareCopiesTheInvitationWithTheStoreLinkAndConfirms) {
     for (const auto& [language, invitation] : cases) {
         SCOPED_TRACE(invitation);
         MainScreenFixture fixture;
-        UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+        screens::UIMainScreenView::SetLANGUAGE_ID(kEnglish);
         fixture.ShowMainScreen();
         Quorin::MiniLocalization::LocalizationManager::ChooseLanguage(static_cast<int>(language));
         fixture.Driver().AdvanceFrames(1);
 
-        ASSERT_TRUE(
-            fixture.Tap(ButtonPath(MainScreenLayout::kFooter, MainScreenLayout::kShareButton)));
+        ASSERT_TRUE(fixture.Tap(ButtonPath(screens::MainScreenLayout::kFooter,
+                                           screens::MainScreenLayout::kShareButton)));
 
         // A button that works does not wear the grey of a disabled one.
         host::Node* share = fixture.Driver().Find(
-            "Screens/UIMainScreenView/" +
-            ButtonPath(MainScreenLayout::kFooter, MainScreenLayout::kShareButton));
+            "Screens/UIMainScreenView/" + ButtonPath(screens::MainScreenLayout::kFooter,
+                                                     screens::MainScreenLayout::kShareButton));
         ASSERT_NE(share, nullptr);
         EXPECT_NE(share->GetComponent<host::Image>()->Sprite(), art::ArtNames::kButtonGray);
 
@@ -146,11 +146,12 @@ TEST(MainScreenTest, ShareCopiesTheInvitationWithTheStoreLinkAndConfirms) {
 
 TEST(MainScreenTest, AFailedShareShowsNoBannerAndIsStillReported) {
     MainScreenFixture fixture;
-    UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+    screens::UIMainScreenView::SetLANGUAGE_ID(kEnglish);
     fixture.ShowMainScreen();
     fixture.clipboardWorks = false;
 
-    ASSERT_TRUE(fixture.Tap(ButtonPath(MainScreenLayout::kFooter, MainScreenLayout::kShareButton)));
+    ASSERT_TRUE(fixture.Tap(
+        ButtonPath(screens::MainScreenLayout::kFooter, screens::MainScreenLayout::kShareButton)));
 
     EXPECT_EQ(fixture.Driver().Find(host::ShareService::kBannerName), nullptr);
     EXPECT_EQ(fixture.events, std::vector<Event>{Pressed("PressShare")});
@@ -160,7 +161,7 @@ TEST(MainScreenTest, AFailedShareShowsNoBannerAndIsStillReported) {
 // the menu: a warning banner, which leaves the menu and its popups free to use.
 TEST(MainScreenTest, AStoreThatCannotSaveIsToldOnceOnTheMenu) {
     MainScreenFixture fixture;
-    UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+    screens::UIMainScreenView::SetLANGUAGE_ID(kEnglish);
     fixture.Stores().Plain().MarkChangesLost();
     fixture.ShowMainScreen();
 
@@ -175,7 +176,7 @@ TEST(MainScreenTest, AStoreThatCannotSaveIsToldOnceOnTheMenu) {
 
 TEST(MainScreenTest, StoresThatSaveShowNoNotice) {
     MainScreenFixture fixture;
-    UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+    screens::UIMainScreenView::SetLANGUAGE_ID(kEnglish);
     fixture.ShowMainScreen();
     const auto* banner = UIManager::Instance()->MessageWarningFloatController();
     ASSERT_NE(banner, nullptr);
@@ -185,8 +186,8 @@ TEST(MainScreenTest, StoresThatSaveShowNoNotice) {
 // The help room opens on the stored puzzle (its button comes with the room).
 TEST(MainScreenTest, HelpHardOpensTheHelpRoomOnTheStoredPuzzle) {
     MainScreenFixture fixture;
-    UIMainScreenView::SetLANGUAGE_ID(kEnglish);
-    UIInroomView::SetLEVEL_HARD(12);
+    screens::UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+    screens::UIInroomView::SetLEVEL_HARD(12);
     fixture.ShowMainScreen().PressHelpHard();
 
     auto* help = fixture.Shown<UIViewBase>("UIHelpRoomView");
@@ -203,10 +204,10 @@ TEST(MainScreenTest, TheLanguageChoiceIsForcedOnlyWhileNoLanguageIsStored) {
         int stored;
         bool asks;
     };
-    for (const Case c : {Case{UIMainScreenView::kNoLanguage, true}, Case{39, false}}) {
+    for (const Case c : {Case{screens::UIMainScreenView::kNoLanguage, true}, Case{39, false}}) {
         SCOPED_TRACE(c.stored);
         MainScreenFixture fixture;
-        UIMainScreenView::SetLANGUAGE_ID(c.stored);
+        screens::UIMainScreenView::SetLANGUAGE_ID(c.stored);
         fixture.Driver().Audio().TakePlayed();
         fixture.ShowMainScreen();
 
@@ -229,7 +230,7 @@ TEST(MainScreenTest, TheBackKeyAsksBeforeQuitting) {
     for (const bool yes : {false, true}) {
         SCOPED_TRACE(yes);
         MainScreenFixture fixture;
-        UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+        screens::UIMainScreenView::SetLANGUAGE_ID(kEnglish);
         fixture.ShowMainScreen();
 
         fixture.BackKey();
@@ -267,7 +268,7 @@ TEST_P(MenuPanelButtons, CloseThePanelAndDoTheirPart) {
     host::Node& screen = fixture.Driver().Scene().Root().CreateChild("Room");
     screen.Layout().FillParent();
     int quits = 0;
-    MenuPanel& menu = MenuPanel::Build(screen, [&quits] { ++quits; });
+    screens::MenuPanel& menu = screens::MenuPanel::Build(screen, [&quits] { ++quits; });
     EXPECT_FALSE(menu.GetNode().ActiveSelf());
     menu.Show();
     fixture.Driver().AdvanceFrames(1);
@@ -284,9 +285,9 @@ TEST_P(MenuPanelButtons, CloseThePanelAndDoTheirPart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MenuPanelButtons,
-                         testing::Values(MenuCase{MenuPanel::kClassicButton, 0, 0},
-                                         MenuCase{MenuPanel::kHideButton, 1, 0},
-                                         MenuCase{MenuPanel::kQuitButton, -1, 1},
-                                         MenuCase{MenuPanel::kCancelButton, -1, 0}));
+                         testing::Values(MenuCase{screens::MenuPanel::kClassicButton, 0, 0},
+                                         MenuCase{screens::MenuPanel::kHideButton, 1, 0},
+                                         MenuCase{screens::MenuPanel::kQuitButton, -1, 1},
+                                         MenuCase{screens::MenuPanel::kCancelButton, -1, 0}));
 
 }  // namespace

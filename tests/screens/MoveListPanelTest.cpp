@@ -38,7 +38,7 @@ game::GameRecord Opening() {
 class MoveListPanelTest : public testing::Test {
   protected:
     void SetUp() override {
-        view = &fixture.Show(UIInroomView::kClassic);
+        view = &fixture.Show(screens::UIInroomView::kClassic);
         panel = view->MoveList();
         ASSERT_NE(panel, nullptr);
         panel->SetServices({[this](std::string_view text) {
@@ -57,7 +57,7 @@ class MoveListPanelTest : public testing::Test {
         std::vector<std::string> rows;
         host::ScrollList* list = panel->Scroller();
         for (const int index : list->ActiveDataIndices()) {
-            const auto* cell = list->CellAt(index)->GetComponent<UIMoveListCell>();
+            const auto* cell = list->CellAt(index)->GetComponent<screens::UIMoveListCell>();
             std::string row(cell->Number());
             row.append(" ").append(cell->First());
             if (!cell->Second().empty()) row.append(" ").append(cell->Second());
@@ -86,8 +86,8 @@ class MoveListPanelTest : public testing::Test {
 
     InroomFixture fixture;
     TempDirectory data;
-    UIInroomView* view = nullptr;
-    UIMoveListPanel* panel = nullptr;
+    screens::UIInroomView* view = nullptr;
+    screens::UIMoveListPanel* panel = nullptr;
     std::string copied;
     std::string clipboard;
 };
@@ -100,7 +100,7 @@ TEST_F(MoveListPanelTest, ShowsTheMovesInTheChosenNotationAndKeepsTheChoice) {
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1. 炮二平五 马８进７", "2. 马二进三 车９平８"}));
 
     ASSERT_TRUE(fixture.Tap(kPanel + "WxfButton"));
-    EXPECT_EQ(UIMoveListPanel::NOTATION(), board::NotationStyle::Wxf);
+    EXPECT_EQ(screens::UIMoveListPanel::NOTATION(), board::NotationStyle::Wxf);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"1. C2.5 H8+7", "2. H2+3 R9.8"}));
     ASSERT_TRUE(fixture.Tap(kPanel + "CloseButton"));
     EXPECT_FALSE(panel->IsShown());
@@ -261,7 +261,7 @@ TEST_F(MoveListPanelTest, WhatTheGameCopiesPastesBack) {
 
 TEST(MoveListShelf, SavesUnderFreeNamesAndListsTheNewestFirst) {
     TempDirectory data;
-    GameRecordShelf shelf{host::DataDirectory(data.Path())};
+    screens::GameRecordShelf shelf{host::DataDirectory(data.Path())};
     const game::GameRecord record = Opening();
     EXPECT_EQ(shelf.Save(record, kSaveTime).Value(), "game-20261225-131500.xqr");
     EXPECT_EQ(shelf.Save(record, kSaveTime).Value(), "game-20261225-131500-2.xqr");

@@ -48,7 +48,7 @@ class OtherGamePopupTest : public testing::Test {
         managers.CreateChild("MiniAds").AddComponent<MiniAds>(settings);
         Quorin::MiniPopup::UIManagerSettings screens;
         screens.showSplashOnInit = false;
-        UIOtherGamePopup::Services services;
+        screens::UIOtherGamePopup::Services services;
         services.openUrl = [this](std::string_view url) {
             opened_.emplace_back(url);
             return true;
@@ -57,16 +57,16 @@ class OtherGamePopupTest : public testing::Test {
                                     std::string_view error) {
             events_.push_back({std::string(name), std::string(content), std::string(error)});
         };
-        screens.popupTemplates = {UIOtherGamePopup::Make(services)};
+        screens.popupTemplates = {screens::UIOtherGamePopup::Make(services)};
         Quorin::MiniPopup::StandardUI::Install(root, std::move(screens));
         driver_.AdvanceFrames(1);
-        popup_ = dynamic_cast<UIOtherGamePopup*>(UIManager::ShowPopup("UIOtherGamePopup"));
+        popup_ = dynamic_cast<screens::UIOtherGamePopup*>(UIManager::ShowPopup("UIOtherGamePopup"));
         ASSERT_NE(popup_, nullptr);
         driver_.AdvanceSeconds(0.5f);
     }
-    UIOtherGameItemController* Cell(int index) {
+    screens::UIOtherGameItemController* Cell(int index) {
         host::Node* node = popup_->Scroller()->CellAt(index);
-        return node != nullptr ? node->GetComponent<UIOtherGameItemController>() : nullptr;
+        return node != nullptr ? node->GetComponent<screens::UIOtherGameItemController>() : nullptr;
     }
     std::string NameOf(int index) {
         return Cell(index)->GetNode().Find("NameTxt")->GetComponent<host::Text>()->GetText();
@@ -74,7 +74,7 @@ class OtherGamePopupTest : public testing::Test {
 
     xqtest::InstalledStores stores_;
     xqtest::HeadlessDriver driver_{xqtest::DriverOptions{.video = false}};
-    UIOtherGamePopup* popup_ = nullptr;
+    screens::UIOtherGamePopup* popup_ = nullptr;
     std::vector<std::string> opened_;
     std::vector<Event> events_;
 };
@@ -135,11 +135,11 @@ TEST_F(OtherGamePopupTest, CloseAndTheBackKeyHideIt) {
 
 TEST(MainScreenOtherGamesTest, TheMenuButtonOpensTheListWithoutArguments) {
     mainscreentest::MainScreenFixture fixture;
-    UIMainScreenView::SetLANGUAGE_ID(10);
+    screens::UIMainScreenView::SetLANGUAGE_ID(10);
     fixture.ShowMainScreen();
-    ASSERT_TRUE(fixture.Tap(std::string(MainScreenLayout::kSafeArea) + "/" +
-                            std::string(MainScreenLayout::kFooter) + "/" +
-                            std::string(MainScreenLayout::kOtherGameButton)));
+    ASSERT_TRUE(fixture.Tap(std::string(screens::MainScreenLayout::kSafeArea) + "/" +
+                            std::string(screens::MainScreenLayout::kFooter) + "/" +
+                            std::string(screens::MainScreenLayout::kOtherGameButton)));
     auto* popup = fixture.Shown<Quorin::MiniPopup::Core::UIPopupBase>("UIOtherGamePopup");
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->lastData.empty());

@@ -24,13 +24,13 @@ TEST(PuzzleGoal, NamesTheDifficultyAndTheMovesToMate) {
         {-3, "Easy"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PuzzleGoal::Text(c.id), c.text) << c.id;
+        EXPECT_EQ(screens::PuzzleGoal::Text(c.id), c.text) << c.id;
 }
 
 TEST(PuzzleGoal, ShownBelowTheBarInPuzzlesOnly) {
     InroomFixture game;
-    UIInroomView::SetLEVEL_HARD(0);
-    game.Show(UIInroomView::kHard);
+    screens::UIInroomView::SetLEVEL_HARD(0);
+    game.Show(screens::UIInroomView::kHard);
     const host::Text* goal = game.view->GetParts().goalTxt;
     ASSERT_NE(goal, nullptr);
     EXPECT_TRUE(goal->GetNode().ActiveInHierarchy());
@@ -39,7 +39,7 @@ TEST(PuzzleGoal, ShownBelowTheBarInPuzzlesOnly) {
     const host::Node* bar = game.Driver().Find(game.view->GetNode().Path() + "/SafeArea/Bar");
     ASSERT_NE(bar, nullptr);
     EXPECT_LE(goal->GetNode().WorldRect().Max().y, bar->WorldRect().Min().y + 0.5f);
-    game.Show(UIInroomView::kClassic);
+    game.Show(screens::UIInroomView::kClassic);
     EXPECT_FALSE(goal->GetNode().ActiveInHierarchy());
 }
 

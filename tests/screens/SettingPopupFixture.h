@@ -68,7 +68,7 @@ class SettingPopupFixture {
         Quorin::MiniPopup::UIManagerSettings settings;
         settings.showSplashOnInit = false;
         settings.popupTemplates = {
-            UISettingPopup::Make(
+            screens::UISettingPopup::Make(
                 [this](std::string_view event, std::string_view content, std::string_view error) {
                     events.push_back(std::string(event) + "|" + std::string(content) + "|" +
                                      std::string(error));
@@ -87,9 +87,10 @@ class SettingPopupFixture {
     }
 
     // Opens the popup as the menu does and lets it pop in.
-    UISettingPopup& Open() {
-        auto* popup = dynamic_cast<UISettingPopup*>(Quorin::MiniPopup::UIManager::ShowPopup(
-            Quorin::MiniPopup::UIPopupConstanceId::UISettingPopup));
+    screens::UISettingPopup& Open() {
+        auto* popup =
+            dynamic_cast<screens::UISettingPopup*>(Quorin::MiniPopup::UIManager::ShowPopup(
+                Quorin::MiniPopup::UIPopupConstanceId::UISettingPopup));
         driver_.AdvanceSeconds(kSettle);
         return *popup;
     }

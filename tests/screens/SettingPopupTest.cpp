@@ -26,7 +26,7 @@ using settingtest::SettingPopupFixture;
 
 namespace {
 
-bool Shows(const UISettingPopup::SwitchIcons& icons, bool on) {
+bool Shows(const screens::UISettingPopup::SwitchIcons& icons, bool on) {
     return icons[1]->ActiveSelf() == on && icons[0]->ActiveSelf() == !on;
 }
 
@@ -42,8 +42,8 @@ struct StoredCase {
 
 TEST(SettingPopupTest, ShowReadsTheStoreAndWritesTheSwitchesBack) {
     const StoredCase cases[] = {
-        {"fresh store", false, true, true, UISettingPopup::kDefaultVolume,
-         UISettingPopup::kDefaultVolume},
+        {"fresh store", false, true, true, screens::UISettingPopup::kDefaultVolume,
+         screens::UISettingPopup::kDefaultVolume},
         {"all off", true, false, false, 0, 0},
         {"mixed", true, false, true, 2, 0},
     };
@@ -51,16 +51,16 @@ TEST(SettingPopupTest, ShowReadsTheStoreAndWritesTheSwitchesBack) {
         SCOPED_TRACE(c.name);
         SettingPopupFixture fixture;
         if (c.written) {
-            UISettingPopup::SetNOTIFICATION_ISON(c.notification);
-            UISettingPopup::SetVIBRATE_ISON(c.vibrate);
-            UISettingPopup::SetSOUND_VALUE(c.sound);
-            UISettingPopup::SetMUSIC_VALUE(c.music);
+            screens::UISettingPopup::SetNOTIFICATION_ISON(c.notification);
+            screens::UISettingPopup::SetVIBRATE_ISON(c.vibrate);
+            screens::UISettingPopup::SetSOUND_VALUE(c.sound);
+            screens::UISettingPopup::SetMUSIC_VALUE(c.music);
         }
         // Levels that differ from both possible outcomes.
         Quorin::MiniSound::SoundManager::SetVolumeSoundInt(3);
         Quorin::MiniSound::SoundManager::SetVolumeMusicInt(3);
 
-        UISettingPopup& popup = fixture.Open();
+        screens::UISettingPopup& popup = fixture.Open();
         const bool soundOn = c.sound > 0;
         const bool musicOn = c.music > 0;
         EXPECT_EQ(popup.notificationSwitch()->isOn, c.notification);
@@ -73,12 +73,13 @@ TEST(SettingPopupTest, ShowReadsTheStoreAndWritesTheSwitchesBack) {
         EXPECT_TRUE(Shows(popup.musicImgs(), musicOn));
 
         // Every value is stored again; an untouched level of 4 comes back as 5.
-        EXPECT_EQ(fixture.Stores().Plain().GetInt(UISettingPopup::kNotificationIsOnKey, -1),
-                  c.notification ? 1 : 0);
-        EXPECT_EQ(fixture.Stores().Plain().GetInt(UISettingPopup::kVibrateIsOnKey, -1),
+        EXPECT_EQ(
+            fixture.Stores().Plain().GetInt(screens::UISettingPopup::kNotificationIsOnKey, -1),
+            c.notification ? 1 : 0);
+        EXPECT_EQ(fixture.Stores().Plain().GetInt(screens::UISettingPopup::kVibrateIsOnKey, -1),
                   c.vibrate ? 1 : 0);
-        EXPECT_EQ(UISettingPopup::SOUND_VALUE(), soundOn ? 5 : 0);
-        EXPECT_EQ(UISettingPopup::MUSIC_VALUE(), musicOn ? 5 : 0);
+        EXPECT_EQ(screens::UISettingPopup::SOUND_VALUE(), soundOn ? 5 : 0);
+        EXPECT_EQ(screens::UISettingPopup::MUSIC_VALUE(), musicOn ? 5 : 0);
         EXPECT_EQ(fixture.sound->LastSoundFloat(), VolumeLevel::ToDecibels(soundOn ? 5 : 0));
         EXPECT_EQ(fixture.sound->LastMusicFloat(), VolumeLevel::ToDecibels(musicOn ? 5 : 0));
         EXPECT_EQ(fixture.MusicStarts(), musicOn ? 1 : 0);
@@ -92,13 +93,13 @@ TEST(SettingPopupTest, MusicOffKeepsTheTrackPlayingSilentlyAndOnDoesNotRestartIt
     ASSERT_TRUE(audio.IsMusicPlaying());
 
     ASSERT_TRUE(fixture.Tap("Music/Switch"));
-    EXPECT_EQ(UISettingPopup::MUSIC_VALUE(), 0);
+    EXPECT_EQ(screens::UISettingPopup::MUSIC_VALUE(), 0);
     EXPECT_EQ(fixture.sound->LastMusicFloat(), VolumeLevel::kSilentDecibels);
     EXPECT_TRUE(audio.IsMusicPlaying());
     EXPECT_EQ(audio.MusicClip(), SoundConstanceId::ThienChiChamThuTaiTamVariousArtists);
 
     ASSERT_TRUE(fixture.Tap("Music/Switch"));
-    EXPECT_EQ(UISettingPopup::MUSIC_VALUE(), 5);
+    EXPECT_EQ(screens::UISettingPopup::MUSIC_VALUE(), 5);
     EXPECT_EQ(fixture.sound->LastMusicFloat(), VolumeLevel::kFullDecibels);
     EXPECT_TRUE(audio.IsMusicLooping());
     EXPECT_EQ(fixture.MusicStarts(), 1);
@@ -108,7 +109,7 @@ TEST(SettingPopupTest, StatisticsOffStopsCollectingAndEmptiesTheOutbox) {
     SettingPopupFixture fixture;
     fixture.Driver().Scene().Root().CreateChild("Analytics").AddComponent<AnalyticsManager>();
     AnalyticsManager::LogCustom("UIMainScreenView", "PressShare", "");
-    UISettingPopup& popup = fixture.Open();
+    screens::UISettingPopup& popup = fixture.Open();
     ASSERT_TRUE(popup.statisticsSwitch()->isOn);
     EXPECT_TRUE(Shows(popup.statisticsImgs(), true));
     EXPECT_EQ(AnalyticsManager::Instance()->OutboxCount(), 1u) << "a show keeps what is there";
@@ -126,35 +127,35 @@ TEST(SettingPopupTest, StatisticsOffStopsCollectingAndEmptiesTheOutbox) {
 
 TEST(SettingPopupTest, SwitchStoresAtOnceAndATapMidwayTurnsBackFromWhereItIs) {
     SettingPopupFixture fixture;
-    UISettingPopup& popup = fixture.Open();
-    Switch& control = *popup.soundSwitch();
+    screens::UISettingPopup& popup = fixture.Open();
+    screens::Switch& control = *popup.soundSwitch();
     host::Node& handle = *control.Handle();
-    ASSERT_FLOAT_EQ(handle.LocalPosition().x, Switch::kHandleTravel);
+    ASSERT_FLOAT_EQ(handle.LocalPosition().x, screens::Switch::kHandleTravel);
     ASSERT_FLOAT_EQ(control.ImageBgOn()->Alpha(), 1.0f);
 
     // The store follows the tap in the same frame, long before the slide ends.
     fixture.Driver().TapPath(handle.Parent()->Path());
     EXPECT_FALSE(control.isOn);
-    EXPECT_EQ(UISettingPopup::SOUND_VALUE(), 0);
+    EXPECT_EQ(screens::UISettingPopup::SOUND_VALUE(), 0);
     EXPECT_TRUE(Shows(popup.soundImgs(), false));
 
     fixture.Driver().AdvanceFrames(4);
     const float midX = handle.LocalPosition().x;
     const float midAlpha = control.ImageHandleOn()->Alpha();
-    ASSERT_LT(midX, Switch::kHandleTravel);
-    ASSERT_GT(midX, -Switch::kHandleTravel);
+    ASSERT_LT(midX, screens::Switch::kHandleTravel);
+    ASSERT_GT(midX, -screens::Switch::kHandleTravel);
 
     // Back on: the parts move on from their current values, with no jump to either end.
     fixture.Driver().TapPath(handle.Parent()->Path());
     EXPECT_TRUE(control.isOn);
-    EXPECT_EQ(UISettingPopup::SOUND_VALUE(), 5);
+    EXPECT_EQ(screens::UISettingPopup::SOUND_VALUE(), 5);
     fixture.Driver().AdvanceFrames(1);
     EXPECT_GE(handle.LocalPosition().x, midX - 1.0f);
-    EXPECT_LT(handle.LocalPosition().x, Switch::kHandleTravel);
+    EXPECT_LT(handle.LocalPosition().x, screens::Switch::kHandleTravel);
     EXPECT_GE(control.ImageHandleOn()->Alpha(), midAlpha);
 
-    fixture.Driver().AdvanceSeconds(Switch::kTapSeconds + 0.05f);
-    EXPECT_FLOAT_EQ(handle.LocalPosition().x, Switch::kHandleTravel);
+    fixture.Driver().AdvanceSeconds(screens::Switch::kTapSeconds + 0.05f);
+    EXPECT_FLOAT_EQ(handle.LocalPosition().x, screens::Switch::kHandleTravel);
     EXPECT_FLOAT_EQ(control.ImageBgOn()->Alpha(), 1.0f);
     EXPECT_FLOAT_EQ(control.ImageHandleOn()->Alpha(), 1.0f);
     EXPECT_FLOAT_EQ(control.TextSwitchOn()->Alpha(), 1.0f);
@@ -163,7 +164,7 @@ TEST(SettingPopupTest, SwitchStoresAtOnceAndATapMidwayTurnsBackFromWhereItIs) {
 
 TEST(SettingPopupTest, VersionReadsAppVersionAndBuildNumber) {
     SettingPopupFixture fixture;
-    UISettingPopup& popup = fixture.Open();
+    screens::UISettingPopup& popup = fixture.Open();
     EXPECT_EQ(popup.versionTxt()->GetText(), "Beta 1.0 (12)");
 }
 
@@ -198,7 +199,7 @@ TEST(SettingPopupTest, ButtonsOpenTheChoicesAndCloseOrBackHidesThePopup) {
 
 TEST(SettingPopupTest, FlagFollowsTheLanguageOnlyWhileShownAndPreviewTheStoredSet) {
     SettingPopupFixture fixture;
-    UISettingPopup& popup = fixture.Open();
+    screens::UISettingPopup& popup = fixture.Open();
     const auto& sprites = fixture.gameManager->ConfigGame().ChessSprs();
     EXPECT_EQ(popup.languageImg()->Sprite(), "flag_en");
     EXPECT_EQ(popup.weakChessImg()->Sprite(), sprites[13]);
@@ -207,7 +208,7 @@ TEST(SettingPopupTest, FlagFollowsTheLanguageOnlyWhileShownAndPreviewTheStoredSe
     EXPECT_EQ(popup.languageImg()->Sprite(), "flag_vi");
 
     // The colour choice stores a set and opens the settings again.
-    UISettingPopup::SetWEAK_COLOR(1);
+    screens::UISettingPopup::SetWEAK_COLOR(1);
     fixture.Open();
     EXPECT_EQ(popup.weakChessImg()->Sprite(), sprites[20]);
 
@@ -219,8 +220,8 @@ TEST(SettingPopupTest, FlagFollowsTheLanguageOnlyWhileShownAndPreviewTheStoredSe
 TEST(SettingPopupTest, Screenshot) {
     SettingPopupFixture fixture(true);
     if (!fixture.Driver().HasVideo()) GTEST_SKIP() << fixture.Driver().Messages();
-    UISettingPopup::SetVIBRATE_ISON(false);
-    UISettingPopup::SetMUSIC_VALUE(0);
+    screens::UISettingPopup::SetVIBRATE_ISON(false);
+    screens::UISettingPopup::SetMUSIC_VALUE(0);
     fixture.Open();
     EXPECT_FALSE(fixture.Driver().SaveScreenshot("setting_popup").empty())
         << fixture.Driver().Messages();

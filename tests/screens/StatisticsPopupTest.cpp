@@ -21,19 +21,20 @@ using inroomtest::InroomFixture;
 using Outcome = LevelStatistics::Outcome;
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-UIStatisticsPopup* Open(InroomFixture& game, Quorin::MiniPopup::Core::InstantiateData data) {
+screens::UIStatisticsPopup* Open(InroomFixture& game,
+                                 Quorin::MiniPopup::Core::InstantiateData data) {
     Quorin::MiniPopup::UIManager::ShowPopup(
         Quorin::MiniPopup::UIPopupConstanceId::UIStatisticsPopup, std::move(data));
     game.Driver().AdvanceSeconds(0.5f);
-    return game.TopPopup<UIStatisticsPopup>();
+    return game.TopPopup<screens::UIStatisticsPopup>();
 }
 
 // The path of a node inside the popup's panel.
-std::string InPanel(const UIStatisticsPopup& popup, std::string_view path) {
+std::string InPanel(const screens::UIStatisticsPopup& popup, std::string_view path) {
     return popup.GetNode().Path() + "/Panel/" + std::string(path);
 }
 
-bool TapPopup(InroomFixture& game, const UIStatisticsPopup& popup, std::string_view path) {
+bool TapPopup(InroomFixture& game, const screens::UIStatisticsPopup& popup, std::string_view path) {
     const bool tapped = game.Driver().TapPath(InPanel(popup, path));
     game.Driver().AdvanceSeconds(0.3f);
     return tapped;
@@ -42,9 +43,9 @@ bool TapPopup(InroomFixture& game, const UIStatisticsPopup& popup, std::string_v
 TEST(StatisticsPopup, ShowsTheLevelAskedForAndSwitchesLevelsAndGames) {
     InroomFixture game;
     for (Outcome outcome : {Outcome::Win, Outcome::Win, Outcome::Loss, Outcome::Draw, Outcome::Win})
-        InroomStatistics::CountResult(0, 3, outcome);
-    InroomStatistics::CountResult(1, 4, Outcome::Loss);
-    UIStatisticsPopup* popup = Open(game, {0, 3});
+        screens::InroomStatistics::CountResult(0, 3, outcome);
+    screens::InroomStatistics::CountResult(1, 4, Outcome::Loss);
+    screens::UIStatisticsPopup* popup = Open(game, {0, 3});
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Rows(), (Rows{{"Games played", "5"},
                                    {"Wins", "3"},
@@ -69,7 +70,7 @@ TEST(StatisticsPopup, ShowsTheLevelAskedForAndSwitchesLevelsAndGames) {
     EXPECT_EQ(popup->Rows()[2], (std::pair<std::string, std::string>{"Losses", "1"}));
 
     ASSERT_TRUE(TapPopup(game, *popup, "CloseButton"));
-    EXPECT_EQ(game.TopPopup<UIStatisticsPopup>(), nullptr);
+    EXPECT_EQ(game.TopPopup<screens::UIStatisticsPopup>(), nullptr);
     EXPECT_NE(std::find(game.logs.begin(), game.logs.end(), "UIStatisticsPopup:PressClose"),
               game.logs.end());
 }
@@ -79,8 +80,8 @@ TEST(StatisticsPopup, ThePuzzlesShowHowManyAreSolvedAndNoLevel) {
     PlayerSettings& settings = PreferenceStores::Player();
     settings.SetHardSolved(0, true);
     settings.SetHardSolved(4, true);
-    InroomStatistics::CountResult(2, 0, Outcome::Win);
-    UIStatisticsPopup* popup = Open(game, {2, 7});
+    screens::InroomStatistics::CountResult(2, 0, Outcome::Win);
+    screens::UIStatisticsPopup* popup = Open(game, {2, 7});
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Rows(), (Rows{{"Puzzles solved", "2 / 10"},
                                    {"Games played", "1"},
@@ -94,11 +95,11 @@ TEST(StatisticsPopup, ThePuzzlesShowHowManyAreSolvedAndNoLevel) {
 // Arguments of the wrong shape or out of range open Classic at the stored level.
 TEST(StatisticsPopup, BadArgumentsOpenClassicAtTheStoredLevel) {
     InroomFixture game;
-    UIInroomView::SetLEVEL(6);
+    screens::UIInroomView::SetLEVEL(6);
     for (const Quorin::MiniPopup::Core::InstantiateData& data :
          {Quorin::MiniPopup::Core::InstantiateData{}, Quorin::MiniPopup::Core::InstantiateData{7},
           Quorin::MiniPopup::Core::InstantiateData{std::string("x"), true}}) {
-        UIStatisticsPopup* popup = Open(game, data);
+        screens::UIStatisticsPopup* popup = Open(game, data);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->Game(), 0);
         EXPECT_EQ(popup->Level(), 6);

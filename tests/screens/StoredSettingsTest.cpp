@@ -33,33 +33,37 @@ struct BoolSetting {
 };
 
 const IntSetting kIntSettings[] = {
-    {"UIMainScreenView_LanguageId", 42, UIMainScreenView::LANGUAGE_ID,
-     UIMainScreenView::SetLANGUAGE_ID, 10},
-    {"UIInroomView_LEVEL", 4, UIInroomView::LEVEL, UIInroomView::SetLEVEL, 7},
-    {"UIInroomView_LEVEL_HARD", 0, UIInroomView::LEVEL_HARD, UIInroomView::SetLEVEL_HARD, 12},
-    {"UIInroomView_COLOR", 0, UIInroomView::COLOR, UIInroomView::SetCOLOR, 1},
-    {"UIInroomView_FIRST_CLASSIC", 0, UIInroomView::FIRST_CLASSIC, UIInroomView::SetFIRST_CLASSIC,
-     1},
-    {"UIInroomView_FIRST_HIDE", 0, UIInroomView::FIRST_HIDE, UIInroomView::SetFIRST_HIDE, 1},
-    {"UIInroomView_TOTAL_PLAY_COUNT", 0, UIInroomView::TOTAL_PLAY_COUNT,
-     UIInroomView::SetTOTAL_PLAY_COUNT, 25},
-    {"UIInroomView_TOTAL_PLAY_WIN", 0, UIInroomView::TOTAL_PLAY_WIN,
-     UIInroomView::SetTOTAL_PLAY_WIN, 13},
-    {"UIInroomView_TOTAL_PLAY_LOSE", 0, UIInroomView::TOTAL_PLAY_LOSE,
-     UIInroomView::SetTOTAL_PLAY_LOSE, 3},
-    {"UISettingPopup_Sound_Value", 4, UISettingPopup::SOUND_VALUE, UISettingPopup::SetSOUND_VALUE,
-     0},
-    {"UISettingPopup_Music_Value", 4, UISettingPopup::MUSIC_VALUE, UISettingPopup::SetMUSIC_VALUE,
-     5},
-    {"UISettingPopup_Weak_Color", 0, UISettingPopup::WEAK_COLOR, UISettingPopup::SetWEAK_COLOR, 1},
+    {"UIMainScreenView_LanguageId", 42, screens::UIMainScreenView::LANGUAGE_ID,
+     screens::UIMainScreenView::SetLANGUAGE_ID, 10},
+    {"UIInroomView_LEVEL", 4, screens::UIInroomView::LEVEL, screens::UIInroomView::SetLEVEL, 7},
+    {"UIInroomView_LEVEL_HARD", 0, screens::UIInroomView::LEVEL_HARD,
+     screens::UIInroomView::SetLEVEL_HARD, 12},
+    {"UIInroomView_COLOR", 0, screens::UIInroomView::COLOR, screens::UIInroomView::SetCOLOR, 1},
+    {"UIInroomView_FIRST_CLASSIC", 0, screens::UIInroomView::FIRST_CLASSIC,
+     screens::UIInroomView::SetFIRST_CLASSIC, 1},
+    {"UIInroomView_FIRST_HIDE", 0, screens::UIInroomView::FIRST_HIDE,
+     screens::UIInroomView::SetFIRST_HIDE, 1},
+    {"UIInroomView_TOTAL_PLAY_COUNT", 0, screens::UIInroomView::TOTAL_PLAY_COUNT,
+     screens::UIInroomView::SetTOTAL_PLAY_COUNT, 25},
+    {"UIInroomView_TOTAL_PLAY_WIN", 0, screens::UIInroomView::TOTAL_PLAY_WIN,
+     screens::UIInroomView::SetTOTAL_PLAY_WIN, 13},
+    {"UIInroomView_TOTAL_PLAY_LOSE", 0, screens::UIInroomView::TOTAL_PLAY_LOSE,
+     screens::UIInroomView::SetTOTAL_PLAY_LOSE, 3},
+    {"UISettingPopup_Sound_Value", 4, screens::UISettingPopup::SOUND_VALUE,
+     screens::UISettingPopup::SetSOUND_VALUE, 0},
+    {"UISettingPopup_Music_Value", 4, screens::UISettingPopup::MUSIC_VALUE,
+     screens::UISettingPopup::SetMUSIC_VALUE, 5},
+    {"UISettingPopup_Weak_Color", 0, screens::UISettingPopup::WEAK_COLOR,
+     screens::UISettingPopup::SetWEAK_COLOR, 1},
 };
 
 const BoolSetting kBoolSettings[] = {
-    {"UIInroomView_IS_REVIEW", false, UIInroomView::IS_REVIEW, UIInroomView::SetIS_REVIEW},
-    {"UISettingPopup_Notification_IsOn", true, UISettingPopup::NOTIFICATION_ISON,
-     UISettingPopup::SetNOTIFICATION_ISON},
-    {"UISettingPopup_Vibrate_IsOn", true, UISettingPopup::VIBRATE_ISON,
-     UISettingPopup::SetVIBRATE_ISON},
+    {"UIInroomView_IS_REVIEW", false, screens::UIInroomView::IS_REVIEW,
+     screens::UIInroomView::SetIS_REVIEW},
+    {"UISettingPopup_Notification_IsOn", true, screens::UISettingPopup::NOTIFICATION_ISON,
+     screens::UISettingPopup::SetNOTIFICATION_ISON},
+    {"UISettingPopup_Vibrate_IsOn", true, screens::UISettingPopup::VIBRATE_ISON,
+     screens::UISettingPopup::SetVIBRATE_ISON},
 };
 
 TEST(StoredSettingsTest, FreshStoreReadsEveryDefaultWithoutWriting) {
@@ -108,26 +112,26 @@ TEST(StoredSettingsTest, EachBoolAccessorWritesOneOrZero) {
 }
 
 TEST(StoredSettingsTest, HardPuzzleMarkerKeysAreNotPadded) {
-    EXPECT_EQ(UIInroomView::HardModeKey(0), "UIInroomView_HardMode0");
-    EXPECT_EQ(UIInroomView::HardModeKey(7), "UIInroomView_HardMode7");
-    EXPECT_EQ(UIInroomView::HardModeKey(123), "UIInroomView_HardMode123");
+    EXPECT_EQ(screens::UIInroomView::HardModeKey(0), "UIInroomView_HardMode0");
+    EXPECT_EQ(screens::UIInroomView::HardModeKey(7), "UIInroomView_HardMode7");
+    EXPECT_EQ(screens::UIInroomView::HardModeKey(123), "UIInroomView_HardMode123");
 }
 
 TEST(StoredSettingsTest, EveryScreenReachesThePlayerSettings) {
     xqtest::InstalledStores stores;
     PlayerSettings& settings = PreferenceStores::Player();
-    EXPECT_EQ(&UISettingPopup::OnUpdateWeakColor(), &settings.OnUpdateWeakColor());
-    UIInroomView screen;
+    EXPECT_EQ(&screens::UISettingPopup::OnUpdateWeakColor(), &settings.OnUpdateWeakColor());
+    screens::UIInroomView screen;
     EXPECT_EQ(&screen.OnUpdateWeakColor(), &settings.OnUpdateWeakColor());
-    UIHelpRoomView help;
+    screens::UIHelpRoomView help;
     EXPECT_EQ(&help.OnUpdateWeakColor(), &settings.OnUpdateWeakColor());
     settings.SetWeakColor(1);
     EXPECT_EQ(screen.WeakColor(), 1);
     EXPECT_EQ(help.WeakColor(), 1);
-    UIInroomView::SetTEMP_COLOR(1);
+    screens::UIInroomView::SetTEMP_COLOR(1);
     EXPECT_EQ(settings.GameColor(), 1);
     EXPECT_EQ(screen.TempColor(), 1);
-    UIInroomView::SetTEMP_COLOR(0);
+    screens::UIInroomView::SetTEMP_COLOR(0);
 }
 
 TEST(StoredSettingsTest, MiniAdsValuesUseTheirKeys) {

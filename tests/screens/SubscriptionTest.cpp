@@ -19,13 +19,14 @@ using Quorin::MiniLocalization::LocalizationManager;
 using Quorin::MiniPopup::UIManager;
 
 std::size_t ColourHandlers() {
-    return UISettingPopup::OnUpdateWeakColor().Count();
+    return screens::UISettingPopup::OnUpdateWeakColor().Count();
 }
 // Raises both events; a handler left behind by a freed object would run here.
 void RaiseBoth() {
     LocalizationManager::ChooseLanguage(
         static_cast<int>(Quorin::MiniLocalization::SystemLanguage::Vietnamese));
-    if (!UISettingPopup::OnUpdateWeakColor().Empty()) UISettingPopup::OnUpdateWeakColor().Invoke();
+    if (!screens::UISettingPopup::OnUpdateWeakColor().Empty())
+        screens::UISettingPopup::OnUpdateWeakColor().Invoke();
 }
 
 // The language and flag handlers of hidden screens are covered by their own tests; here the
@@ -40,7 +41,7 @@ TEST(Subscriptions, ADestroyedSettingPopupNoLongerListens) {
 TEST(Subscriptions, PiecesLeaveTheColourEventOnHideAndOnDestroy) {
     inroomtest::InroomFixture game;
     const std::size_t before = ColourHandlers();
-    UIInroomView& view = game.Show(UIInroomView::kClassic);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kClassic);
     ASSERT_GT(ColourHandlers(), before);
     UIManager::HideAllView();
     game.Driver().AdvanceFrames(1);
@@ -61,7 +62,7 @@ TEST(Subscriptions, PiecesLeaveTheColourEventOnHideAndOnDestroy) {
 TEST(Subscriptions, AScreenShownAgainWithItsGameListensAgain) {
     inroomtest::InroomFixture game;
     const std::size_t before = ColourHandlers();
-    UIInroomView& view = game.Show(UIInroomView::kHard);
+    screens::UIInroomView& view = game.Show(screens::UIInroomView::kHard);
     const std::size_t shown = ColourHandlers();
     ASSERT_GT(shown, before);
     UIManager::HideAllView();

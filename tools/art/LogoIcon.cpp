@@ -25,7 +25,7 @@ host::PixelImage LogoIcon::Draw(art::ArtLibrary& art, int size, float share,
     const auto logo = art.Get(art::ArtNames::kLogo, scale);
     if (!logo || logo->Empty()) return {};
     host::PixelImage icon(size, size);
-    if (background == Background::Splash) Fill(icon, SplashLayout::kBackground);
+    if (background == Background::Splash) Fill(icon, screens::SplashLayout::kBackground);
     Compose(icon, *logo, (size - logo->Width()) / 2, (size - logo->Height()) / 2);
     return icon;
 }

@@ -65,7 +65,7 @@ Quorin::MiniAds::MiniAdsSettings MiniAdsSetup(const FirstSceneAssets& assets,
 Quorin::MiniPopup::UIManagerSettings ScreenSettings(FirstSceneSetup& setup) {
     Quorin::MiniPopup::UIManagerSettings settings;
     settings.popupTemplates = std::move(setup.popupTemplates);
-    settings.popupTemplates.push_back(SplashLayout::Make());
+    settings.popupTemplates.push_back(screens::SplashLayout::Make());
     settings.viewTemplates = std::move(setup.viewTemplates);
     settings.showSplashOnInit = true;
     return settings;

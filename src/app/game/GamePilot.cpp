@@ -111,8 +111,8 @@ bool GamePilot::AnswerYesNo(bool yes) {
     return box != nullptr && Tap(box->GetNode().FindInDescendants(yes ? "YesButton" : "NoButton"));
 }
 
-UIInroomView* GamePilot::InroomView() {
-    return UIManager::GetView<UIInroomView>(UIViewConstanceId::UIInroomView);
+screens::UIInroomView* GamePilot::InroomView() {
+    return UIManager::GetView<screens::UIInroomView>(UIViewConstanceId::UIInroomView);
 }
 
 bool GamePilot::SettleBoard(room::ChineseChessRoomPopup& room) {
@@ -149,14 +149,14 @@ bool GamePilot::PlayerMove(room::ChineseChessRoomPopup& room, ScriptedPlayer& pl
 
 GamePilot::Game GamePilot::PlayGame(ScriptedPlayer& player) {
     Game game;
-    UIInroomView* view = InroomView();
+    screens::UIInroomView* view = InroomView();
     room::ChineseChessRoomPopup* room = view != nullptr ? view->Room() : nullptr;
     if (room == nullptr || !IsShown(UIViewConstanceId::UIInroomView)) {
         game.problem = "the game screen is not shown";
         return game;
     }
-    const int playedBefore = UIInroomView::TOTAL_PLAY_COUNT();
-    const int wonBefore = UIInroomView::TOTAL_PLAY_WIN();
+    const int playedBefore = screens::UIInroomView::TOTAL_PLAY_COUNT();
+    const int wonBefore = screens::UIInroomView::TOTAL_PLAY_WIN();
     const board::Team bot = room->BotTeam().value_or(board::Team::Black);
     // A new player's first game opens with the level choice: the stored level is kept.
     if (const auto* levels = view->Setting0();
@@ -202,8 +202,8 @@ GamePilot::Game GamePilot::PlayGame(ScriptedPlayer& player) {
     const RuleOutcome rules = room->Repetition().Result();
     const bool drawn = rules == RuleOutcome::RepetitionDraw || rules == RuleOutcome::NoCaptureDraw;
     const bool won = (room->CurrentTeam() == bot) != (rules == RuleOutcome::MoverLost) && !drawn;
-    if (UIInroomView::TOTAL_PLAY_COUNT() != playedBefore + 1 ||
-        UIInroomView::TOTAL_PLAY_WIN() != wonBefore + (won ? 1 : 0)) {
+    if (screens::UIInroomView::TOTAL_PLAY_COUNT() != playedBefore + 1 ||
+        screens::UIInroomView::TOTAL_PLAY_WIN() != wonBefore + (won ? 1 : 0)) {
         game.problem = "the stored counters did not count the game";
         return game;
     }
@@ -223,12 +223,12 @@ bool GamePilot::LeaveAfterResult() {
             return false;
         Seconds(kScreenSeconds);
     }
-    if (!TapIn(UIViewConstanceId::UIInroomView, InroomLayout::kLeaveButton)) return false;
+    if (!TapIn(UIViewConstanceId::UIInroomView, screens::InroomLayout::kLeaveButton)) return false;
     return WaitFor([this] { return IsShown(UIViewConstanceId::UIMainScreenView); }, kScreenSeconds);
 }
 
 bool GamePilot::LeaveUnfinished() {
-    if (!TapIn(UIViewConstanceId::UIInroomView, InroomLayout::kLeaveButton)) return false;
+    if (!TapIn(UIViewConstanceId::UIInroomView, screens::InroomLayout::kLeaveButton)) return false;
     Seconds(kScreenSeconds);
     if (!AnswerYesNo(true)) return false;
     return WaitFor([this] { return IsShown(UIViewConstanceId::UIMainScreenView); }, kScreenSeconds);

@@ -14,7 +14,9 @@ namespace room {
 class ChineseChessRoomPopup;
 
 }  // namespace room
+namespace screens {
 class UIInroomView;
+}  // namespace screens
 
 namespace app::game {
 
@@ -74,7 +76,7 @@ class GamePilot {
     // Closes the store review when one asks, then leaves the game screen for the main menu.
     bool LeaveAfterResult();
     bool LeaveUnfinished();
-    static UIInroomView* InroomView();
+    static screens::UIInroomView* InroomView();
 
     host::Scene& scene_;
     std::function<void(float)> frame_;

@@ -20,28 +20,28 @@ void GameScreens::AddTo(FirstSceneSetup& setup, Desktop desktop) {
                         std::string_view error) {
         AnalyticsManager::LogCustom(eventName, content, error);
     };
-    UIMainScreenView::Services menu;
+    screens::UIMainScreenView::Services menu;
     menu.quit = std::move(desktop.quit);
     menu.clipboard = desktop.clipboard;
     menu.logCustom = log;
-    setup.viewTemplates.push_back(UIMainScreenView::Make(std::move(menu)));
-    UIInroomView::Services room;
+    setup.viewTemplates.push_back(screens::UIMainScreenView::Make(std::move(menu)));
+    screens::UIInroomView::Services room;
     room.logCustom = log;
     room.clipboard = std::move(desktop.clipboard);
     room.clipboardText = std::move(desktop.clipboardText);
     room.dataDirectory = setup.dataDirectory;
     room.openUrl = desktop.openUrl;
     room.offerFirstLevel = [] { return true; };
-    setup.viewTemplates.push_back(UIInroomView::Make(std::move(room)));
-    setup.viewTemplates.push_back(UIHelpRoomView::Make(log));
-    setup.popupTemplates.push_back(UISettingPopup::Make(log));
-    setup.popupTemplates.push_back(UIChooseLanguagePopup::Make(log));
-    setup.popupTemplates.push_back(UIChooseChessColorPopup::Make(log));
-    setup.popupTemplates.push_back(UIStatisticsPopup::Make(log));
-    UIOtherGamePopup::Services otherGames;
+    setup.viewTemplates.push_back(screens::UIInroomView::Make(std::move(room)));
+    setup.viewTemplates.push_back(screens::UIHelpRoomView::Make(log));
+    setup.popupTemplates.push_back(screens::UISettingPopup::Make(log));
+    setup.popupTemplates.push_back(screens::UIChooseLanguagePopup::Make(log));
+    setup.popupTemplates.push_back(screens::UIChooseChessColorPopup::Make(log));
+    setup.popupTemplates.push_back(screens::UIStatisticsPopup::Make(log));
+    screens::UIOtherGamePopup::Services otherGames;
     otherGames.openUrl = desktop.openUrl;
     otherGames.logCustom = log;
-    setup.popupTemplates.push_back(UIOtherGamePopup::Make(std::move(otherGames)));
+    setup.popupTemplates.push_back(screens::UIOtherGamePopup::Make(std::move(otherGames)));
 }
 
 }  // namespace app::game

@@ -21,12 +21,12 @@ namespace {
 using Quorin::MiniPopup::UIManager;
 using Quorin::MiniPopup::UIViewConstanceId;
 
-const UIInroomView* InroomView() {
-    return UIManager::GetView<UIInroomView>(UIViewConstanceId::UIInroomView);
+const screens::UIInroomView* InroomView() {
+    return UIManager::GetView<screens::UIInroomView>(UIViewConstanceId::UIInroomView);
 }
 
 const room::ChineseChessRoomPopup* Room() {
-    const UIInroomView* view = InroomView();
+    const screens::UIInroomView* view = InroomView();
     return view != nullptr ? view->Room() : nullptr;
 }
 
@@ -66,7 +66,7 @@ std::string PageProbe::StateJson() const {
             if (child.ActiveInHierarchy()) state["shown"].push_back(child.Name());
         }
     }
-    const UIInroomView* view = InroomView();
+    const screens::UIInroomView* view = InroomView();
     const room::ChineseChessRoomPopup* room = view != nullptr ? view->Room() : nullptr;
     state["fen"] = room != nullptr ? room->BoardFen() : "";
     state["botThinking"] = room != nullptr && room->IsBotTurnRunning();

@@ -84,13 +84,13 @@ std::unique_ptr<GameLog> OpenLog() {
 std::string_view ModeButton(SoakOptions::Mode mode) {
     switch (mode) {
         case SoakOptions::Mode::Hide:
-            return MainScreenLayout::kHideButton;
+            return screens::MainScreenLayout::kHideButton;
         case SoakOptions::Mode::Hard:
-            return MainScreenLayout::kHardButton;
+            return screens::MainScreenLayout::kHardButton;
         case SoakOptions::Mode::Classic:
             break;
     }
-    return MainScreenLayout::kClassicButton;
+    return screens::MainScreenLayout::kClassicButton;
 }
 
 // The ids of the configured hard puzzles, in their order.
@@ -111,7 +111,7 @@ enum class KeptGame { None, Continued, Declined, Stuck };
 // exercise both the resume and the offer's no. Says on `out` which it was.
 KeptGame AnswerContinueOffer(GamePilot& pilot, std::ostream& out) {
     if (!pilot.YesNoBoxOpen()) return KeptGame::None;
-    const std::optional<room::SavedGame> kept = SavedGameStore::Load();
+    const std::optional<room::SavedGame> kept = screens::SavedGameStore::Load();
     const std::size_t plies = kept ? kept->moves.size() : 0;
     const bool yes = plies % 2 == 0;
     if (!pilot.AnswerYesNo(yes)) {
@@ -134,8 +134,8 @@ KeptGame AnswerContinueOffer(GamePilot& pilot, std::ostream& out) {
 }
 
 void PrintCounters(std::ostream& out) {
-    out << "played " << UIInroomView::TOTAL_PLAY_COUNT() << " won "
-        << UIInroomView::TOTAL_PLAY_WIN();
+    out << "played " << screens::UIInroomView::TOTAL_PLAY_COUNT() << " won "
+        << screens::UIInroomView::TOTAL_PLAY_WIN();
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ int SoakRun::Run(const SoakOptions& options, std::ostream& out) {
     const std::unique_ptr<GameStores> stores = GameStores::ForUser(
         [](const std::string& message) { Quorin::xDebug::LogWarning(message); });
     // The bot's level of Classic and Hide games, as the level setting stores it.
-    if (options.mode != SoakOptions::Mode::Hard) UIInroomView::SetLEVEL(options.level);
+    if (options.mode != SoakOptions::Mode::Hard) screens::UIInroomView::SetLEVEL(options.level);
 
     // The sound output outlives the scene; its clock is the scene's.
     host::Scene* scene = nullptr;
@@ -207,7 +207,7 @@ int SoakRun::Run(const SoakOptions& options, std::ostream& out) {
             return 1;
         }
     }
-    out << "start language " << UIMainScreenView::LANGUAGE_ID() << " popup "
+    out << "start language " << screens::UIMainScreenView::LANGUAGE_ID() << " popup "
         << (firstStart ? "shown" : "none") << ' ';
     PrintCounters(out);
     out << std::endl;
@@ -225,7 +225,8 @@ int SoakRun::Run(const SoakOptions& options, std::ostream& out) {
     int drawn = 0;
     for (int i = 1; i <= options.games; ++i) {
         if (options.mode == SoakOptions::Mode::Hard)
-            UIInroomView::SetLEVEL_HARD(puzzles[static_cast<std::size_t>(i - 1) % puzzles.size()]);
+            screens::UIInroomView::SetLEVEL_HARD(
+                puzzles[static_cast<std::size_t>(i - 1) % puzzles.size()]);
         GamePilot::Game game;
         if (i == 1 && kept == KeptGame::Continued) {
             // The continued game is the first one played.
@@ -251,7 +252,7 @@ int SoakRun::Run(const SoakOptions& options, std::ostream& out) {
         out << "game " << i << ' ' << GamePilot::OutcomeName(game.outcome) << " plies "
             << game.plies << " rss " << ResidentKb() << std::endl;
     }
-    out << "stored language " << UIMainScreenView::LANGUAGE_ID() << ' ';
+    out << "stored language " << screens::UIMainScreenView::LANGUAGE_ID() << ' ';
     PrintCounters(out);
     out << '\n'
         << "soak: " << options.games << " games, " << won << " won, " << lost << " lost, " << drawn

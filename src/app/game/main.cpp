@@ -114,7 +114,7 @@ bool GameSession::Start() {
         diagnostics);
     if (!app) return false;
     Quorin::xDebug::Log("The window is open");
-    app->Renderer().SetClearColor(SplashLayout::kBackground);
+    app->Renderer().SetClearColor(screens::SplashLayout::kBackground);
     audio = host::sdl::OpenAudio(host::sdl::AssetFolder::Sounds(), diagnostics,
                                  Quorin::MiniSound::SoundManager::MixerRouting());
 

@@ -27,8 +27,8 @@ constexpr int kEnglish = 10;
 class FrameworkInUseTest : public FirstSceneTest {
   protected:
     void SetUp() override {
-        UIMainScreenView::SetLANGUAGE_ID(kEnglish);
-        UISettingPopup::SetSOUND_VALUE(2);
+        screens::UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+        screens::UISettingPopup::SetSOUND_VALUE(2);
         Start();
         RunSplash();
         mainScreen = dynamic_cast<MainScreenProbe*>(UIManager::GetView("UIMainScreenView"));

@@ -60,7 +60,7 @@ class GameFlow : public FirstSceneTest {
         }
     }
     room::ChineseChessRoomPopup* Room() {
-        auto* view = UIManager::GetView<UIInroomView>("UIInroomView");
+        auto* view = UIManager::GetView<screens::UIInroomView>("UIInroomView");
         return view != nullptr ? view->Room() : nullptr;
     }
     bool TapSquare(board::CustomVector2 square) {

@@ -56,8 +56,8 @@ class LanguageScreenshotTest : public FirstSceneTest,
   protected:
     void SetUp() override {
         ASSERT_TRUE(driver.HasVideo()) << driver.Messages();
-        driver.App()->Renderer().SetClearColor(SplashLayout::kBackground);
-        UIMainScreenView::SetLANGUAGE_ID(GetParam().code);
+        driver.App()->Renderer().SetClearColor(screens::SplashLayout::kBackground);
+        screens::UIMainScreenView::SetLANGUAGE_ID(GetParam().code);
         Start();
         RunSplash();
         ASSERT_EQ(LocalizationManager::GetCurrentLanguage()->SystemLanguage(), GetParam().code);

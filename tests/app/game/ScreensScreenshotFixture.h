@@ -57,8 +57,8 @@ class ScreensScreenshotTest : private IconShelf,
     // Starts the game with the language stored, so the splash picks it and no choice is forced.
     void SetUp() override {
         ASSERT_TRUE(driver.HasVideo()) << driver.Messages();
-        driver.App()->Renderer().SetClearColor(SplashLayout::kBackground);
-        UIMainScreenView::SetLANGUAGE_ID(GetParam().code);
+        driver.App()->Renderer().SetClearColor(screens::SplashLayout::kBackground);
+        screens::UIMainScreenView::SetLANGUAGE_ID(GetParam().code);
         app::game::FirstSceneSetup setup;
         setup.assetFolder = XQ_ASSET_DIR;
         setup.miniAds.pictures = shelf;
@@ -93,8 +93,8 @@ class ScreensScreenshotTest : private IconShelf,
         host::Node* node = driver.Find("Screens/" + std::string(screen));
         return node != nullptr && node->ActiveInHierarchy();
     }
-    UIInroomView* Inroom() {
-        return Quorin::MiniPopup::UIManager::GetView<UIInroomView>("UIInroomView");
+    screens::UIInroomView* Inroom() {
+        return Quorin::MiniPopup::UIManager::GetView<screens::UIInroomView>("UIInroomView");
     }
     // Saves <screen>_<language>.png; the file must be written.
     void Save(std::string_view screen) {

@@ -130,7 +130,7 @@ TEST_P(ScreensScreenshotTest, EveryScreenAndPopup) {
 
     ASSERT_TRUE(TapIn("UIInroomView", "LeaveButton"));
     ASSERT_TRUE(TapIn("UIMainScreenView", "HideButton"));
-    ASSERT_EQ(Inroom()->TypePress(), UIInroomView::kHide);
+    ASSERT_EQ(Inroom()->TypePress(), screens::UIInroomView::kHide);
     Save("inroom_hide");
     ASSERT_TRUE(TapIn("UIInroomView", "LevelButton"));
     ASSERT_TRUE(TapIn("UIInroomView", "LevelDropDown", 0.5f));
@@ -145,7 +145,7 @@ TEST_P(ScreensScreenshotTest, EveryScreenAndPopup) {
 
     ASSERT_TRUE(TapIn("UIInroomView", "LeaveButton"));
     ASSERT_TRUE(TapIn("UIMainScreenView", "HardButton"));
-    ASSERT_EQ(Inroom()->TypePress(), UIInroomView::kHard);
+    ASSERT_EQ(Inroom()->TypePress(), screens::UIInroomView::kHard);
     Save("inroom_hard");
     ASSERT_TRUE(TapIn("UIInroomView", "LevelButton"));
     host::ScrollList* list = Inroom()->Setting1()->Scroller();

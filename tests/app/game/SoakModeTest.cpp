@@ -250,7 +250,7 @@ TEST(SoakRunTest, GamesOnAFreshDataDirectoryEachReachAResult) {
 // leaves it.
 room::SavedGame KeptClassicGame(std::vector<std::string> moves) {
     room::SavedGame saved;
-    saved.game = UIInroomView::kClassic;
+    saved.game = screens::UIInroomView::kClassic;
     for (const board::Team team : {board::Team::Red, board::Team::Black}) {
         for (int slot = 1; slot <= board::ChessIdentity::KingSlot; ++slot) {
             const int id = board::ChessIdentity::IdOf(slot, team);
@@ -278,8 +278,8 @@ TEST(SoakRunTest, AnswersTheOfferToContinueAKeptGame) {
             app::game::GameStores stores(
                 host::DataDirectory(home.Path() / host::DataDirectory::kApplicationName),
                 [](const std::string& message) { ADD_FAILURE() << message; });
-            UIMainScreenView::SetLANGUAGE_ID(kEnglish);
-            SavedGameStore::Save(KeptClassicGame(c.moves));
+            screens::UIMainScreenView::SetLANGUAGE_ID(kEnglish);
+            screens::SavedGameStore::Save(KeptClassicGame(c.moves));
         }
         const ProgramRun run = RunProgram(home.Path(), {"--soak", "1", "--level", "0"});
         ASSERT_EQ(run.ExitCode(), 0) << ChildProcess::Describe(run.status) << run.out << run.err;
@@ -295,7 +295,7 @@ TEST(SoakRunTest, AnswersTheOfferToContinueAKeptGame) {
         app::game::GameStores stores(
             host::DataDirectory(home.Path() / host::DataDirectory::kApplicationName),
             [](const std::string& message) { ADD_FAILURE() << message; });
-        EXPECT_FALSE(SavedGameStore::Has()) << c.answer;
+        EXPECT_FALSE(screens::SavedGameStore::Has()) << c.answer;
     }
 }
 
@@ -336,7 +336,7 @@ TEST(SoakRunTest, AFirstStartsChoicesAndCountersReachTheNextRunOfTheProgram) {
         setup.deviceId = [] { return std::string("soak-test-device"); };
         app::game::GameScreens::AddTo(setup, {[] {}, [](std::string_view) { return true; },
                                               [](std::string_view) { return true; }});
-        UIInroomView::SetLEVEL(0);
+        screens::UIInroomView::SetLEVEL(0);
         auto built = app::game::FirstScene::Build(driver.Scene().Root(), driver.Audio(), setup);
         ASSERT_TRUE(built) << built.Error();
         GamePilot pilot(driver.Scene(), [&driver](float delta) { driver.AdvanceFrames(1, delta); });
@@ -347,7 +347,7 @@ TEST(SoakRunTest, AFirstStartsChoicesAndCountersReachTheNextRunOfTheProgram) {
             [&] { return pilot.IsShown(UIViewConstanceId::UIMainScreenView); }, 10.0f));
         pilot.Seconds(0.5f);
         ASSERT_TRUE(pilot.IsShown(UIPopupConstanceId::UIChooseLanguagePopup));
-        auto* popup = driver.Widget<UIChooseLanguagePopup>(
+        auto* popup = driver.Widget<screens::UIChooseLanguagePopup>(
             "Screens/" + std::string(UIPopupConstanceId::UIChooseLanguagePopup));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->currentSystemLanguage(), static_cast<int>(SystemLanguage::Vietnamese));
@@ -357,22 +357,22 @@ TEST(SoakRunTest, AFirstStartsChoicesAndCountersReachTheNextRunOfTheProgram) {
 
         // English is chosen and confirmed.
         const host::Node* english = nullptr;
-        for (UILanguageItemController* card : popup->Items())
+        for (screens::UILanguageItemController* card : popup->Items())
             if (card->Item() != nullptr && card->Item()->SystemLanguage() == kEnglish)
                 english = &card->GetNode();
         ASSERT_TRUE(pilot.Tap(english));
         ASSERT_TRUE(pilot.TapIn(UIPopupConstanceId::UIChooseLanguagePopup, "OkButton"));
         ASSERT_TRUE(pilot.WaitFor(
             [&] { return !pilot.IsShown(UIPopupConstanceId::UIChooseLanguagePopup); }, 5.0f));
-        EXPECT_EQ(UIMainScreenView::LANGUAGE_ID(), kEnglish);
+        EXPECT_EQ(screens::UIMainScreenView::LANGUAGE_ID(), kEnglish);
 
         // A Classic game against level 0, played to a result.
-        ASSERT_TRUE(
-            pilot.TapIn(UIViewConstanceId::UIMainScreenView, MainScreenLayout::kClassicButton));
+        ASSERT_TRUE(pilot.TapIn(UIViewConstanceId::UIMainScreenView,
+                                screens::MainScreenLayout::kClassicButton));
         ASSERT_TRUE(
             pilot.WaitFor([&] { return pilot.IsShown(UIViewConstanceId::UIInroomView); }, 5.0f));
-        auto* view =
-            Quorin::MiniPopup::UIManager::GetView<UIInroomView>(UIViewConstanceId::UIInroomView);
+        auto* view = Quorin::MiniPopup::UIManager::GetView<screens::UIInroomView>(
+            UIViewConstanceId::UIInroomView);
         ASSERT_NE(view, nullptr);
         ASSERT_NE(view->Room(), nullptr);
         EXPECT_EQ(view->Room()->BotLv(), 0);
@@ -383,8 +383,8 @@ TEST(SoakRunTest, AFirstStartsChoicesAndCountersReachTheNextRunOfTheProgram) {
             << GamePilot::OutcomeName(played.outcome) << " " << played.problem;
         won = played.outcome == GamePilot::Outcome::Win;
         EXPECT_TRUE(pilot.IsShown(UIViewConstanceId::UIMainScreenView));
-        EXPECT_EQ(UIInroomView::TOTAL_PLAY_COUNT(), 1);
-        EXPECT_EQ(UIInroomView::TOTAL_PLAY_WIN(), won ? 1 : 0);
+        EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_COUNT(), 1);
+        EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_WIN(), won ? 1 : 0);
     }
 
     // The next start of the program on the same system and data directory: no language
@@ -401,11 +401,12 @@ TEST(SoakRunTest, AFirstStartsChoicesAndCountersReachTheNextRunOfTheProgram) {
     // What the program left in the store is what it said.
     app::game::GameStores stores(directory,
                                  [](const std::string& message) { ADD_FAILURE() << message; });
-    EXPECT_EQ(stores.Plain().GetInt(std::string(UIMainScreenView::kLanguageIdKey), -1), kEnglish);
-    EXPECT_EQ(stores.Plain().GetInt(std::string(UIInroomView::kTotalPlayCountKey), -1),
+    EXPECT_EQ(stores.Plain().GetInt(std::string(screens::UIMainScreenView::kLanguageIdKey), -1),
+              kEnglish);
+    EXPECT_EQ(stores.Plain().GetInt(std::string(screens::UIInroomView::kTotalPlayCountKey), -1),
               soak.storedPlayed);
     // No win leaves the win counter unwritten, at its default 0.
-    EXPECT_EQ(stores.Plain().GetInt(std::string(UIInroomView::kTotalPlayWinKey), 0),
+    EXPECT_EQ(stores.Plain().GetInt(std::string(screens::UIInroomView::kTotalPlayWinKey), 0),
               soak.storedWon);
 }
 

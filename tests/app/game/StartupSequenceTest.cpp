@@ -85,17 +85,17 @@ int CurrentLanguage() {
     return item != nullptr ? item->SystemLanguage() : -1;
 }
 
-UISplashScreenPopup* Splash() {
+screens::UISplashScreenPopup* Splash() {
     auto stack = UIManager::Instance()->PopupStack();
-    return stack.empty() ? nullptr : dynamic_cast<UISplashScreenPopup*>(stack.back());
+    return stack.empty() ? nullptr : dynamic_cast<screens::UISplashScreenPopup*>(stack.back());
 }
 
 TEST_P(StartupSequenceTest, StepsRunInTurnAndEndOnTheMainScreen) {
     const StartCase& start = GetParam();
     const LocaleOverride locale(start.deviceLocale);
-    if (start.storedLanguage) UIMainScreenView::SetLANGUAGE_ID(*start.storedLanguage);
-    UISettingPopup::SetMUSIC_VALUE(start.music);
-    UISettingPopup::SetSOUND_VALUE(start.sound);
+    if (start.storedLanguage) screens::UIMainScreenView::SetLANGUAGE_ID(*start.storedLanguage);
+    screens::UISettingPopup::SetMUSIC_VALUE(start.music);
+    screens::UISettingPopup::SetSOUND_VALUE(start.sound);
     // A table without levels: the splash must install the shipped one.
     EngineCode::SetBotTable(nlohmann::json::object());
 
@@ -106,7 +106,7 @@ TEST_P(StartupSequenceTest, StepsRunInTurnAndEndOnTheMainScreen) {
     EXPECT_EQ(GameManager::DeviceId(), kDeviceId);
     EXPECT_EQ(made.analytics->UserIdentifier(), kDeviceId);
     // The manager's start hid everything and opened the splash, logo transparent.
-    UISplashScreenPopup* splash = Splash();
+    screens::UISplashScreenPopup* splash = Splash();
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(UIManager::Instance()->PopupStack().size(), 1u);
     EXPECT_FLOAT_EQ(splash->LogoImg()->Alpha(), 0.0f);
@@ -180,7 +180,7 @@ TEST_F(FirstSceneTest, BackKeyDuringTheSplashIsIgnored) {
     Start();
     driver.AdvanceSeconds(0.3f);
     BackKey();
-    UISplashScreenPopup* splash = Splash();
+    screens::UISplashScreenPopup* splash = Splash();
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->GetNode().ActiveSelf());
     // Showing it again meanwhile neither restarts nor doubles the sequence.
