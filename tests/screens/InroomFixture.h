@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "room/ChessController.h"
 #include "room/ChineseChessRoomPopup.h"
 #include "room/DebugController.h"
+#include "room/RoomHint.h"
 #include "screens/UIInroomView.h"
 #include "screens/UIStatisticsPopup.h"
 #include "sound/SoundConstanceId.h"
@@ -132,6 +135,25 @@ class InroomFixture {
         return *view;
     }
     room::ChineseChessRoomPopup& Room() const { return *view->Room(); }
+
+    // Runs frames until the bot's turn, a hint search and every slide are over (false when
+    // they are not over within 30 s), then one more, as the buttons follow the board on the
+    // next frame.
+    bool Settle() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        auto busy = [this] {
+            const room::RoomHint* hint = view->Hint();
+            return Room().IsBotTurnRunning() || Room().IsMoving() ||
+                   (hint != nullptr && hint->IsSearching());
+        };
+        while (busy()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            driver_.AdvanceFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        driver_.AdvanceFrames(1);
+        return true;
+    }
 
     room::ChessController* ViewOn(board::CustomVector2 square) const {
         for (room::ChessController* piece : Room().ChessControllers()) {

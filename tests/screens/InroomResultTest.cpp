@@ -28,23 +28,6 @@ bool Shown(const host::Node* node) {
     return node != nullptr && node->ActiveInHierarchy();
 }
 
-// Runs frames until the bot's turn, a hint search and every slide are over.
-bool Settle(InroomFixture& game) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    auto busy = [&game] {
-        const room::RoomHint* hint = game.view->Hint();
-        return game.Room().IsBotTurnRunning() || game.Room().IsMoving() ||
-               (hint != nullptr && hint->IsSearching());
-    };
-    while (busy()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        game.Driver().AdvanceFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    game.Driver().AdvanceFrames(1);
-    return true;
-}
-
 // A Classic game from `fen` at the stored level.
 void StartFrom(InroomFixture& game, std::string_view fen) {
     game.Show(screens::UIInroomView::kClassic);
@@ -62,14 +45,14 @@ std::string Action(std::string_view button) {
 void WinAtOnce(InroomFixture& game) {
     StartFrom(game, kRedMatesInOne);
     ASSERT_TRUE(game.Play({8, 5}, {8, 0}));
-    ASSERT_TRUE(Settle(game));
+    ASSERT_TRUE(game.Settle());
     ASSERT_TRUE(game.view->IsChieuHet());
 }
 
 void LoseNext(InroomFixture& game) {
     StartFrom(game, kBlackMatesNext);
     ASSERT_TRUE(game.Play({0, 3}, {0, 2}));
-    ASSERT_TRUE(Settle(game));
+    ASSERT_TRUE(game.Settle());
     ASSERT_TRUE(game.view->IsChieuHet());
 }
 
@@ -119,7 +102,7 @@ TEST(InroomResult, UndoAfterADefeatTakesBackTheMateAndTheGameCountsOnce) {
 
     // The same defeat again is not a second game.
     ASSERT_TRUE(game.Play({0, 3}, {0, 2}));
-    ASSERT_TRUE(Settle(game));
+    ASSERT_TRUE(game.Settle());
     EXPECT_TRUE(game.view->IsChieuHet());
     EXPECT_TRUE(Shown(parts.loseTransf));
     EXPECT_EQ(screens::UIInroomView::TOTAL_PLAY_COUNT(), 1);

@@ -21,24 +21,6 @@ namespace {
 using inroomtest::InroomFixture;
 using Quorin::MiniPopup::UIManager;
 
-// Runs frames until the bot's turn, a hint search and every slide are over.
-bool Settle(InroomFixture& game) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    auto busy = [&game] {
-        const room::RoomHint* hint = game.view->Hint();
-        return game.Room().IsBotTurnRunning() || game.Room().IsMoving() ||
-               (hint != nullptr && hint->IsSearching());
-    };
-    while (busy()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        game.Driver().AdvanceFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    // The buttons follow the board on the next frame.
-    game.Driver().AdvanceFrames(1);
-    return true;
-}
-
 // What a continued game must show as it was.
 struct Board {
     std::string fen;
@@ -105,15 +87,15 @@ TEST_P(InroomResume, ContinuesTheGameExactlyInAFreshScene) {
         screens::UIInroomView::SetLEVEL(1);
         game.Show(GetParam());
         ASSERT_TRUE(game.Play({0, 6}, {0, 5}));
-        ASSERT_TRUE(Settle(game));
+        ASSERT_TRUE(game.Settle());
         EXPECT_TRUE(screens::SavedGameStore::Has()) << "kept after the moves";
         ASSERT_TRUE(game.Play({1, 7}, {1, 3}));
-        ASSERT_TRUE(Settle(game));
+        ASSERT_TRUE(game.Settle());
         ASSERT_TRUE(game.Play({8, 6}, {8, 5}));
-        ASSERT_TRUE(Settle(game));
+        ASSERT_TRUE(game.Settle());
         ASSERT_TRUE(TapFooter(game, screens::InroomLayout::kUndoButton));
         ASSERT_TRUE(TapFooter(game, screens::InroomLayout::kHintButton));
-        ASSERT_TRUE(Settle(game));
+        ASSERT_TRUE(game.Settle());
         ASSERT_EQ(game.Room().Record().Size(), 4u);
         before = Take(game);
         EXPECT_EQ(before.undos, 1);
@@ -145,7 +127,7 @@ TEST(InroomResume, AKeptGameThatCannotBeUsedStartsANewOne) {
     InroomFixture game;
     game.Show(screens::UIInroomView::kClassic);
     ASSERT_TRUE(game.Play({0, 6}, {0, 5}));
-    ASSERT_TRUE(Settle(game));
+    ASSERT_TRUE(game.Settle());
     const std::string good = PreferenceStores::Plain().GetString(screens::SavedGameStore::kGameKey);
     std::string illegal = good;
     illegal.replace(illegal.find("\"moves\":[\"") + 10, 4, "a0a5");
@@ -172,7 +154,7 @@ TEST(InroomResume, LeavingOrFinishingTheGameDropsIt) {
     InroomFixture game;
     game.Show(screens::UIInroomView::kClassic);
     ASSERT_TRUE(game.Play({0, 6}, {0, 5}));
-    ASSERT_TRUE(Settle(game));
+    ASSERT_TRUE(game.Settle());
     ASSERT_TRUE(screens::SavedGameStore::Has());
     game.view->PressLeaveRoom();
     ASSERT_NE(game.YesNoBox(), nullptr);
@@ -197,7 +179,7 @@ TEST(InroomButtons, UndoAndHintFollowTheGameAndTheBannerCountsThem) {
     EXPECT_FALSE(Interactable(parts.undoBtn)) << "nothing to take back";
     EXPECT_TRUE(Interactable(parts.hintBtn));
     ASSERT_TRUE(game.Play({7, 7}, {4, 7}));
-    ASSERT_TRUE(Settle(game));
+    ASSERT_TRUE(game.Settle());
     game.Driver().AdvanceFrames(1);
     EXPECT_TRUE(Interactable(parts.undoBtn));
     ASSERT_TRUE(TapFooter(game, screens::InroomLayout::kUndoButton));
@@ -219,7 +201,7 @@ TEST(InroomButtons, UndoAndHintFollowTheGameAndTheBannerCountsThem) {
     EXPECT_EQ(game.Banner(), "Hints: level 1");
     ASSERT_TRUE(TapFooter(game, screens::InroomLayout::kHintButton));
     EXPECT_TRUE(game.Logged("PressHint_0"));
-    ASSERT_TRUE(Settle(game));
+    ASSERT_TRUE(game.Settle());
     EXPECT_TRUE(game.Room().Record().Empty()) << "a hint plays nothing";
     for (int i = 0; i < 8; ++i)
         view.PressHintLevel();

@@ -7,13 +7,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ResidentMemory.h"
 #include "TlsClient.h"
 
 namespace server_tools {
@@ -43,15 +43,6 @@ std::string EngineRequest(const AttackOptions& options, const std::string& extra
     const std::string body = FormBody(options, extra);
     return HeaderStart(options) + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
            body;
-}
-
-long ResidentKb(int pid) {
-    if (pid <= 0) return -1;
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
 }
 
 double Percentile(std::vector<double> values, double fraction) {

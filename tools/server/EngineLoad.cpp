@@ -14,13 +14,16 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ResidentMemory.h"
+
 namespace {
+
+using server_tools::ResidentKb;
 
 using Clock = std::chrono::steady_clock;
 
@@ -55,15 +58,6 @@ struct Totals {
     long failed = 0;                // anything else that is not a 200 with a move
     std::string firstFailure;
 };
-
-long ResidentKb(int pid) {
-    if (pid <= 0) return -1;
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
 
 void Client(const Options& options, int index, Clock::time_point end, Totals& totals) {
     httplib::SSLClient client(options.host, options.port);
