@@ -1,14 +1,17 @@
 // The analytics outbox and its upload to a collector on 127.0.0.1 that deduplicates by event
 // id: nothing lost, nothing counted twice, nothing blocking the frames.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "host/storage/EventOutbox.h"
+#include "host/storage/SqliteDatabase.h"
 #include "services/AnalyticsUploader.h"
 #include "tests/services/ServiceServerFixture.h"
+#include "tests/support/FaultVfs.h"
 
 using servicetest::EventCollector;
 using Mode = servicetest::EventCollector::Mode;
@@ -177,6 +180,28 @@ TEST(EventOutbox, AFileOfAnotherKindIsMovedAsideForAFreshQueue) {
     for (const auto& entry : std::filesystem::directory_iterator(directory.Path()))
         aside += entry.path().filename().string().find(".corrupt-") != std::string::npos;
     EXPECT_EQ(aside, 1);
+}
+
+// A full disk, a failing one or a lock is no damage: the queue's file and its events stay.
+TEST(EventOutbox, AFileThatCannotBeWrittenIsKeptAsItIs) {
+    for (const int code : {SQLITE_FULL, SQLITE_IOERR_WRITE, SQLITE_READONLY}) {
+        SCOPED_TRACE(code);
+        TempDirectory directory;
+        const std::string file = (directory / "outbox.sqlite").string();
+        { host::EventOutbox(file, 10).Append("kept"); }
+        {
+            const FaultVfs fault(FaultVfs::Kind::WritesFail, code);
+            EXPECT_THROW(host::EventOutbox(file, 10), host::SqliteError);
+        }
+        int aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(directory.Path()))
+            aside += entry.path().filename().string().find(".corrupt-") != std::string::npos;
+        EXPECT_EQ(aside, 0);
+        host::EventOutbox reopened(file, 10);
+        ASSERT_EQ(reopened.Count(), 1u);
+        EXPECT_EQ(reopened.Oldest(1)[0].text, "kept");
+        EXPECT_TRUE(reopened.OpenProblem().empty());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "host/storage/EventOutbox.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -32,7 +34,9 @@ void EventOutbox::Open(const std::string& path) {
         Prepare(*db_, path.empty());
         return;
     } catch (const SqliteError& error) {
-        if (path.empty()) throw;
+        // Only a file found damaged or of another kind makes way for a fresh queue; a full
+        // disk, an I/O error, a lock or a missing folder leaves the file as it is.
+        if (path.empty() || !error.IsCorruption()) throw;
         openProblem_ = error.what();
     }
     db_.reset();
@@ -49,10 +53,12 @@ void EventOutbox::Prepare(SqliteDatabase& db, bool inMemory) {
     // and of the machine once Append returns.
     if (!inMemory) db.QueryText("PRAGMA journal_mode = WAL");
     db.Execute("PRAGMA synchronous = FULL");
-    if (db.QueryText("PRAGMA quick_check") != "ok") throw SqliteError(0, "damaged database");
+    if (db.QueryText("PRAGMA quick_check") != "ok")
+        throw SqliteError(SQLITE_CORRUPT, "damaged database");
     const int64_t id = db.QueryInt("PRAGMA application_id");
     const bool blank = id == 0 && db.QueryInt("SELECT count(*) FROM sqlite_schema") == 0;
-    if (!blank && id != kApplicationId) throw SqliteError(0, "not an event queue of this game");
+    if (!blank && id != kApplicationId)
+        throw SqliteError(SQLITE_NOTADB, "not an event queue of this game");
     db.Execute(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
     db.Execute(kCreateTable);
 }

@@ -17,9 +17,10 @@ class SqliteDatabase;
 // an Append beyond it drops the oldest first. Sequence numbers only grow, so a batch taken
 // from the front can be removed after its upload even when records were added meanwhile.
 //
-// A file that SQLite cannot use (damaged, of another kind) is moved aside with CorruptFile and
-// a fresh queue takes its place; OpenProblem() then tells what was wrong. Every other failed
-// call throws SqliteError.
+// A file SQLite finds damaged, or one of another kind, is moved aside with CorruptFile and a
+// fresh queue takes its place; OpenProblem() then tells what was wrong. A file that cannot be
+// opened for another reason (a full disk, an I/O error, a lock, a missing folder) is left as it
+// is, and like every other failed call that throws SqliteError.
 class EventOutbox {
   public:
     struct Record {
